@@ -1,0 +1,70 @@
+#!/bin/bash
+# The stage editor with its palette windows on the factory project's sheets (the block layer, then
+# the character layer), the data move dialog and the new-stage dialog, on a virtual X display. Each
+# test holds its windows on screen and announces them with a file "shot-N.ready" (in its scratch
+# folder under the work folder); the screen (or the dialog) is photographed then, and the dialogs
+# are checked for labels drawn with glyphs (tests/e2e/glyphs.awk). Usage: palette-screenshot.sh BUILD_DIR
+set -u
+build=$(cd "$1" && pwd)
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+wine_tools=$here/../../../tools/wine
+work=$build/testwork/palette_screenshot
+rm -rf "$work"
+mkdir -p "$work"
+
+fail() { echo "FAILED: $*"; exit 1; }
+
+source "$wine_tools/virtual-display.sh" "$build" "$work" 1024x768
+
+# run FILTER: starts the test program with one test, holding its windows.
+run() {
+  find "$work" -name 'shot-*.ready' -delete
+  (cd "$work" && VX_SCREENSHOT_HOLD_MS=2500 exec wine "$build/tests/wintest_stage.exe" --gtest_filter="$1" \
+    >"$work/wine.log" 2>&1) &
+  runner=$!
+}
+# finish: the test's result.
+finish() {
+  wait $runner || { cat "$work/wine.log"; fail "the test behind the pictures failed"; }
+}
+# shoot N FILE [TITLE]: waits until shot N is announced, then photographs the window of that title,
+# or the whole screen.
+shoot() {
+  local ready=""
+  for _ in $(seq 300); do
+    ready=$(find "$work" -name "shot-$1.ready" 2>/dev/null | head -n 1)
+    [ -n "$ready" ] && break
+    sleep 0.05
+  done
+  [ -n "$ready" ] || { cat "$work/wine.log"; fail "shot $1 was not announced"; }
+  sleep 0.5  # its controls are painted after it is shown
+  if [ $# -ge 3 ]; then
+    local window
+    window=$(xdotool search --onlyvisible --name "$3" 2>/dev/null | head -n 1)
+    [ -n "$window" ] || fail "the window $3 is not on screen"
+    import -window "$window" "$work/$2"
+  else
+    import -window root "$work/$2"
+  fi
+}
+
+run PaletteWndTest.ThePaletteWindowsOnTheFactorySheets
+shoot 2 blocks.png
+shoot 3 characters.png
+finish
+run PaletteDialogsTest.TheDataMoveDialogsControls
+shoot 0 datamove.png 'データの移動'
+finish
+run NewStageWndTest.TheControlsShowTheChoicesOfTheLastUse
+shoot 1 newstage.png 'ステージの新規作成'
+finish
+wineserver -k; wineserver -w
+
+for shot in datamove newstage; do
+  counts=$(convert "$work/$shot.png" -bordercolor '#F0F0F0' -border 10 -shave 16x16 -colorspace Gray -depth 8 \
+    -compress none pgm:- | awk -v min_shapes=12 -f "$here/../../e2e/glyphs.awk")
+  glyphs=$?
+  echo "$shot.png: text lines, ink segments, distinct shapes: $counts"
+  [ $glyphs -eq 0 ] || fail "the labels are not drawn with glyphs (see $work/$shot.png)"
+done
+echo "screenshots in $work"
