@@ -476,6 +476,18 @@ TEST_F(StageFilesWndTest, StageFilesKeepEveryByteUnderWindowsFileNames) {
        {{"data\\stg4\\L.stg4_771", kCopy}, {"data\\stg4\\l.STG4_771.broken", kBroken}},
        {"破損ファイル DATA\\STG4\\l.STG4_771" + recovered + "DATA\\STG4\\l.STG4_771.broken として残してあります。"}},
   };
+  // Exactly these files lie in data\stg4\ and data\work\, with these bytes.
+  auto expectFiles = [&contents](const std::vector<cFile>& files) {
+    std::vector<std::string> expected, found = FilesBelow("data\\stg4"), work = FilesBelow("data\\work");
+    found.insert(found.end(), work.begin(), work.end());
+    for (const cFile& file : files) {
+      expected.push_back(Lower(file.m_pPath));
+      EXPECT_EQ(ReadFileBytes(file.m_pPath), contents[file.m_nContent]) << file.m_pPath;
+    }
+    std::sort(expected.begin(), expected.end());
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, expected);
+  };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.m_pName);
     Clean();
@@ -485,6 +497,7 @@ TEST_F(StageFilesWndTest, StageFilesKeepEveryByteUnderWindowsFileNames) {
     for (const char* folder : {"data\\stg4\\old_ver", "data\\stg4\\w1", "data\\stg4\\w2", "data\\work"})
       std::filesystem::create_directories(folder);
     for (const cFile& file : row.m_vBefore) WriteFileBytes(file.m_pPath, contents[file.m_nContent]);
+    expectFiles(row.m_vBefore);
     MakeWindow();
     std::vector<Bytes> saved;
     cBoxAnswerer answerer;
@@ -516,15 +529,7 @@ TEST_F(StageFilesWndTest, StageFilesKeepEveryByteUnderWindowsFileNames) {
     }
     contents[kSaved1] = saved.size() > 0 ? saved[0] : Bytes();
     contents[kSaved2] = saved.size() > 1 ? saved[1] : Bytes();
-    std::vector<std::string> expected, found = FilesBelow("data\\stg4"), work = FilesBelow("data\\work");
-    found.insert(found.end(), work.begin(), work.end());
-    for (const cFile& file : row.m_vAfter) {
-      expected.push_back(Lower(file.m_pPath));
-      EXPECT_EQ(ReadFileBytes(file.m_pPath), contents[file.m_nContent]) << file.m_pPath;
-    }
-    std::sort(expected.begin(), expected.end());
-    std::sort(found.begin(), found.end());
-    EXPECT_EQ(found, expected);
+    expectFiles(row.m_vAfter);
     std::vector<std::string> boxes;
     for (const cBoxAnswerer::cSeen& seen : answerer.Seen()) boxes.push_back(seen.m_strText);
     EXPECT_EQ(boxes, row.m_vBoxes);
