@@ -64,9 +64,13 @@ int ReportNewerDataFile(const char* path) {
   return 1;
 }
 
-int CanSaveDataFile(const char* path) {
-  return UsablePath(path) && CanReplaceFile(HostPath(path).c_str()) && StoredVersion(path) <= VersionWritten() ? 1 : 0;
+eSaveRefusal SaveRefusal(const char* path) {
+  if (!UsablePath(path)) return kRefusedPath;
+  if (CanReplaceFile(HostPath(path).c_str())) return StoredVersion(path) <= VersionWritten() ? kSaveAllowed : kRefusedNewer;
+  return DirectoryExists(path) ? kRefusedFolder : kRefusedReadOnly;
 }
+
+int CanSaveDataFile(const char* path) { return SaveRefusal(path) == kSaveAllowed ? 1 : 0; }
 
 cWriteStream* OpenDataFileWrite(const char* path) {
   if (!CanSaveDataFile(path)) return nullptr;
@@ -88,8 +92,23 @@ int CloseDataFile(cWriteStream* stream) {
   return ok;
 }
 
-int ReportSaveFailure(const char* path) {
-  ErrorBoxF("%s の保存に失敗しました！\n保存前のファイルはそのまま残っています。", path);
+int ReportSaveFailure(const char* path, const char* kind) {
+  switch (SaveRefusal(path)) {
+    case kRefusedFolder:
+      ErrorBoxF("%s%s の保存に失敗しました！\n同じ名前のフォルダがあるため、ファイルを作成できません。", kind, path);
+      break;
+    case kRefusedReadOnly:
+      ErrorBoxF("%s%s の保存に失敗しました！\nファイルが読み取り専用になっています。\n保存前のファイルはそのまま残っています。",
+                kind, path);
+      break;
+    case kRefusedNewer:
+      ErrorBoxF("%s%s の保存に失敗しました！\n新しいバージョンのヴォンタリスで保存されたファイルです。\n"
+                "保存前のファイルはそのまま残っています。",
+                kind, path);
+      break;
+    default:
+      ErrorBoxF("%s%s の保存に失敗しました！\n保存前のファイルはそのまま残っています。", kind, path);
+  }
   return 0;
 }
 

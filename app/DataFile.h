@@ -18,8 +18,11 @@ cReadStream* OpenDataFileRead(const char* path);
 // Shows the box of a file that the last OpenDataFileRead refused as a newer version's, in place of
 // the load's own failure box; 1 when it did, 0 when the load failed otherwise.
 int ReportNewerDataFile(const char* path);
-// 1 when a save may write the file at path: nothing is there, or a file that is neither read-only
-// nor of a newer data version (which this editor would write over in its older layout).
+// Why a save may not write the file at path: a folder, a read-only file, or a file of a newer data
+// version (which this editor would write over in its older layout); a path too long for a file.
+enum eSaveRefusal { kSaveAllowed, kRefusedFolder, kRefusedReadOnly, kRefusedNewer, kRefusedPath };
+eSaveRefusal SaveRefusal(const char* path);
+// 1 when a save may write the file at path: nothing is there, or a file it may replace.
 int CanSaveDataFile(const char* path);
 // A stream with the version written already written; null when the file cannot be created or
 // CanSaveDataFile refuses it (nothing is written then).
@@ -28,8 +31,9 @@ void CloseDataFile(cReadStream* stream);
 // Finishes the file; 0 when anything written failed (the previous file then stays whole).
 int CloseDataFile(cWriteStream* stream);
 
-// Tells the user that the file at path was not saved and that the file as it was stays; 0.
-int ReportSaveFailure(const char* path);
+// Tells the user that the file at path (its kind before it, as "ステージファイル ") was not saved,
+// why when the save refused it, and that the file as it was stays; 0.
+int ReportSaveFailure(const char* path, const char* kind = "");
 // Saves a document to its data file; a failed write is told with the path, and the file as it
 // was before stays whole. 1 when saved.
 int SaveFileReported(cDataRecord& document, const char* path);

@@ -2,10 +2,13 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "app/DataFile.h"
+#include "app/FileCalls.h"
 
 #ifdef _WIN32
 #include <direct.h>
@@ -14,9 +17,15 @@
 #include <dirent.h>
 #include <strings.h>
 #include <unistd.h>
+
+#include <filesystem>
+#include <system_error>
 #endif
 
 namespace {
+
+// How many numbered names a free name is looked for among.
+constexpr int kMostFreeNames = 999;
 
 void CopyBounded(char* dest, const char* source) {
   size_t length = std::strlen(source);
@@ -146,20 +155,39 @@ int MakeDirectory(const char* path) {
 
 int DeletePath(const char* path) { return std::remove(HostPath(path).c_str()) == 0 ? 1 : 0; }
 
+int CopyFileBytes(const char* target, const char* source) {
+  cReadStream in;
+  if (!in.OpenFile(source)) return 0;
+  cWriteStream out;
+  if (!out.OpenFile(target)) return 0;
+  std::vector<char> buffer(1 << 16);
+  for (size_t left = in.Size(); left > 0;) {
+    size_t part = std::min(left, buffer.size());
+    if (!in.Read(buffer.data(), part)) return 0;
+    out.Write(buffer.data(), part);
+    left -= part;
+  }
+  return out.Commit();
+}
+
 int CopyNewFile(const char* source, const char* target) {
-  if (PathExists(target)) return 0;
-  FILE* in = std::fopen(HostPath(source).c_str(), "rb");
-  if (!in) return 0;
-  FILE* out = std::fopen(HostPath(target).c_str(), "wb");
-  bool ok = out != nullptr;
-  char buffer[65536];
-  for (size_t got; ok && (got = std::fread(buffer, 1, sizeof buffer, in)) > 0;)
-    ok = std::fwrite(buffer, 1, got, out) == got;
-  ok = ok && !std::ferror(in);
-  std::fclose(in);
-  if (out) ok = std::fclose(out) == 0 && ok;
-  if (!ok && out) DeletePath(target);
-  return ok ? 1 : 0;
+  return !PathExists(target) && CopyFileBytes(target, source) ? 1 : 0;
+}
+
+eMoved MoveFileOver(const char* target, const char* source) {
+  std::string host = HostPath(target);
+  if (!CanReplaceFile(host.c_str())) return kNotMoved;
+  if (ReplaceFileWith(host.c_str(), HostPath(source).c_str())) return kMoved;
+  if (!CopyFileBytes(target, source)) return kNotMoved;
+  return DeletePath(source) ? kMoved : kCopiedOnly;
+}
+
+int FreeFileName(cString& name, cString (*nameOf)(const cString& base, int number), const cString& base) {
+  for (int number = 1; number <= kMostFreeNames; ++number) {
+    name = nameOf(base, number);
+    if (!PathExists(name.GetStr())) return 1;
+  }
+  return 0;
 }
 
 int FindFiles(cVector<cString>& files, const char* folder, const char* extension) {
@@ -221,6 +249,42 @@ int AssignRelativePath(cString& target, const char* chosenPath) {
 }
 
 #ifndef _WIN32
+namespace {
+
+// A host path made whole against the working folder, without "." and ".." steps or a closing slash.
+std::string FullHostPath(const char* path) {
+  std::filesystem::path host = HostPath(path);
+  std::error_code error;
+  std::filesystem::path whole = std::filesystem::absolute(host, error);
+  std::string full = (error ? host : whole).lexically_normal().string();
+  while (full.size() > 1 && full.back() == '/') full.pop_back();
+  return full;
+}
+
+// Names as Windows compares them, letter case aside. Only ASCII letters fold here, never the second
+// byte of a double-byte character, which may have a letter's value (ア 83 41, ヂ 83 61).
+bool SameNameIgnoringCase(const std::string& first, const std::string& second) {
+  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  if (first.size() != second.size()) return false;
+  for (size_t i = 0; i < first.size(); ++i) {
+    if (IsDoubleByteChar(first.c_str() + i)) {
+      if (first.compare(i, 2, second, i, 2) != 0) return false;
+      ++i;
+    } else if (lower(first[i]) != lower(second[i])) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+int SameFile(const char* first, const char* second) {
+  struct stat a, b;
+  if (Stat(first, a) && Stat(second, b)) return a.st_dev == b.st_dev && a.st_ino == b.st_ino ? 1 : 0;
+  return SameNameIgnoringCase(FullHostPath(first), FullHostPath(second)) ? 1 : 0;
+}
+
 // Off Windows a stored path is absolute when it starts at the root; paths inside the working
 // folder become ".\" paths as the Windows shell gives them.
 int MakeRelativePath(char* path) {

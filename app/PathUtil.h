@@ -29,9 +29,25 @@ int FileExists(const char* path);
 int DirectoryExists(const char* path);
 int MakeDirectory(const char* path);
 int DeletePath(const char* path);
-// Copies a file to a path where no file is yet; 0 when the target exists or anything fails (a
-// partly written target is removed).
+// 1 when the two paths name one file as Windows decides: by the file itself where both exist,
+// otherwise by their full paths with letter case ignored (never inside a double-byte character).
+int SameFile(const char* first, const char* second);
+// Copies a file through a temporary beside the target, which it replaces; 1 when the whole copy
+// is in place, 0 with the target as it was.
+int CopyFileBytes(const char* target, const char* source);
+// Copies a file to a path where no file is yet; 0 when the target exists or anything fails.
 int CopyNewFile(const char* source, const char* target);
+// What a move left on the disk.
+enum eMoved {
+  kNotMoved,   // neither file was changed
+  kMoved,      // the target holds the source's bytes; the source is gone
+  kCopiedOnly  // the target holds the source's bytes; the source could not be deleted and stays
+};
+// Puts source in the place of target, copying when it cannot be moved (another volume, or a
+// program holds it open). A read-only target or a folder is never replaced.
+eMoved MoveFileOver(const char* target, const char* source);
+// The first of nameOf(1), nameOf(2), ... nameOf(999) at which nothing lies; 0 when all are taken.
+int FreeFileName(cString& name, cString (*nameOf)(const cString& base, int number), const cString& base);
 // Appends folder\name for each entry matching folder\*.extension; 0 when none matches.
 int FindFiles(cVector<cString>& files, const char* folder, const char* extension);
 int FindNewestNumberedFile(cString& result, const cString& path, const char* extension);

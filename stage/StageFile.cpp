@@ -6,7 +6,6 @@
 
 #include "app/DataFile.h"
 #include "app/DataPaths.h"
-#include "app/FileCalls.h"
 #include "app/MessageBox.h"
 #include "app/PathUtil.h"
 #include "app/cApplication.h"
@@ -20,8 +19,7 @@ template <class T>
 constexpr size_t kStoredCell = 4 + cStoredSize<T>::kMin;
 
 // The folder of the stages whose safety copies keep their plain file names.
-const char kStageFolder[] = "data\\stg4\\";
-constexpr int kMostBrokenFiles = 999;
+const char kStageFolder[] = "data\\stg4";
 
 // A file name that earlier saves gave a stage of kStageFolder: no folder in it, and no '~' first,
 // which begins every other copy's name.
@@ -55,41 +53,27 @@ cString EscapedPath(const char* path) {
   return name;
 }
 
-// A free name beside a broken file that says what it holds: path.broken, then path.broken2 on.
-int BrokenFileName(const char* path, cString& name) {
-  for (int number = 1; number <= kMostBrokenFiles; ++number) {
-    if (number == 1) name.Format("%s.broken", path);
-    else name.Format("%s.broken%d", path, number);
-    if (!PathExists(name.GetStr())) return 1;
-  }
-  return 0;
+// A name beside a broken file that says what it holds: path.broken, then path.broken2 on.
+cString BrokenFileName(const cString& path, int number) {
+  cString name;
+  if (number == 1) name.Format("%s.broken", path.GetStr());
+  else name.Format("%s.broken%d", path.GetStr(), number);
+  return name;
 }
 
-int ReportStageSaveFailure(const char* path) {
-  ErrorBoxF("ステージファイル %s の保存に失敗しました！\n保存前のファイルはそのまま残っています。", path);
-  return 0;
+int ReportStageSaveFailure(const char* path) { return ReportSaveFailure(path, "ステージファイル "); }
+
+// A file cut before the end of its data version: nothing of it can be read, so it counts as broken.
+bool ShorterThanItsVersion(const char* path) {
+  cReadStream stream;
+  return FileExists(path) && stream.OpenFile(path) && stream.Size() < 4;
 }
 
-// Copies a file through a temporary beside the target; 1 when the whole copy is in place.
-int CopyFileBytes(const char* target, const char* source) {
-  cReadStream in;
-  if (!in.OpenFile(source)) return 0;
-  cWriteStream out;
-  if (!out.OpenFile(target)) return 0;
-  std::vector<char> buffer(1 << 16);
-  for (size_t left = in.Size(); left > 0;) {
-    size_t part = std::min(left, buffer.size());
-    if (!in.Read(buffer.data(), part)) return 0;
-    out.Write(buffer.data(), part);
-    left -= part;
-  }
-  return out.Commit();
-}
-
-// 0 only for a file of a version that the check covers (174 on) which does not end with the marker.
+// 0 only for a file of a version that the check covers (174 on) which does not end with the
+// marker, and for a file too short to hold its version.
 int PassesEndMarkerCheck(const char* path) {
   cReadStream* stream = OpenDataFileRead(path);
-  if (!stream) return 1;
+  if (!stream) return !ShorterThanItsVersion(path);
   uint32_t marker = kStageEndMarker;
   if (VersionRead() >= 174 &&
       (stream->Size() < 8 || !stream->Skip(stream->Size() - 8) || !stream->ReadU32(marker)))
@@ -103,20 +87,16 @@ int PassesEndMarkerCheck(const char* path) {
 cString SafetyCopyPath(const char* path) {
   cString stage = WithoutDotFolder(path);
   cString copy(g_DataPaths[kPathWork]);
-  const size_t folder = sizeof kStageFolder - 1;
-  if (stage.compare(0, folder, kStageFolder) == 0 && IsPlainName(stage.GetStr() + folder)) {
-    copy.append(stage, folder, cString::npos);
+  int separator = LastSeparator(stage.GetStr());
+  const char* name = stage.GetStr() + separator + 1;
+  // However the folder is spelt, a stage of kStageFolder keeps its plain name.
+  if (separator > 0 && IsPlainName(name) && SameFile(stage.substr(0, separator).c_str(), kStageFolder)) {
+    copy.append(name);
     return copy;
   }
   copy.push_back('~');
   copy.append(EscapedPath(stage.GetStr()));
   return copy;
-}
-
-int MoveFileOver(const char* target, const char* source) {
-  if (!CanReplaceFile(HostPath(target).c_str())) return 0;
-  if (ReplaceFileWith(HostPath(target).c_str(), HostPath(source).c_str())) return 1;
-  return CopyFileBytes(target, source) && DeletePath(source);
 }
 
 int CheckStageFile(const char* path) {
@@ -128,21 +108,26 @@ int CheckStageFile(const char* path) {
               g_DataPaths[kPathWork].GetStr());
     return 0;
   }
-  // The broken file may hold later work than the copy, all but its last bytes: it stays beside it.
+  // The broken file may hold later work than the copy, all but its last bytes: it stays beside it,
+  // and is never deleted, whatever happens after.
   cString aside;
-  if (!BrokenFileName(path, aside) || !CopyFileBytes(aside.GetStr(), path)) {
+  if (!FreeFileName(aside, BrokenFileName, path) || !CopyFileBytes(aside.GetStr(), path)) {
     ErrorBoxF("破損ファイル %s を復旧できませんでした！\n破損ファイルの控え %s を作成できません。", path, aside.GetStr());
     return 0;
   }
-  if (!MoveFileOver(path, copy.GetStr())) {
-    DeletePath(aside.GetStr());  // the broken file is still in its place
-    ErrorBoxF("破損ファイル %s を復旧できませんでした！\nバックアップファイル %s で置き換えられません。", path, copy.GetStr());
+  eMoved moved = MoveFileOver(path, copy.GetStr());
+  if (moved == kNotMoved) {
+    ErrorBoxF("破損ファイル %s を復旧できませんでした！\nバックアップファイル %s で置き換えられません。\n"
+              "破損ファイルはそのまま残っています。控え %s も残してあります。",
+              path, copy.GetStr(), aside.GetStr());
     return 0;
   }
   cString text;
   text.Format("破損ファイル %s を復旧しました！\n※ただし、前回の更新内容が保存されていない可能性があります…\n"
               "破損したファイルは %s として残してあります。",
               path, aside.GetStr());
+  if (moved == kCopiedOnly)
+    text.AppendFormat("\nバックアップファイル %s は削除できなかったため、そのまま残っています。", copy.GetStr());
   MessageBoxActive(text.GetStr(), "ファイルの復旧", kMbOk);
   return 1;
 }

@@ -46,9 +46,53 @@ cString RelativeStagePath(const cString& path) {
 
 // The same stage file whatever its version: the path without its extension.
 cString StageStem(const cString& path) {
-  cString stem = WithoutDotFolder(path);
+  cString stem = path;
   RemoveExtension(stem);
   return stem;
+}
+
+// The path names a file of the current extension: with that extension put in, it names the same file
+// (a.STG4_771, as files copied from other media are often named, is saved over).
+bool HasCurrentExtension(const cString& path) {
+  cString current;
+  return !path.IsEmpty() && ChangeExtension(current, path.GetStr(), CurrentStageExtension().GetStr()) &&
+         SameFile(current.GetStr(), path.GetStr());
+}
+
+// The file of an older version that the same stage has just been saved from: the same name but for
+// the extension, and never the file just written.
+bool IsOlderVersionFile(const cString& oldPath, const cString& newPath) {
+  return !oldPath.IsEmpty() && FileExists(oldPath.GetStr()) &&
+         SameFile(StageStem(oldPath).GetStr(), StageStem(newPath).GetStr()) &&
+         !SameFile(oldPath.GetStr(), newPath.GetStr());
+}
+
+// A name in data\stg4\old_ver\ for an old stage file: its own, then with (2), (3) and on before the
+// extension, so that an old file already kept there is never replaced.
+cString OldVersionName(const cString& first, int number) {
+  if (number == 1) return first;
+  cString stem = first, extension, name;
+  RemoveExtension(stem);
+  if (GetExtension(extension, first.GetStr())) name.Format("%s(%d).%s", stem.GetStr(), number, extension.GetStr());
+  else name.Format("%s(%d)", stem.GetStr(), number);
+  return name;
+}
+
+void MoveOldVersionFile(const cString& oldPath, const cString& newPath) {
+  const cString& folder = g_DataPaths[kPathOldStages];
+  cString name = oldPath, target;
+  FileNameOfPath(name);
+  MakeDirectory(folder.GetStr());
+  eMoved moved = FreeFileName(target, OldVersionName, folder + name) ? MoveFileOver(target.GetStr(), oldPath.GetStr())
+                                                                     : kNotMoved;
+  if (moved == kNotMoved)
+    ErrorBoxF("旧バージョンのステージファイル %s を「%s」へ移動できませんでした！\n"
+              "旧バージョンのファイルはそのまま残っています。ステージは %s に保存しました。",
+              oldPath.GetStr(), folder.GetStr(), newPath.GetStr());
+  else if (moved == kCopiedOnly)
+    ErrorBoxF("旧バージョンのステージファイル %s を %s にコピーしましたが、元のファイルを削除できませんでした！\n"
+              "旧バージョンのファイルは両方に残っています。ステージは %s に保存しました。",
+              oldPath.GetStr(), target.GetStr(), newPath.GetStr());
 }
 
 }  // namespace
@@ -114,10 +158,7 @@ int cStageFileCommands::SaveStage(int overwrite, int* cancelled) {
   if (!m_Stage.HasPlayer())
     ShowMessageBox(m_Host.BoxOwner(), "まだプレイヤーが配置されていないので遊ぶことはできません！", "警告", kMbOk);
   m_Stage.RemoveExtraPlayers();
-  cString extension;
-  GetExtension(extension, m_State.m_strStagePath.GetStr());
-  if (!overwrite || m_State.m_strStagePath.IsEmpty() || extension != CurrentStageExtension())
-    return SaveUnderName(overwrite, cancelled);
+  if (!overwrite || !HasCurrentExtension(m_State.m_strStagePath)) return SaveUnderName(overwrite, cancelled);
   if (!m_State.m_bStageModified) return 1;
   m_Host.ShowStatusPopup("ステージを保存しています...", "ステージの保存");
   int saved = SaveStageOver(m_Stage, m_State);
@@ -138,29 +179,25 @@ int cStageFileCommands::SaveUnderName(int overwrite, int* cancelled) {
   int saved = SaveStageFile(m_Stage, chosen.GetStr());
   if (saved) {
     m_State.m_strStagePath = RelativeStagePath(chosen);
-    // The same stage saved from a file of an older version; never the file just written.
-    const cString& newPath = m_State.m_strStagePath;
-    if (overwrite && !oldPath.IsEmpty() && StageStem(oldPath) == StageStem(newPath) &&
-        WithoutDotFolder(oldPath) != WithoutDotFolder(newPath))
-      HandleOldVersionFile(oldPath);
+    // The stage is saved whatever becomes of the older file.
     m_State.m_bStageModified = 0;
+    if (overwrite && IsOlderVersionFile(oldPath, m_State.m_strStagePath)) HandleOldVersionFile(oldPath);
   }
   m_Host.CloseStatusPopup();
   return saved;
 }
 
 void cStageFileCommands::HandleOldVersionFile(const cString& oldPath) {
+  const cString& newPath = m_State.m_strStagePath;
   switch (g_ProjectSettings.m_nOldStageMode) {
-    case cProjectSettings::kOldStageMove: {
-      cString target = g_DataPaths[kPathOldStages], name = oldPath;
-      FileNameOfPath(name);
-      MakeDirectory(g_DataPaths[kPathOldStages].GetStr());
-      target.append(name);
-      MoveFileOver(target.GetStr(), oldPath.GetStr());
+    case cProjectSettings::kOldStageMove:
+      MoveOldVersionFile(oldPath, newPath);
       break;
-    }
     case cProjectSettings::kOldStageDelete:
-      DeletePath(oldPath.GetStr());
+      if (!DeletePath(oldPath.GetStr()))
+        ErrorBoxF("旧バージョンのステージファイル %s を削除できませんでした！\n"
+                  "旧バージョンのファイルはそのまま残っています。ステージは %s に保存しました。",
+                  oldPath.GetStr(), newPath.GetStr());
       break;
   }
 }

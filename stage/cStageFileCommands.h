@@ -51,7 +51,9 @@ public:
 
 private:
   int SaveUnderName(int overwrite, int* cancelled);
-  // A file of an older data version that the same stage has just been saved from.
+  // A file of an older data version that the same stage has just been saved from: moved to
+  // data\stg4\old_ver\ under a name no file there has, deleted or kept, as the project says; a move
+  // or delete that fails is told with what lies where.
   void HandleOldVersionFile(const cString& oldPath);
 
   cStageDoc& m_Stage;

@@ -79,15 +79,24 @@ void CreateWorkingWindow() {
 int EnsureDataFolder(HWND owner) {
   if (PathIsDirectoryA(g_DataPaths[kPathData].GetStr())) return 1;
   if (!PathIsDirectoryA(g_DataPaths[kPathDefault].GetStr())) return 0;
-  if (ShowMessageBox(owner, "データが存在しません！デフォルトデータを作成しますか？\n", "デフォルトデータ作成の確認",
-                     kMbYesNo) != kIdYes)
-    return 0;
   char source[kMaxPath + 1];
   char target[kMaxPath + 1];
   if (!MakeFileList(source, g_DataPaths[kPathDefault].GetStr()) ||
       !MakeFileList(target, g_DataPaths[kPathData].GetStr()))
     return 0;
+  // A file standing where the folder goes is the author's: the copy would fail on it, and the
+  // clean-up after a failed copy delete it.
+  if (GetFileAttributesA(target) != INVALID_FILE_ATTRIBUTES) {
+    ErrorBoxOwnerF(owner, "「%s」という名前のファイルがあるため、デフォルトデータを作成できません！\n"
+                          "このファイルの名前を変更するか、別のフォルダへ移動して下さい。",
+                   target);
+    return 0;
+  }
+  if (ShowMessageBox(owner, "データが存在しません！デフォルトデータを作成しますか？\n", "デフォルトデータ作成の確認",
+                     kMbYesNo) != kIdYes)
+    return 0;
   if (ShellFileOperation(owner, FO_COPY, source, target) == 0) return 1;
+  // Only what the copy made: nothing stood at the target before it.
   ShellFileOperation(owner, FO_DELETE, target, nullptr);
   return 0;
 }

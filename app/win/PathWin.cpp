@@ -1,8 +1,11 @@
-// Relative and absolute paths against the working folder, through the shell's path functions.
+// Relative and absolute paths against the working folder, through the shell's path functions, and
+// whether two paths name one file, as the system tells.
 #include <windows.h>
 #include <shlwapi.h>
 
 #include <cstring>
+#include <cwchar>
+#include <string>
 
 #include "app/DataFile.h"
 #include "app/PathUtil.h"
@@ -28,4 +31,55 @@ int MakeAbsolutePath(char* path) {
   if (fullLength == 0 || fullLength >= sizeof full) return 0;
   lstrcpynA(path, full, kMaxPath);
   return 1;
+}
+
+namespace {
+
+// A file's (or folder's) volume and index; 0 when it cannot be looked at. No access is asked for,
+// so a file that another program holds open without sharing can still be looked at.
+int FileIdentity(const char* path, BY_HANDLE_FILE_INFORMATION& info) {
+  HANDLE file = CreateFileA(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                            FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return 0;
+  int ok = GetFileInformationByHandle(file, &info) ? 1 : 0;
+  CloseHandle(file);
+  return ok;
+}
+
+std::wstring Wide(const char* text) {
+  int length = MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
+  std::wstring wide(length > 0 ? length : 1, L'\0');
+  MultiByteToWideChar(CP_ACP, 0, text, -1, &wide[0], length);
+  wide.resize(wcslen(wide.c_str()));
+  return wide;
+}
+
+// The full path in capitals, as the file system compares names: each character of the ANSI code
+// page whole, whatever its bytes, and without a closing backslash.
+std::wstring FoldedFullPath(const char* path) {
+  std::wstring wide = Wide(path);
+  DWORD length = GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
+  if (length > 0) {
+    std::wstring full(length, L'\0');
+    length = GetFullPathNameW(wide.c_str(), length, &full[0], nullptr);
+    if (length > 0 && length < full.size()) wide.assign(full.c_str(), length);
+  }
+  while (wide.size() > 1 && wide.back() == L'\\') wide.pop_back();
+  std::wstring upper(wide.size(), L'\0');
+  if (!wide.empty())
+    LCMapStringW(LOCALE_INVARIANT, LCMAP_UPPERCASE, wide.c_str(), static_cast<int>(wide.size()), &upper[0],
+                 static_cast<int>(upper.size()));
+  return upper;
+}
+
+}  // namespace
+
+int SameFile(const char* first, const char* second) {
+  BY_HANDLE_FILE_INFORMATION a, b;
+  if (FileIdentity(first, a) && FileIdentity(second, b))
+    return a.dwVolumeSerialNumber == b.dwVolumeSerialNumber && a.nFileIndexHigh == b.nFileIndexHigh &&
+                   a.nFileIndexLow == b.nFileIndexLow
+               ? 1
+               : 0;
+  return FoldedFullPath(first) == FoldedFullPath(second) ? 1 : 0;
 }

@@ -6,6 +6,7 @@
 
 #include "app/DataFile.h"
 #include "app/PathUtil.h"
+#include "tests/support/FileCallFaults.h"
 #include "tests/support/TestSupport.h"
 
 TEST(Path, FileNameAndFolder) {
@@ -112,4 +113,106 @@ TEST(Path, AssignRelativePath) {
   EXPECT_EQ(AssignRelativePath(target, ""), 0);
   EXPECT_EQ(AssignRelativePath(target, nullptr), 0);
   EXPECT_EQ(target, "kept");
+}
+
+TEST(Path, TwoPathsNameOneFileAsWindowsTellsIt) {
+  cScratchFolder folder;
+  MakeDirectory("data");
+  WriteFileBytes("data\\x.dat", Hex("01"));
+  WriteFileBytes("data\\z.dat", Hex("01"));
+  std::filesystem::create_hard_link(HostPath("data\\x.dat"), HostPath("data\\y.dat"));
+  const std::string whole = (std::filesystem::current_path() / "data" / "stg4" / "a.stg4_771").string();
+  const struct {
+    const char* m_pFirst;
+    const char* m_pSecond;
+    int m_nSame;
+  } rows[] = {
+      // Names, where no file is.
+      {"data\\stg4\\a.stg4_771", "DATA\\Stg4\\A.STG4_771", 1},
+      {".\\data\\stg4\\a.stg4_771", "data\\stg4\\a.stg4_771", 1},
+      {"data\\stg4\\sub\\..\\a.stg4_771", "data\\stg4\\a.stg4_771", 1},
+      {whole.c_str(), "data\\stg4\\a.stg4_771", 1},
+      {"data\\stg4\\", "data\\stg4", 1},
+      {"data\\stg4\\a.stg4_771", "data\\stg4\\a.stg4_700", 0},
+      {"data\\stg4\\a", "data\\stg4\\ab", 0},
+      {"ア.stg4_771", "ヂ.stg4_771", 0},  // 83 41 and 83 61: trail bytes of a letter's value
+      {"ソa", "ソA", 1},                  // 83 5C: a trail byte of a backslash's value
+      {"表\\x", "表\\X", 1},
+      // Files: the same file under two names, two files, one file in other letters.
+      {"data\\x.dat", "data\\y.dat", 1},
+      {"data\\x.dat", "data\\z.dat", 0},
+      {"data\\x.dat", "Data\\X.DAT", 1},
+  };
+  for (const auto& row : rows) EXPECT_EQ(SameFile(row.m_pFirst, row.m_pSecond), row.m_nSame) << row.m_pFirst << " " << row.m_pSecond;
+#ifdef _WIN32
+  // As the system compares names: full-width letters fold too, and a character is one whichever of
+  // its code page 932 forms spells it (81 E6 and FA 5B).
+  EXPECT_EQ(SameFile("data\\ａ.stg4_771", "data\\Ａ.stg4_771"), 1);
+  EXPECT_EQ(SameFile("data\\∵", "data\\\xFA\x5B"), 1);
+#endif
+}
+
+TEST(Path, AMoveSaysWhatItLeftOnTheDisk) {
+  cScratchFolder folder;
+  MakeDirectory("data");
+  const char* target = "data\\target.dat";
+  const char* source = "data\\source.dat";
+  const Bytes moved = Hex("01 02 03"), there = Hex("09");
+  enum { kNone, kFile, kReadOnly, kFolder };
+  const struct {
+    const char* m_pName;
+    int m_nTarget;
+    bool m_bSource;
+    bool m_bMoveFails;  // as from another volume: the move's rename fails
+    bool m_bCopyFails;  // a folder stands where the copy's temporary goes
+    eMoved m_nResult;
+  } rows[] = {
+      {"to a free name", kNone, true, false, false, kMoved},
+      {"over a file", kFile, true, false, false, kMoved},
+      {"as a copy when it cannot be moved", kNone, true, true, false, kMoved},
+      {"neither moved nor copied", kFile, true, true, true, kNotMoved},
+      {"never over a read-only file", kReadOnly, true, false, false, kNotMoved},
+      {"never over a folder", kFolder, true, false, false, kNotMoved},
+      {"nothing to move", kFile, false, false, false, kNotMoved},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.m_pName);
+    if (row.m_nTarget == kFolder) MakeDirectory(target);
+    if (row.m_nTarget == kFile || row.m_nTarget == kReadOnly) WriteFileBytes(target, there);
+    if (row.m_nTarget == kReadOnly) SetReadOnly(target, true);
+    if (row.m_bSource) WriteFileBytes(source, moved);
+    if (row.m_bCopyFails) MakeDirectory("data\\target.dat.~tmp");
+    const std::string targetBefore = FileState(target), sourceBefore = FileState(source);
+    {
+      cFileCallFaults faults(row.m_bMoveFails ? 1 : 0);
+      EXPECT_EQ(MoveFileOver(target, source), row.m_nResult);
+    }
+    std::filesystem::remove(HostPath("data\\target.dat.~tmp"));
+    if (row.m_nResult == kMoved) {
+      EXPECT_EQ(ReadFileBytes(target), moved);
+      EXPECT_FALSE(PathExists(source));
+    } else {
+      EXPECT_EQ(FileState(target), targetBefore);
+      EXPECT_EQ(FileState(source), sourceBefore);
+    }
+    EXPECT_FALSE(PathExists("data\\target.dat.~tmp"));
+    if (row.m_nTarget == kReadOnly) SetReadOnly(target, false);
+    std::filesystem::remove_all(HostPath(target));
+    DeletePath(source);
+  }
+}
+
+TEST(Path, AFreeNameIsTheFirstThatNamesNothing) {
+  cScratchFolder folder;
+  auto numbered = [](const cString& base, int number) {
+    cString name;
+    name.Format("%s%d", base.GetStr(), number);
+    return name;
+  };
+  WriteFileBytes("n1", Hex("01"));
+  MakeDirectory("n2");
+  cString name;
+  EXPECT_EQ(FreeFileName(name, numbered, "n"), 1);
+  EXPECT_EQ(name, "n3");
+  EXPECT_EQ(FreeFileName(name, [](const cString& base, int) { return base; }, "n1"), 0) << "every name taken";
 }

@@ -139,6 +139,7 @@ TEST_F(ProjectLoadTest, LastStageReopensOrLeavesAnEmptyStageWithoutAPathAndNames
   WriteFileBytes("data\\stg4\\Newer.stg4_771", newer);
   fs::create_directory(Host("data\\stg4\\Folder.stg4_771"));
   const std::string failed = "ステージファイル %s の読み込みに失敗しました！";
+  const std::string notRecovered = "破損ファイル %s を復旧できませんでした！\n「data\\work\\」にバックアップファイルがありません。";
   struct cCase {
     const char* m_pPath;
     int m_nLoaded;
@@ -148,7 +149,7 @@ TEST_F(ProjectLoadTest, LastStageReopensOrLeavesAnEmptyStageWithoutAPathAndNames
       {"", 0, ""},
       {"data\\stg4\\Gone.stg4_771", 0, ""},  // a stage that is gone stays quiet
       {"data\\stg4\\Default.stg4_771", 1, ""},
-      {"data\\stg4\\Empty.stg4_771", 0, failed},
+      {"data\\stg4\\Empty.stg4_771", 0, notRecovered},  // too short for its version: broken, and no copy
       {"data\\stg4\\Damaged.stg4_771", 0, failed},
       {"data\\stg4\\Folder.stg4_771", 0, failed},
       {"data\\stg4\\Newer.stg4_771", 0,

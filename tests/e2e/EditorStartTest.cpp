@@ -32,7 +32,8 @@ const char* const kProjectFailure =
     "プロジェクトのロードに失敗しました！フォルダやファイルの位置や名称が変更された可能性があります！";
 const char* const kNewerFile =
     " は新しいバージョンのヴォンタリスで保存されたファイルです！\nこのバージョンでは読み込むことも上書きすることもできません。";
-const char* const kNotSaved = " の保存に失敗しました！\n保存前のファイルはそのまま残っています。";
+const char* const kNotSavedReadOnly =
+    " の保存に失敗しました！\nファイルが読み取り専用になっています。\n保存前のファイルはそのまま残っています。";
 
 std::string FactoryPath(const char* part) { return BuildTreePath((std::string("project\\") + part).c_str()); }
 
@@ -205,6 +206,24 @@ TEST_F(EditorStartTest, WithoutDataAndFactoryCopyEndsSilentlyAfterTheReport) {
   EXPECT_EQ(ReportLines().size(), 8u);
 }
 
+TEST_F(EditorStartTest, AFileNamedDataIsNeverTouchedByTheFirstStart) {
+  LayOutFactory(true);
+  const Bytes author = Hex("41 75 74 68 6F 72");
+  WriteFileBytes("data", author);
+  const std::vector<std::string> factory = FilesBelow("default");
+  char whole[MAX_PATH];
+  GetFullPathNameA("data", sizeof whole, whole, nullptr);
+  auto run = Start();
+  ExpectBox(*run, kErrorCaption,
+            "「" + std::string(whole) +
+                "」という名前のファイルがあるため、デフォルトデータを作成できません！\n"
+                "このファイルの名前を変更するか、別のフォルダへ移動して下さい。",
+            IDOK);
+  ExpectEndsQuietly(*run);
+  EXPECT_EQ(ReadFileBytes("data"), author);
+  EXPECT_EQ(FilesBelow("default"), factory);
+}
+
 TEST_F(EditorStartTest, MissingTableNamesItsFileAndForgetsTheLastStage) {
   LayOutProject();
   fs::remove("data\\database\\Sound.dat");
@@ -282,7 +301,13 @@ TEST_F(EditorStartTest, ALastStageThatIsThereButDoesNotReopenIsNamed) {
   const struct {
     const char* m_pName;
     bool m_bFolder;
-  } rows[] = {{"an empty file", false}, {"a folder in its place", true}};
+    const char* m_pBox;
+  } rows[] = {
+      // Too short for its version: a broken stage, without a copy to restore it from.
+      {"an empty file", false,
+       "破損ファイル data\\stg4\\Last.stg4_771 を復旧できませんでした！\n「data\\work\\」にバックアップファイルがありません。"},
+      {"a folder in its place", true, "ステージファイル data\\stg4\\Last.stg4_771 の読み込みに失敗しました！"},
+  };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.m_pName);
     const char* path = "data\\stg4\\Last.stg4_771";
@@ -292,7 +317,7 @@ TEST_F(EditorStartTest, ALastStageThatIsThereButDoesNotReopenIsNamed) {
     config.m_strLastStagePath.Set(path);
     ASSERT_EQ(config.SaveFile("e_data\\EditConfig.dat"), 1);
     auto run = Start();
-    ExpectBox(*run, kErrorCaption, "ステージファイル data\\stg4\\Last.stg4_771 の読み込みに失敗しました！", IDOK);
+    ExpectBox(*run, kErrorCaption, row.m_pBox, IDOK);
     HWND working = WaitWorkingWindow(*run);
     ASSERT_NE(working, nullptr) << run->Describe();
     CloseEditor(*run, working);
@@ -321,7 +346,7 @@ TEST_F(EditorStartTest, EveryFileThatCannotBeSavedAsTheEditorClosesIsNamed) {
   ASSERT_EQ(run->m_vBoxes.size(), 3u);
   for (size_t i = 0; i < 3; ++i) {
     EXPECT_EQ(run->m_vBoxes[i].m_strCaption, kErrorCaption);
-    EXPECT_EQ(run->m_vBoxes[i].m_strText, files[i] + std::string(kNotSaved));
+    EXPECT_EQ(run->m_vBoxes[i].m_strText, files[i] + std::string(kNotSavedReadOnly));
     EXPECT_EQ(FileState(files[i]), before[i]) << files[i];
     SetFileAttributesA(files[i], FILE_ATTRIBUTE_NORMAL);
   }

@@ -248,5 +248,5 @@ TEST(SystemSettingsPagesTest, SaveWritesTheFileOrNamesThePathThatFailed) {
   ASSERT_EQ(shell.m_vBoxes.size(), 1u);
   EXPECT_EQ(shell.m_vBoxes[0].m_strText,
             std::string(g_DataPaths[kPathSystem].GetStr()) +
-                " の保存に失敗しました！\n保存前のファイルはそのまま残っています。");
+                " の保存に失敗しました！\n同じ名前のフォルダがあるため、ファイルを作成できません。");
 }

@@ -46,7 +46,17 @@ const char* const kNewerBox =
     "%s は新しいバージョンのヴォンタリスで保存されたファイルです！\nこのバージョンでは読み込むことも上書きすることもできません。";
 const char* const kProjectLoadBox =
     "%s の読み込みに失敗しました！\nこのファイルが存在しない場合は「default」フォルダから「data」フォルダへ同名のファイルをコピーして下さい。";
-const char* const kSaveBox = "%s の保存に失敗しました！\n保存前のファイルはそのまま残っています。";
+// A refused save of the files that say why: by case, after the kind of file when it is named.
+const char* RefusedSaveBox(int kind) {
+  switch (kind) {
+    case kReadOnly:
+      return "%s の保存に失敗しました！\nファイルが読み取り専用になっています。\n保存前のファイルはそのまま残っています。";
+    case kFolder: return "%s の保存に失敗しました！\n同じ名前のフォルダがあるため、ファイルを作成できません。";
+    default:
+      return "%s の保存に失敗しました！\n新しいバージョンのヴォンタリスで保存されたファイルです。\n"
+             "保存前のファイルはそのまま残っています。";
+  }
+}
 
 std::string BoxText(const char* format, const char* path) {
   std::string text = format;
@@ -65,7 +75,9 @@ struct cDocumentKind {
   const char* m_pDamagedBox;
   const char* m_pFolderBox;
   std::function<int(ProjectFiles&)> m_Save;
+  // The refused save's own box; null: the box that says why, after m_pSaveKind.
   const char* m_pSaveBox;
+  const char* m_pSaveKind = "";
 };
 
 class cNoDialogView : public cWorldMapView {
@@ -157,8 +169,8 @@ const char* const kStagePalette = "data\\plt4\\p.plt4";
 const cDocumentKind kKinds[] = {
     {"stage", kStage, [](ProjectFiles&) { return LoadStage(kStage); }, 0,
      "破損ファイル %s を復旧できませんでした！\n「data\\work\\」にバックアップファイルがありません。",
-     "ステージファイル %s の読み込みに失敗しました！", [](ProjectFiles& t) { return t.SaveStage(kStage); },
-     "ステージファイル %s の保存に失敗しました！\n保存前のファイルはそのまま残っています。"},
+     "ステージファイル %s の読み込みに失敗しました！", [](ProjectFiles& t) { return t.SaveStage(kStage); }, nullptr,
+     "ステージファイル "},
     {"common palette", "data\\CommonPalette.cplt4", &ProjectFiles::LoadAtStart, 0, kProjectLoadBox, kProjectLoadBox,
      [](ProjectFiles& t) { return t.m_Editor.Files().SaveCommonPalette(); }, "コモンパレットファイル %s の保存に失敗しました！"},
     {"stage palette", kStagePalette,
@@ -175,17 +187,17 @@ const cDocumentKind kKinds[] = {
     {"database table", "data\\database\\Sound.dat", &ProjectFiles::LoadAtStart, 0, kProjectLoadBox, kProjectLoadBox,
      [](ProjectFiles&) { return g_DatabaseSet.SaveDatabaseTables(); }, "データベースのファイルを保存できませんでした！\n%s"},
     {"system settings", "data\\System.dat", &ProjectFiles::LoadAtStart, 0, kProjectLoadBox, kProjectLoadBox,
-     [](ProjectFiles&) { return SaveSystemSettings(g_SystemSettings); }, kSaveBox},
+     [](ProjectFiles&) { return SaveSystemSettings(g_SystemSettings); }, nullptr},
     {"project options", "data\\PrjOption.dat", &ProjectFiles::LoadAtStart, 0, kProjectLoadBox, kProjectLoadBox,
-     [](ProjectFiles&) { return SaveProjectSettings(g_ProjectSettings); }, kSaveBox},
+     [](ProjectFiles&) { return SaveProjectSettings(g_ProjectSettings); }, nullptr},
     {"world map", "data\\WorldMap.dat", &ProjectFiles::LoadAtStart, 0, kProjectLoadBox, kProjectLoadBox,
      &ProjectFiles::SaveWorldMap,
      "ワールドマップ %s の保存に失敗しました！\n保存前のファイルはそのまま残っています。"},
     {"variable names", "data\\GValInfo.dat", &ProjectFiles::LoadAtStart, 0, kProjectLoadBox, kProjectLoadBox,
-     [](ProjectFiles&) { return SaveAtExit(); }, kSaveBox},
+     [](ProjectFiles&) { return SaveAtExit(); }, nullptr},
     // Missing or unreadable, the configuration leaves its defaults: start-up goes on without a box.
     {"editor configuration", "e_data\\EditConfig.dat", [](ProjectFiles&) { return LoadEditConfigAtStart(); }, 1,
-     nullptr, nullptr, [](ProjectFiles&) { return SaveAtExit(); }, kSaveBox},
+     nullptr, nullptr, [](ProjectFiles&) { return SaveAtExit(); }, nullptr},
 };
 
 }  // namespace
@@ -231,7 +243,8 @@ TEST_F(ProjectFiles, EachSaveRefusesAFileItMayNotReplaceBeforeItWritesAndSaysSo)
       EXPECT_EQ(FileState(kind.m_pPath), before);
       EXPECT_FALSE(FileThere(std::string(kind.m_pPath) + ".~tmp"));
       EXPECT_TRUE(fs::is_empty(HostPath("data\\work"))) << "no safety copy of a refused save";
-      EXPECT_EQ(BoxTexts(), BoxText(kind.m_pSaveBox, kind.m_pPath));
+      EXPECT_EQ(BoxTexts(), kind.m_pSaveBox ? BoxText(kind.m_pSaveBox, kind.m_pPath)
+                                            : kind.m_pSaveKind + BoxText(RefusedSaveBox(c.m_nCase), kind.m_pPath));
       PutBack(kind.m_pPath, whole);
     }
   }

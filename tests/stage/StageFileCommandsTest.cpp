@@ -96,6 +96,54 @@ TEST_F(StageFileCommands, OverwriteOfAnOlderVersion) {
   }
 }
 
+TEST_F(StageFileCommands, OldStagesMovedAsideNeverReplaceOneAnother) {
+  g_ProjectSettings.m_nOldStageMode = cProjectSettings::kOldStageMove;
+  const struct {
+    const char* m_pOld;
+    const char* m_pNew;
+    Bytes m_Bytes;
+  } stages[] = {
+      {"data\\stg4\\w1\\boss.stg4_700", "data\\stg4\\w1\\boss.stg4_771", Hex("01")},
+      {"data\\stg4\\w2\\boss.stg4_700", "data\\stg4\\w2\\boss.stg4_771", Hex("02")},
+      {"data\\stg4\\boss.stg4_700", "data\\stg4\\boss.stg4_771", Hex("03")},
+  };
+  MakeDirectory("data\\stg4\\w1");
+  MakeDirectory("data\\stg4\\w2");
+  for (const auto& stage : stages) WriteFileBytes(stage.m_pOld, stage.m_Bytes);
+  for (const auto& stage : stages) {
+    g_StageEditState.m_strStagePath = stage.m_pOld;
+    g_StageEditState.m_bStageModified = 1;
+    m_Host.m_Paths = {stage.m_pNew};
+    EXPECT_EQ(Files().SaveStage(1), 1) << stage.m_pOld;
+    EXPECT_FALSE(FileThere(stage.m_pOld));
+    EXPECT_TRUE(FileThere(stage.m_pNew));
+  }
+  // The first keeps its own name; the others take the next free one.
+  EXPECT_EQ(ReadFileBytes("data\\stg4\\old_ver\\boss.stg4_700"), Hex("01"));
+  EXPECT_EQ(ReadFileBytes("data\\stg4\\old_ver\\boss(2).stg4_700"), Hex("02"));
+  EXPECT_EQ(ReadFileBytes("data\\stg4\\old_ver\\boss(3).stg4_700"), Hex("03"));
+  EXPECT_TRUE(m_Shell.m_vBoxes.empty());
+}
+
+TEST_F(StageFileCommands, AnOldStageThatCannotBeMovedIsNamedAndTheStageStaysSaved) {
+  g_ProjectSettings.m_nOldStageMode = cProjectSettings::kOldStageMove;
+  WriteFileBytes("data\\stg4\\old_ver", Hex("09"));  // a file where the folder goes
+  WriteFileBytes("data\\stg4\\a.stg4_500", Hex("01"));
+  g_StageEditState.m_strStagePath = "data\\stg4\\a.stg4_500";
+  g_StageEditState.m_bStageModified = 1;
+  m_Host.m_Paths = {"data\\stg4\\a.stg4_771"};
+  EXPECT_EQ(Files().SaveStage(1), 1);
+  ASSERT_EQ(m_Shell.m_vBoxes.size(), 1u);
+  EXPECT_EQ(m_Shell.m_vBoxes[0].m_strText,
+            "旧バージョンのステージファイル data\\stg4\\a.stg4_500 を「data\\stg4\\old_ver\\」へ移動できませんでした！\n"
+            "旧バージョンのファイルはそのまま残っています。ステージは data\\stg4\\a.stg4_771 に保存しました。");
+  EXPECT_EQ(ReadFileBytes("data\\stg4\\a.stg4_500"), Hex("01"));
+  EXPECT_EQ(ReadFileBytes("data\\stg4\\old_ver"), Hex("09"));
+  EXPECT_TRUE(FileThere("data\\stg4\\a.stg4_771"));
+  EXPECT_EQ(g_StageEditState.m_strStagePath, "data\\stg4\\a.stg4_771");
+  EXPECT_EQ(g_StageEditState.m_bStageModified, 0);
+}
+
 TEST_F(StageFileCommands, SaveUnderAnotherName) {
   WriteFileBytes("data\\stg4\\a.stg4_771", Hex("01"));
   g_StageEditState.m_strStagePath = "data\\stg4\\a.stg4_771";

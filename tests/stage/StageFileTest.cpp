@@ -392,6 +392,8 @@ TEST_F(StageFile, EachStageFileHasASafetyCopyNameOfItsOwn) {
       // Directly in data\stg4\: the names that earlier saves gave, so their copies still recover.
       {"data\\stg4\\a.stg4_771", "data\\work\\a.stg4_771"},
       {".\\data\\stg4\\a.stg4_771", "data\\work\\a.stg4_771"},
+      {"DATA\\Stg4\\A.stg4_771", "data\\work\\A.stg4_771"},  // the folder in other letters
+      {"data\\stg4\\sub\\..\\a.stg4_771", "data\\work\\a.stg4_771"},
       {"data\\stg4\\a~b.stg4_771", "data\\work\\a~b.stg4_771"},
       {"data\\stg4\\ソ表.stg4_771", "data\\work\\ソ表.stg4_771"},  // trail bytes 5C are no separators
       // Any other stage: its whole path in one name, which begins with '~'.
@@ -429,6 +431,7 @@ TEST_F(StageFile, ABrokenStageIsRecoveredOnlyFromItsOwnCopyAndIsKeptBesideIt) {
   Bytes newerWhole = StageFileAt(kDataVersion, newer);
   // The newer stage whole but for its last bytes, as an interrupted write leaves it.
   const Bytes broken(newerWhole.begin(), newerWhole.end() - 2);
+  const Bytes cut[] = {{}, Hex("03"), Hex("03 03"), Hex("03 03 00")};
   const std::string recovered = "\n※ただし、前回の更新内容が保存されていない可能性があります…\n破損したファイルは ";
   const struct {
     const char* m_pName;
@@ -438,6 +441,8 @@ TEST_F(StageFile, ABrokenStageIsRecoveredOnlyFromItsOwnCopyAndIsKeptBesideIt) {
     const char* m_pEarlier;    // a broken file kept at an earlier recovery, if any
     const char* m_pKeptAs;     // where the broken file is kept; null: not recovered
     std::string m_strBox;
+    const Bytes* m_pBroken = nullptr;  // the broken file's bytes, when not those above
+    bool m_bReadOnly = false;          // the broken file is read-only: the copy cannot take its place
   } rows[] = {
       {"its own copy, in data\\stg4", "data\\stg4\\a.stg4_771", "data\\work\\a.stg4_771", &copyBytes, nullptr,
        "data\\stg4\\a.stg4_771.broken",
@@ -454,11 +459,27 @@ TEST_F(StageFile, ABrokenStageIsRecoveredOnlyFromItsOwnCopyAndIsKeptBesideIt) {
        "破損ファイル data\\stg4\\sub\\other.stg4_771 を復旧できませんでした！\n「data\\work\\」にバックアップファイルがありません。"},
       {"no copy", "data\\stg4\\a.stg4_771", nullptr, nullptr, nullptr, nullptr,
        "破損ファイル data\\stg4\\a.stg4_771 を復旧できませんでした！\n「data\\work\\」にバックアップファイルがありません。"},
+      // Cut before the end of its version, as the recovery restores any broken file.
+      {"cut to 0 bytes", "data\\stg4\\a.stg4_771", "data\\work\\a.stg4_771", &copyBytes, nullptr,
+       "data\\stg4\\a.stg4_771.broken",
+       "破損ファイル data\\stg4\\a.stg4_771 を復旧しました！" + recovered + "data\\stg4\\a.stg4_771.broken として残してあります。",
+       &cut[0]},
+      {"cut to 3 bytes", "data\\stg4\\a.stg4_771", "data\\work\\a.stg4_771", &copyBytes, nullptr,
+       "data\\stg4\\a.stg4_771.broken",
+       "破損ファイル data\\stg4\\a.stg4_771 を復旧しました！" + recovered + "data\\stg4\\a.stg4_771.broken として残してあります。",
+       &cut[3]},
+      // The copy cannot take the broken file's place: both stay, and so does the file kept beside it.
+      {"a read-only broken file", "data\\stg4\\a.stg4_771", "data\\work\\a.stg4_771", &copyBytes, nullptr, nullptr,
+       "破損ファイル data\\stg4\\a.stg4_771 を復旧できませんでした！\nバックアップファイル data\\work\\a.stg4_771 で置き換えられません。\n"
+       "破損ファイルはそのまま残っています。控え data\\stg4\\a.stg4_771.broken も残してあります。",
+       nullptr, true},
   };
   const Bytes earlierBytes = Hex("03 03 00 00 0E");
   for (const auto& row : rows) {
     SCOPED_TRACE(row.m_pName);
-    WriteFileBytes(row.m_pStage, broken);
+    const Bytes& brokenBytes = row.m_pBroken ? *row.m_pBroken : broken;
+    WriteFileBytes(row.m_pStage, brokenBytes);
+    if (row.m_bReadOnly) SetReadOnly(row.m_pStage, true);
     if (row.m_pCopy) WriteFileBytes(row.m_pCopy, *row.m_pCopyBytes);
     if (row.m_pEarlier) WriteFileBytes(row.m_pEarlier, earlierBytes);
     m_Shell.m_vBoxes.clear();
@@ -470,12 +491,18 @@ TEST_F(StageFile, ABrokenStageIsRecoveredOnlyFromItsOwnCopyAndIsKeptBesideIt) {
     EXPECT_EQ(m_Shell.m_vBoxes[0].m_strCaption, row.m_pKeptAs ? "ファイルの復旧" : "エラー");
     if (row.m_pKeptAs) {
       EXPECT_EQ(ReadFileBytes(row.m_pStage), copyBytes);
-      EXPECT_EQ(ReadFileBytes(row.m_pKeptAs), broken) << "the broken file is never thrown away";
+      EXPECT_EQ(ReadFileBytes(row.m_pKeptAs), brokenBytes) << "the broken file is never thrown away";
       EXPECT_FALSE(FileThere(row.m_pCopy));
       EXPECT_EQ(g_StageDoc.m_strName, "控");
     } else {
-      EXPECT_EQ(ReadFileBytes(row.m_pStage), broken) << "left as it is";
-      EXPECT_FALSE(FileThere(std::string(row.m_pStage) + ".broken"));
+      const std::string aside = std::string(row.m_pStage) + ".broken";
+      EXPECT_EQ(ReadFileBytes(row.m_pStage), brokenBytes) << "left as it is";
+      EXPECT_EQ(FileThere(aside), row.m_bReadOnly) << "kept once made";
+      if (row.m_bReadOnly) {
+        EXPECT_EQ(ReadFileBytes(aside), brokenBytes);
+        SetReadOnly(row.m_pStage, false);
+        DeletePath(aside.c_str());
+      }
       if (row.m_pCopy) {
         EXPECT_EQ(ReadFileBytes(row.m_pCopy), *row.m_pCopyBytes) << "another stage's copy stays";
       }

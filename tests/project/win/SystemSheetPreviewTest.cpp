@@ -168,7 +168,8 @@ TEST_F(SystemSheetTest, AFailedSaveIsToldByPathAndKeepsApplyEnabled) {
   PressApply();
   ASSERT_EQ(m_Shell.m_vBoxes.size(), 1u);
   EXPECT_EQ(m_Shell.m_vBoxes[0].m_strText,
-            std::string(g_DataPaths[kPathSystem].GetStr()) + " の保存に失敗しました！\n保存前のファイルはそのまま残っています。");
+            std::string(g_DataPaths[kPathSystem].GetStr()) +
+                " の保存に失敗しました！\n同じ名前のフォルダがあるため、ファイルを作成できません。");
   HWND apply = GetDlgItem(Sheet()->m_hWndSheet, 0x3021);
   EXPECT_TRUE(IsWindowEnabled(apply));
   EndSheet(PSBTN_OK);

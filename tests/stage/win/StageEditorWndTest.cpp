@@ -204,7 +204,13 @@ TEST_F(StageWndTest, AProjectOptionsFileThatCannotBeSavedAsTheWindowGoesIsNamed)
   struct cRow {
     const char* m_pName;
     bool m_bFolder;
-  } rows[] = {{"read-only", false}, {"a folder in its place", true}};
+    const char* m_pBox;
+  } rows[] = {
+      {"read-only", false,
+       "data\\PrjOption.dat の保存に失敗しました！\nファイルが読み取り専用になっています。\n保存前のファイルはそのまま残っています。"},
+      {"a folder in its place", true,
+       "data\\PrjOption.dat の保存に失敗しました！\n同じ名前のフォルダがあるため、ファイルを作成できません。"},
+  };
   for (const cRow& row : rows) {
     SCOPED_TRACE(row.m_pName);
     if (row.m_bFolder) {
@@ -219,7 +225,7 @@ TEST_F(StageWndTest, AProjectOptionsFileThatCannotBeSavedAsTheWindowGoesIsNamed)
     SafeDelete(g_MainFrame.m_lpStageEditor);
     ASSERT_EQ(answerer.Seen().size(), 1u);
     EXPECT_EQ(answerer.Seen()[0].m_strCaption, "エラー");
-    EXPECT_EQ(answerer.Seen()[0].m_strText, "data\\PrjOption.dat の保存に失敗しました！\n保存前のファイルはそのまま残っています。");
+    EXPECT_EQ(answerer.Seen()[0].m_strText, row.m_pBox);
     EXPECT_EQ(FileState(path), before);
     EXPECT_EQ(g_pStageEditorWnd, nullptr) << "the window went all the same";
     SetFileAttributesA(path, FILE_ATTRIBUTE_NORMAL);

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <deque>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "app/ProjectLoad.h"
 #include "app/win/FileDialogs.h"
 #include "app/win/cWorkerThread.h"
 #include "project/cProjectSettings.h"
@@ -82,6 +86,38 @@ void WriteStage(const char* path, int graphic) {
   cEdChara player = PlayerRecord(1);
   stage.PutChara(0, player);
   ASSERT_EQ(SaveStageFile(stage, path), 1) << path;
+}
+
+// Holds a file open as a backup tool or a virus scanner may: reading, sharing reading only, so that
+// it can be neither deleted nor moved while it is held.
+class cHeldOpen {
+public:
+  explicit cHeldOpen(const char* path)
+      : m_hFile(path ? CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr)
+                     : INVALID_HANDLE_VALUE) {}
+  ~cHeldOpen() {
+    if (m_hFile != INVALID_HANDLE_VALUE) CloseHandle(m_hFile);
+  }
+  cHeldOpen(const cHeldOpen&) = delete;
+  cHeldOpen& operator=(const cHeldOpen&) = delete;
+  bool Held() const { return m_hFile != INVALID_HANDLE_VALUE; }
+
+private:
+  HANDLE m_hFile;
+};
+
+// The files below a folder, as lower-case paths relative to the working folder: Windows tells
+// names apart by their letters only.
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+  return text;
+}
+
+std::vector<std::string> FilesBelow(const char* folder) {
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+    if (entry.is_regular_file()) files.push_back(Lower(entry.path().string()));
+  return files;
 }
 
 }  // namespace
@@ -303,4 +339,200 @@ TEST_F(StageFilesWndTest, ClosingAsksForBothSavesAndCancelKeepsTheEditorOpen) {
   EXPECT_EQ(g_StageEditState.m_bStageModified, 0);
   EXPECT_EQ(g_StageEditState.m_bCommonModified, 0);
   EXPECT_TRUE(FileThere("data\\CommonPalette.cplt4"));
+}
+
+// The stage file paths where Windows file names decide: names that differ in letter case only, old
+// stages of one name, and files that another program holds open. Each row lays out its files, opens,
+// changes and saves its stages as the user does, and then finds every file of data\stg4\ and
+// data\work\ with the bytes it should hold, and the boxes that say so.
+TEST_F(StageFilesWndTest, StageFilesKeepEveryByteUnderWindowsFileNames) {
+  // What a file holds: one of these stages, or what a save of the row wrote.
+  enum { kWhole, kOldA, kOldB, kBroken, kCopy, kCut0, kCut3, kSaved1, kSaved2 };
+  std::vector<Bytes> contents(kSaved2 + 1);
+  cStageDoc stage;
+  stage.m_strName = "壱";
+  contents[kWhole] = StageFileAt(kDataVersion, stage);
+  stage.m_strName = "甲";
+  contents[kOldA] = StageFileAt(700, stage);
+  stage.m_strName = "乙";
+  contents[kOldB] = StageFileAt(700, stage);
+  stage.m_strName = "新";
+  contents[kBroken] = StageFileAt(kDataVersion, stage);
+  contents[kBroken].resize(contents[kBroken].size() - 2);
+  stage.m_strName = "控";
+  contents[kCopy] = StageFileAt(kDataVersion, stage);
+  contents[kCut3] = Hex("03 03 00");
+
+  // How a step reaches the stage: the open command, the open command then a change and Ctrl+S
+  // (the save dialog, when it asks, answered with the name), or the start-up's reopening.
+  enum { kOpen, kSave, kLastStage };
+  struct cStep {
+    int m_nHow;
+    const char* m_pPath;
+    const char* m_pAnswer = nullptr;
+    bool m_bAsked = false;
+  };
+  struct cFile {
+    const char* m_pPath;
+    int m_nContent;
+  };
+  const std::string recovered = " を復旧しました！\n※ただし、前回の更新内容が保存されていない可能性があります…\n破損したファイルは ";
+  const struct {
+    const char* m_pName;
+    int m_nMode;
+    std::vector<cFile> m_vBefore;
+    const char* m_pHeld;  // held open by another program through the row
+    std::vector<cStep> m_vSteps;
+    std::vector<cFile> m_vAfter;  // every file of data\stg4\ and data\work\ afterwards
+    std::vector<std::string> m_vBoxes;
+  } rows[] = {
+      // The file in other letters is the stage's own file: saved over, never moved or deleted.
+      {"saved over itself in other letters, old stages moved",
+       cProjectSettings::kOldStageMove,
+       {{"data\\stg4\\a.STG4_771", kWhole}},
+       nullptr,
+       {{kSave, "data\\stg4\\a.STG4_771", "data\\stg4\\a.stg4_771", false}},
+       {{"data\\stg4\\a.STG4_771", kSaved1}},
+       {}},
+      {"saved over itself in other letters, old stages deleted",
+       cProjectSettings::kOldStageDelete,
+       {{"data\\stg4\\a.STG4_771", kWhole}},
+       nullptr,
+       {{kSave, "data\\stg4\\a.STG4_771", "data\\stg4\\a.stg4_771", false}},
+       {{"data\\stg4\\a.STG4_771", kSaved1}},
+       {}},
+      // An older stage saved under its own name in other letters: the file just written stays.
+      {"an older stage saved as itself in other letters, old stages moved",
+       cProjectSettings::kOldStageMove,
+       {{"data\\stg4\\f.stg4_700", kOldA}},
+       nullptr,
+       {{kSave, "data\\stg4\\f.stg4_700", "data\\stg4\\f.STG4_700", true}},
+       {{"data\\stg4\\f.stg4_700", kSaved1}},
+       {}},
+      {"an older stage saved as itself in other letters, old stages deleted",
+       cProjectSettings::kOldStageDelete,
+       {{"data\\stg4\\f.stg4_700", kOldA}},
+       nullptr,
+       {{kSave, "data\\stg4\\f.stg4_700", "data\\stg4\\f.STG4_700", true}},
+       {{"data\\stg4\\f.stg4_700", kSaved1}},
+       {}},
+      {"two old stages of one name in two folders",
+       cProjectSettings::kOldStageMove,
+       {{"data\\stg4\\w1\\boss.stg4_700", kOldA}, {"data\\stg4\\w2\\boss.stg4_700", kOldB}},
+       nullptr,
+       {{kSave, "data\\stg4\\w1\\boss.stg4_700", "data\\stg4\\w1\\boss.stg4_771", true},
+        {kSave, "data\\stg4\\w2\\boss.stg4_700", "data\\stg4\\w2\\boss.stg4_771", true}},
+       {{"data\\stg4\\w1\\boss.stg4_771", kSaved1},
+        {"data\\stg4\\w2\\boss.stg4_771", kSaved2},
+        {"data\\stg4\\old_ver\\boss.stg4_700", kOldA},
+        {"data\\stg4\\old_ver\\boss(2).stg4_700", kOldB}},
+       {}},
+      {"an old stage held open, old stages moved",
+       cProjectSettings::kOldStageMove,
+       {{"data\\stg4\\h.stg4_700", kOldA}},
+       "data\\stg4\\h.stg4_700",
+       {{kSave, "data\\stg4\\h.stg4_700", "data\\stg4\\h.stg4_771", true}},
+       {{"data\\stg4\\h.stg4_700", kOldA}, {"data\\stg4\\h.stg4_771", kSaved1}, {"data\\stg4\\old_ver\\h.stg4_700", kOldA}},
+       {"旧バージョンのステージファイル .\\data\\stg4\\h.stg4_700 を data\\stg4\\old_ver\\h.stg4_700 "
+        "にコピーしましたが、元のファイルを削除できませんでした！\n"
+        "旧バージョンのファイルは両方に残っています。ステージは .\\data\\stg4\\h.stg4_771 に保存しました。"}},
+      {"an old stage held open, old stages deleted",
+       cProjectSettings::kOldStageDelete,
+       {{"data\\stg4\\h.stg4_700", kOldA}},
+       "data\\stg4\\h.stg4_700",
+       {{kSave, "data\\stg4\\h.stg4_700", "data\\stg4\\h.stg4_771", true}},
+       {{"data\\stg4\\h.stg4_700", kOldA}, {"data\\stg4\\h.stg4_771", kSaved1}},
+       {"旧バージョンのステージファイル .\\data\\stg4\\h.stg4_700 を削除できませんでした！\n"
+        "旧バージョンのファイルはそのまま残っています。ステージは .\\data\\stg4\\h.stg4_771 に保存しました。"}},
+      // The copy takes the broken file's place though it cannot be deleted; the broken file stays.
+      {"a broken stage whose safety copy is held open",
+       cProjectSettings::kOldStageKeep,
+       {{"data\\stg4\\c.stg4_771", kBroken}, {"data\\work\\c.stg4_771", kCopy}},
+       "data\\work\\c.stg4_771",
+       {{kOpen, "data\\stg4\\c.stg4_771"}},
+       {{"data\\stg4\\c.stg4_771", kCopy}, {"data\\stg4\\c.stg4_771.broken", kBroken}, {"data\\work\\c.stg4_771", kCopy}},
+       {"破損ファイル .\\data\\stg4\\c.stg4_771" + recovered + ".\\data\\stg4\\c.stg4_771.broken として残してあります。\n"
+        "バックアップファイル data\\work\\c.stg4_771 は削除できなかったため、そのまま残っています。"}},
+      {"a stage of 0 bytes with its own copy",
+       cProjectSettings::kOldStageKeep,
+       {{"data\\stg4\\s.stg4_771", kCut0}, {"data\\work\\s.stg4_771", kCopy}},
+       nullptr,
+       {{kOpen, "data\\stg4\\s.stg4_771"}},
+       {{"data\\stg4\\s.stg4_771", kCopy}, {"data\\stg4\\s.stg4_771.broken", kCut0}},
+       {"破損ファイル .\\data\\stg4\\s.stg4_771" + recovered + ".\\data\\stg4\\s.stg4_771.broken として残してあります。"}},
+      {"a stage of 3 bytes with its own copy",
+       cProjectSettings::kOldStageKeep,
+       {{"data\\stg4\\s.stg4_771", kCut3}, {"data\\work\\s.stg4_771", kCopy}},
+       nullptr,
+       {{kOpen, "data\\stg4\\s.stg4_771"}},
+       {{"data\\stg4\\s.stg4_771", kCopy}, {"data\\stg4\\s.stg4_771.broken", kCut3}},
+       {"破損ファイル .\\data\\stg4\\s.stg4_771" + recovered + ".\\data\\stg4\\s.stg4_771.broken として残してあります。"}},
+      // The last stage, remembered in other letters, finds the copy that its saves made.
+      {"the last stage in other letters, broken, with its copy",
+       cProjectSettings::kOldStageKeep,
+       {{"data\\stg4\\L.stg4_771", kBroken}, {"data\\work\\L.stg4_771", kCopy}},
+       nullptr,
+       {{kLastStage, "DATA\\STG4\\l.STG4_771"}},
+       {{"data\\stg4\\L.stg4_771", kCopy}, {"data\\stg4\\l.STG4_771.broken", kBroken}},
+       {"破損ファイル DATA\\STG4\\l.STG4_771" + recovered + "DATA\\STG4\\l.STG4_771.broken として残してあります。"}},
+  };
+  // Exactly these files lie in data\stg4\ and data\work\, with these bytes.
+  auto expectFiles = [&contents](const std::vector<cFile>& files) {
+    std::vector<std::string> expected, found = FilesBelow("data\\stg4"), work = FilesBelow("data\\work");
+    found.insert(found.end(), work.begin(), work.end());
+    for (const cFile& file : files) {
+      expected.push_back(Lower(file.m_pPath));
+      EXPECT_EQ(ReadFileBytes(file.m_pPath), contents[file.m_nContent]) << file.m_pPath;
+    }
+    std::sort(expected.begin(), expected.end());
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, expected);
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.m_pName);
+    Clean();
+    g_ProjectSettings.m_nOldStageMode = row.m_nMode;
+    std::filesystem::remove_all("data\\stg4");
+    std::filesystem::remove_all("data\\work");
+    for (const char* folder : {"data\\stg4\\old_ver", "data\\stg4\\w1", "data\\stg4\\w2", "data\\work"})
+      std::filesystem::create_directories(folder);
+    for (const cFile& file : row.m_vBefore) WriteFileBytes(file.m_pPath, contents[file.m_nContent]);
+    expectFiles(row.m_vBefore);
+    MakeWindow();
+    std::vector<Bytes> saved;
+    cBoxAnswerer answerer;
+    {
+      cHeldOpen held(row.m_pHeld);
+      ASSERT_EQ(held.Held(), row.m_pHeld != nullptr);
+      for (const cStep& step : row.m_vSteps) {
+        if (step.m_nHow == kLastStage) {
+          EXPECT_EQ(OpenLastStage(cString(step.m_pPath)), 1);
+          continue;
+        }
+        m_Dialogs.m_Paths = {step.m_pPath};
+        Command(40074);
+        EXPECT_TRUE(EndsWith(g_StageEditState.m_strStagePath, step.m_pPath)) << g_StageEditState.m_strStagePath;
+        if (step.m_nHow != kSave) continue;
+        cEdChara player = PlayerRecord(1);
+        g_StageDoc.PutChara(0, player);
+        g_StageDoc.m_vBlockLayer.At(g_StageDoc.CellIndex(2, 2)) = Record<cEdBlock>(9);
+        g_StageEditState.m_bStageModified = 1;
+        m_Dialogs.m_Paths = {step.m_pAnswer};
+        m_Dialogs.m_vTitles.clear();
+        Command(40005);  // Ctrl+S
+        EXPECT_EQ(m_Dialogs.m_vTitles.size(), step.m_bAsked ? 1u : 0u) << step.m_pPath;
+        EXPECT_EQ(g_StageEditState.m_bStageModified, 0) << "the stage is saved";
+        EXPECT_TRUE(EndsWith(g_StageEditState.m_strStagePath, step.m_bAsked ? step.m_pAnswer : step.m_pPath))
+            << g_StageEditState.m_strStagePath;
+        saved.push_back(Cat({U32(kDataVersion), SavedBytes(g_StageDoc)}));
+      }
+    }
+    contents[kSaved1] = saved.size() > 0 ? saved[0] : Bytes();
+    contents[kSaved2] = saved.size() > 1 ? saved[1] : Bytes();
+    expectFiles(row.m_vAfter);
+    std::vector<std::string> boxes;
+    for (const cBoxAnswerer::cSeen& seen : answerer.Seen()) boxes.push_back(seen.m_strText);
+    EXPECT_EQ(boxes, row.m_vBoxes);
+    SafeDelete(g_MainFrame.m_lpStageEditor);
+  }
 }
