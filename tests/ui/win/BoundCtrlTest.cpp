@@ -282,7 +282,7 @@ TEST_F(BoundCtrlTest, ComboBoxesMapRowsToValuesAndShowNumberedNames) {
 
   cCtrlCombo<int>& sounds = m_pPage->m_vIntCombos.At(0).m_Ctrl;
   sounds.SetCurData(7);
-  EXPECT_EQ(SendMessageA(sound, CB_GETCURSEL, 0, 0), -1);
+  EXPECT_EQ(sounds.GetCurData(), 7) << "data beyond the rows is kept";
   EXPECT_EQ(PlayComboSound(m_pPage->m_hWnd, m_pPage->m_vIntCombos, kIdcSound), 0) << "not a sound of the table";
 
   SendMessageA(sound, CB_SETCURSEL, 1, 0);
