@@ -20,6 +20,7 @@ public:
   struct cCtrlParam {
     uint16_t m_wId = 0;
     HWND m_hWndBuddy = nullptr;
+    T* m_lpData = nullptr;
     T m_Step = T(0);
     T m_Min = T(0);
     T m_Max = T(0);
@@ -29,6 +30,7 @@ public:
 
   void Attach(cDialog* owner, const cCtrlParam& param) {
     cCtrl::Attach(owner, param.m_wId);
+    m_lpData = param.m_lpData;
     m_hWndBuddy = param.m_hWndBuddy;
     m_Step = param.m_Step;
     SetRange(param.m_Min, param.m_Max);
@@ -40,6 +42,7 @@ public:
                  static_cast<LPARAM>(static_cast<int32_t>(max)));
   }
 
+  T* m_lpData = nullptr;
   HWND m_hWndBuddy = nullptr;
   T m_Step = T(0);
   T m_Min = T(0);
@@ -82,7 +85,7 @@ public:
     m_Step = param.m_Step;
     m_nDecimals = DecimalsNeeded(static_cast<double>(m_Step));
     if (param.m_wSpinId) {
-      m_Spin.Attach(owner, {param.m_wSpinId, m_hWnd, m_Step, m_Min, m_Max});
+      m_Spin.Attach(owner, {param.m_wSpinId, m_hWnd, m_lpData, m_Step, m_Min, m_Max});
       // The up-down never writes into the edit by itself: its clicks come through OnNotify.
       m_Spin.RemoveStyle(UDS_SETBUDDYINT);
     }
