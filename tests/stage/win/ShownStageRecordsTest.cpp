@@ -5,6 +5,7 @@
 // the record must come out byte for byte as it was stored.
 #include <string>
 
+#include "stage/cDataMove.h"
 #include "stage/cNewStage.h"
 #include "stage/win/FieldBinding.h"
 #include "stage/win/cDlgBackground.h"
@@ -292,5 +293,53 @@ TEST_F(ShownNewStageChoicesTest, ShowingTheNewStageChoicesKeepsThem) {
   ExpectShowingKeepsTheRecord(NewStageRow());
   EXPECT_EQ(m_Boxes.Seen().size(), 3u) << "each OK asked before the open stage went, and nothing failed";
 }
+
+// The data move dialog over the stage's block list of entry 0 alone, as a delete of every other
+// entry leaves it: the run's edits then take 1 .. 0, which holds none of the numbers the dialog
+// starts with; a store moves nothing.
+class ShownDataMoveTest : public PaletteWndTest {
+protected:
+  void SetUp() override {
+    PaletteWndTest::SetUp();
+    OpenPalettes();
+    cModalDriver driver([](HWND d) {
+      SetDlgItemTextA(d, kIdcMoveLast, "4");
+      SendDlgItemMessageA(d, kIdcMoveOperation, CB_SETCURSEL, kDeleteRun, 0);
+      SendItemCommand(d, kIdcMoveOperation, CBN_SELCHANGE);
+      SendItemCommand(d, kIdcOk);
+    });
+    PaletteCommand(Stage(0), 40089);
+    ASSERT_EQ(g_StageDoc.m_vStageBlock.Count(), 1);
+  }
+
+  static Bytes Lists() {
+    Bytes bytes;
+    for (cVector<cEdBlock>* list : {&g_StageDoc.m_vStageBlock, &g_CommonPalette.m_vBlock})
+      for (cEdBlock& entry : *list) bytes = Cat({bytes, RecordBytes(entry)});
+    return bytes;
+  }
+
+  cShownRecordRow DataMoveRow() {
+    cModalScript& s = m_Script;
+    auto run = [this] { PaletteCommand(Stage(0), 40089); };
+    return {"cDlgDataMove",
+            [&s] { s.Reset(); },
+            {s.Step("the first showing", [](HWND) {})},
+            {s.Store("the operation chosen with keys Down and Up, then OK",
+                     [](HWND d) {
+                       FocusItem(d, kIdcMoveOperation);
+                       for (WORD key : {VK_DOWN, VK_UP}) PressKey(key);
+                       ClickItem(d, kIdcOk);
+                     },
+                     run),
+             s.Store("OK", [](HWND d) { ClickItem(d, kIdcOk); }, run)},
+            Lists,
+            [] {}};
+  }
+
+  cModalScript m_Script;
+};
+
+TEST_F(ShownDataMoveTest, ShowingTheDataMoveKeepsTheList) { ExpectShowingKeepsTheRecord(DataMoveRow()); }
 
 }  // namespace
