@@ -25,7 +25,9 @@ constexpr COLORREF kSelectionFrame = RGB(127, 0, 255);
 constexpr uint16_t kListCutIds[] = {40009, 40038};
 constexpr uint16_t kListCopyIds[] = {40001, 40039};
 
-bool IsAmong(const uint16_t (&ids)[2], uint16_t id) { return std::find(std::begin(ids), std::end(ids), id) != std::end(ids); }
+bool IsAmong(const uint16_t (&ids)[2], uint16_t id) {
+  return std::find(std::begin(ids), std::end(ids), id) != std::end(ids);
+}
 
 void TemplateRow(cString* text, int32_t, const cWorldEvent* event) { *text = cEventPaletteRules::RowText(*event); }
 
