@@ -58,7 +58,8 @@ protected:
     picture.m_nBitCount = 24;
     picture.m_Pixels = Bytes(32 * 3 * 32, 0x40);
     WriteFileBytes("bmp\\WorldBack.bmp", BmpFile(picture));
-    // A click on a placed event edits it; the other two options hold what another tool may write.
+    // A click on a placed event edits it; editing before placing holds a flag another tool may
+    // write, the automatic numbers are off.
     EditConfig.m_bEditIfPlaced = 1;
     EditConfig.m_bEditBeforePlacing = 2;
     EditConfig.m_bAutoWorldNo = 0;
