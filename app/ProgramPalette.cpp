@@ -15,6 +15,10 @@ int FirstEntryOf(const cColourEntry& colour) {
 }
 }  // namespace
 
+cColourEntry ProgramPaletteColour(int32_t index) {
+  return index >= 0 && index < kPaletteSize ? g_ProgramPalette.m_Pal[index] : cColourEntry();
+}
+
 int ReadBmpPalette(cColourEntry* table, const char* path) {
   cBmpReader reader;
   if (reader.Open(path) != cBmpReader::kOk || reader.ColourCount() == 0) return 0;

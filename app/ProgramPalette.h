@@ -26,6 +26,8 @@ struct cProgramPalette {
 };
 
 extern cProgramPalette g_ProgramPalette;
+// The program palette's colour of an index as a record stores it: black for one outside the palette.
+cColourEntry ProgramPaletteColour(int32_t index);
 // The second program palette (bmp\plt\Palette2.bmp), onto which the bitmap conversion maps colours.
 extern cColourEntry g_aSecondPalette[kPaletteSize];
 

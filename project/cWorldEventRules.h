@@ -74,7 +74,8 @@ public:
 
   // "ワールド番号 %d" with the page's number.
   static cString PageRow(const cWorldEventPage& page);
-  // A road or wall has no world number: 1 when the page lost one.
+  // The user chose the page's type: a road or wall has no world number; 1 when the page lost one.
+  // A page only shown keeps the number it holds.
   static int ApplyType(cWorldEventPage& page);
   // The controls that follow the condition variable, the type and the variation box.
   static std::array<cCtrlEnable, kEnableCount> Enables(const cWorldEventPage& page);

@@ -77,7 +77,7 @@ int cEventPaletteRules::Edit(int row) {
   return m_Editor.View().RunEventDialog(templates[row], kWorldEventRunHideOthers);
 }
 
-void cEventPaletteRules::UpdateSelection(int row) {
+void cEventPaletteRules::UpdateSelection(int row, int templatesChanged) {
   cWorldMapEditState& state = m_Editor.State();
   const cVector<cWorldEvent>& templates = m_Editor.Doc().m_vTemplate;
   state.m_nPaletteRow = row;
@@ -91,8 +91,7 @@ void cEventPaletteRules::UpdateSelection(int row) {
     state.m_nBrushW = 1;
     state.m_nBrushH = 1;
   }
-  // Every action in the palette counts as a change of the world map.
-  m_Editor.SetModified();
+  if (templatesChanged) m_Editor.SetModified();
 }
 
 void cEventPaletteRules::TakeListCopy(const cWorldEvent& first) {

@@ -58,8 +58,9 @@ public:
   int InsertAndEdit(int row);
   // "編集": the dialog on the template of the row; 0 when no row is selected.
   int Edit(int row);
-  // The list's current row (-1 none) becomes the current event and brush of mode 1.
-  void UpdateSelection(int row);
+  // The list's current row (-1 none) becomes the current event and brush of mode 1; the world map
+  // counts as modified when the templates changed, never for a selection alone.
+  void UpdateSelection(int row, int templatesChanged);
   // After the list's cut or copy: its first copied record may be pasted on the map.
   void TakeListCopy(const cWorldEvent& first);
 

@@ -43,6 +43,7 @@ public:
   int32_t m_nNewHeight = 0;
 
   explicit cWorldMapSettings(const cWorldMapDoc& doc);
-  // OK, after the controls stored their values: the new size, every value held to its range.
+  // OK, after the controls stored their values: the new size. A value the user never changed is
+  // kept as the file gave it (the edits hold what the user types to their ranges).
   int Apply(cWorldMapDoc& doc) const;
 };

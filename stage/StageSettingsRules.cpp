@@ -244,8 +244,9 @@ cString UndoWarningText(const cMemoryEstimate& estimate, int32_t undoDepth) {
 
 int ApplyStageSize(cStageDoc& stage, cStageEditState& state, cStageNewSize& size, int32_t anchorX, int32_t anchorY,
                    cSizeChangeView& view) {
-  size.m_nNewWidth = std::max(size.m_nNewWidth, kStageMinWidth);
-  size.m_nNewHeight = std::max(size.m_nNewHeight, kStageMinHeight);
+  // Only a size the user changed is raised: a smaller stage of a file keeps its size.
+  if (size.m_nNewWidth != stage.m_nWidth) size.m_nNewWidth = std::max(size.m_nNewWidth, kStageMinWidth);
+  if (size.m_nNewHeight != stage.m_nHeight) size.m_nNewHeight = std::max(size.m_nNewHeight, kStageMinHeight);
   if (size.m_nNewWidth == stage.m_nWidth && size.m_nNewHeight == stage.m_nHeight) return kSizeKept;
   uint64_t memory = SizeChangeMemory(stage, state);
   // Snapshots of the old size cannot be given back to a stage of another size; the memory they

@@ -221,8 +221,9 @@ enum : int {
   kSizeRefused,  // growing needs more than SizeChangeMemory: refused after a box
   kSizeFailed,   // the stage could not be resized: the main window is destroyed after a box
 };
-// Raises the new size to the smallest stage, then resizes the stage toward the anchors (rows of
-// ExpandXNames and ExpandYNames), rescuing the player as SetSize does.
+// Raises a new width or height other than the stage's to the smallest stage, then resizes the
+// stage toward the anchors (rows of ExpandXNames and ExpandYNames), rescuing the player as SetSize
+// does.
 int ApplyStageSize(cStageDoc& stage, cStageEditState& state, cStageNewSize& size, int32_t anchorX, int32_t anchorY,
                    cSizeChangeView& view);
 

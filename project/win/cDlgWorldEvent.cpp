@@ -92,6 +92,7 @@ void cDlgWorldEvent::OnCommand(WPARAM wParam, LPARAM lParam) {
   // The values shown while the dialog starts are no changes, and the list is not attached yet.
   if (!m_bInitialized) return;
   uint16_t changed = FindCommandCtrl(wParam);
+  int32_t type = m_Page.m_nType;
   if (RunPageCommand(wParam)) {
   } else if (id == kIdcStartStageBrowse && clicked) {
     BrowseStartStage();
@@ -101,6 +102,7 @@ void cDlgWorldEvent::OnCommand(WPARAM wParam, LPARAM lParam) {
     RenameVariable(id, kIdcVariationVar);
   } else if (changed) {
     StoreChange();
+    if (m_Page.m_nType != type) ApplyTypeRule();
   }
   if (changed == kIdcWorldNo || changed == kIdcEventGraphic) PaintPreview();
   if (id != kIdcWorldNo) ApplyEnables();
@@ -145,7 +147,6 @@ void cDlgWorldEvent::ApplyTypeRule() {
 }
 
 void cDlgWorldEvent::ApplyEnables() {
-  ApplyTypeRule();
   for (const cCtrlEnable& enable : cWorldEventRules::Enables(m_Page))
     for (cCtrl* ctrl : m_vCtrl)
       if (ctrl->m_wId == enable.m_nId) ctrl->Enable(enable.m_bEnabled);

@@ -52,8 +52,9 @@ private:
   void ShowPage();
   // A control's new value: into the page, and the page back into the list.
   void StoreChange();
-  // The type's rule on the page shown (a road or wall loses its world number), then the enables.
+  // What the page shown enables.
   void ApplyEnables();
+  // The user chose another type: a road or wall loses its world number.
   void ApplyTypeRule();
   void PaintPreview();
   void BrowseStartStage();

@@ -150,6 +150,14 @@ void cSysPage::UpdateEnables(uint16_t changedId) {
   cCtrlStates states;
   SysPageStates(m_nPage, *this, states, changedId);
   ApplyStates(states);
+  if (changedId) TakeDecidedChecks(states);
+}
+
+void cSysPage::TakeDecidedChecks(const cCtrlStates& states) {
+  for (const cCtrlStates::cState& state : states.States())
+    if (state.m_nChecked >= 0)
+      for (cCtrlGroup<cCtrlCheck<int32_t>>& group : m_vChecks)
+        if (group.m_Ctrl.m_wId == state.m_nId) group.m_Ctrl.SetCheck(state.m_nChecked);
 }
 
 cSysGeneralPage::cSysGeneralPage(cWindow* parent, cModelessList* list, cSystemSettingsSheet* sheet)

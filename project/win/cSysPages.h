@@ -51,6 +51,9 @@ protected:
 private:
   // Pages 1, 2, 7 and 8 run the sheet's apply and let the owner revalidate when they go.
   bool RunsSheetApply() const;
+  // A box the rules checked or cleared after the user's change takes that state as its value,
+  // which the apply stores.
+  void TakeDecidedChecks(const cCtrlStates& states);
   LRESULT OnNotify(HWND window, const NMHDR& notice);
 
   cSystemSettingsSheet* m_lpSystemSheet;

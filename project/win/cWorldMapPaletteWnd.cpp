@@ -20,8 +20,14 @@ constexpr int32_t kChipRows = 2;
 constexpr int kChipBackEntry = 53;
 constexpr COLORREF kSelectionFrame = RGB(127, 0, 255);
 
-// The list's commands after which its copy may be pasted onto the map.
-constexpr uint16_t kListCopyIds[] = {40009, 40038, 40001, 40039};
+// The list's cut and copy, after which its copy may be pasted onto the map; a copy alone leaves
+// the templates as they were.
+constexpr uint16_t kListCutIds[] = {40009, 40038};
+constexpr uint16_t kListCopyIds[] = {40001, 40039};
+
+bool IsAmong(const uint16_t (&ids)[2], uint16_t id) {
+  return std::find(std::begin(ids), std::end(ids), id) != std::end(ids);
+}
 
 void TemplateRow(cString* text, int32_t, const cWorldEvent* event) { *text = cEventPaletteRules::RowText(*event); }
 
@@ -181,7 +187,7 @@ void cEventPaletteWnd::OnInitDialog(WPARAM wParam, LPARAM lParam) {
   DataToControls();
   m_bInitialized = 1;
   RedrawList();
-  UpdateSelection();
+  UpdateSelection(0);
 }
 
 LRESULT cEventPaletteWnd::OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -237,7 +243,7 @@ int cEventPaletteWnd::RunOwnCommand(WPARAM wParam) {
   }
   if (id == kIdcTemplateList && HIWORD(wParam) == LBN_SELCHANGE) {
     list.OnSelChange();
-    UpdateSelection();
+    UpdateSelection(0);
     return 1;
   }
   if (ListActionOf(kListWorldEvents, static_cast<uint32_t>(wParam)) == kListActNone) return 0;
@@ -247,32 +253,34 @@ int cEventPaletteWnd::RunOwnCommand(WPARAM wParam) {
       InsertTemplate();
       break;
     case kListActEdit:
+      // The dialog's OK marks the world map modified itself.
       list.EditCurrent([this, &list] { return m_Rules.Edit(list.GetCurIndex()); });
       break;
     default:
       break;
   }
-  UpdateSelection();
+  UpdateSelection(done);
   return 1;
 }
 
 void cEventPaletteWnd::InsertTemplate() {
   tList& list = List();
   list.InsertAndEdit([this, &list] { return m_Rules.Edit(list.GetCurIndex()); });
-  UpdateSelection();
+  UpdateSelection(0);
 }
 
 void cEventPaletteWnd::RunListCommand(uint16_t id) {
   tList& list = List();
   if (!list.OnAccelCommand(id) && !list.OnMenuCommand(id)) return;
-  bool copied = std::find(std::begin(kListCopyIds), std::end(kListCopyIds), id) != std::end(kListCopyIds);
-  if (copied && list.GetCurIndex() >= 0 && !list.m_vCopyBuf.empty()) m_Rules.TakeListCopy(list.m_vCopyBuf[0]);
-  UpdateSelection();
+  bool copyOnly = IsAmong(kListCopyIds, id);
+  if ((copyOnly || IsAmong(kListCutIds, id)) && list.GetCurIndex() >= 0 && !list.m_vCopyBuf.empty())
+    m_Rules.TakeListCopy(list.m_vCopyBuf[0]);
+  UpdateSelection(copyOnly ? 0 : 1);
 }
 
-void cEventPaletteWnd::UpdateSelection() {
+void cEventPaletteWnd::UpdateSelection(int changed) {
   if (!m_bInitialized) return;
-  m_Rules.UpdateSelection(List().GetCurIndex());
+  m_Rules.UpdateSelection(List().GetCurIndex(), changed);
   m_pOwner->Refresh(m_pOwner->Editor().TakeRefresh() | kWmRepaint);
 }
 

@@ -68,8 +68,9 @@ private:
   void RunListCommand(uint16_t id);
   // A default template inserted at the current row and edited at once; cancelled, it goes again.
   void InsertTemplate();
-  // The current row becomes the current event and brush of the event mode.
-  void UpdateSelection();
+  // The current row becomes the current event and brush of the event mode; changed: the
+  // command changed the templates.
+  void UpdateSelection(int changed);
 
   cWorldMapWnd* m_pOwner;
   cEventPaletteRules m_Rules;

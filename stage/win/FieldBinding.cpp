@@ -17,8 +17,14 @@ void ApplyCtrlStates(cDialog& dialog, const cCtrlStates& states) {
       else EnableWindow(item, state.m_nEnabled);
     }
     if (state.m_nShown >= 0) ShowWindow(item, state.m_nShown ? SW_SHOW : SW_HIDE);
-    if (state.m_nChecked >= 0) SendMessageA(item, BM_SETCHECK, state.m_nChecked ? BST_CHECKED : BST_UNCHECKED, 0);
-    if (state.m_bHasText) SetWindowTextA(item, state.m_strText.GetStr());
+    if (state.m_nChecked >= 0) {
+      if (ctrl) ctrl->ShowRuleCheck(state.m_nChecked);
+      else SendMessageA(item, BM_SETCHECK, state.m_nChecked ? BST_CHECKED : BST_UNCHECKED, 0);
+    }
+    if (state.m_bHasText) {
+      if (ctrl) ctrl->ShowRuleText(state.m_strText);
+      else SetWindowTextA(item, state.m_strText.GetStr());
+    }
   }
 }
 

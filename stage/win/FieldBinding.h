@@ -49,7 +49,8 @@ void AddFieldGroups(cCtrlGroups<cCtrlEditText>& groups, const cTextField<R> (&fi
 }
 
 // Enables, shows, checks and labels the dialog's controls as the states say, through their
-// wrappers where the dialog binds them (an edit takes its up-down along).
+// wrappers where the dialog binds them (an edit takes its up-down along). A check or text decided
+// is shown, not stored: a bound control keeps storing the value given until the user changes it.
 void ApplyCtrlStates(cDialog& dialog, const cCtrlStates& states);
 // Gives the bound numeric edits (of int) the ranges the states set; the values they show next are
 // held to them. Before the values are shown, so that none is held to a range that is going.

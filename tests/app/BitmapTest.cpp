@@ -164,6 +164,19 @@ TEST(ProgramPalette, ReadsTheColourTableTheFileHolds) {
   EXPECT_EQ(ReadBmpPalette(table, "missing.bmp"), 0);
 }
 
+// A stored colour index outside the palette draws black; every index inside it its own entry.
+TEST(ProgramPalette, AColourOutsideThePaletteIsBlack) {
+  cProgramPalette saved = g_ProgramPalette;
+  for (int i = 0; i < kPaletteSize; ++i) g_ProgramPalette.m_Pal[i] = cColourEntry{uint8_t(i), 200, 100, 0};
+  g_ProgramPalette.m_TransparentColour = cColourEntry{9, 9, 9, 0};
+  for (int32_t index : {0, 16, 207, 255}) EXPECT_EQ(ProgramPaletteColour(index).m_nBlue, index) << index;
+  for (int32_t index : {-1, 256, 300, INT32_MIN, INT32_MAX}) {
+    cColourEntry colour = ProgramPaletteColour(index);
+    EXPECT_EQ(colour.m_nBlue + colour.m_nGreen + colour.m_nRed, 0) << index;
+  }
+  g_ProgramPalette = saved;
+}
+
 TEST(ProgramPalette, KeysTakeTheFirstEntryOfTheirColour) {
   cProgramPalette saved = g_ProgramPalette;
   for (int i = 0; i < kPaletteSize; ++i) g_ProgramPalette.m_Pal[i] = cColourEntry{uint8_t(i), 1, 2, 3};

@@ -154,32 +154,32 @@ TEST(WorldMapSettings, OkResizesTheMap) {
   settings.m_nNewHeight = 150;
   doc.m_nStartX = 199;
   doc.m_nStartY = 149;
-  doc.m_nBackColor = 300;
   ASSERT_EQ(settings.Apply(doc), 1);
   EXPECT_EQ(doc.m_nPitch, 256);
   EXPECT_EQ(doc.m_vMap.size(), 256u * 150);
-  EXPECT_EQ(doc.m_nBackColor, 207);
   EXPECT_EQ(doc.m_nStartX, 199);
-  // Sizes and values outside the edits' ranges are held to them.
+  // The values the dialog was given are kept as they came, within the edits' ranges or not (the
+  // edits hold only what the user types to them); a size no map can have resizes nothing.
   struct cRow {
     int32_t m_nWidth, m_nHeight, m_nStartX, m_nBackColor;
-    int32_t m_nWidthAfter, m_nHeightAfter, m_nStartXAfter, m_nBackColorAfter;
+    int m_bResized;
   };
   const cRow rows[] = {
-      {20, 15, 0, 16, 20, 15, 0, 16},       {19, 14, -1, 15, 20, 15, 0, 16},
-      {201, 151, 200, 208, 200, 150, 199, 207}, {33, 40, 12, 100, 33, 40, 12, 100},
+      {20, 15, 0, 16, 1}, {19, 14, -1, 15, 1}, {1, 1, 300, -5, 1}, {33, 40, 12, 100, 1}, {201, 151, 200, 208, 0},
   };
   for (const cRow& row : rows) {
-    cWorldMapSettings chosen(doc);
+    SCOPED_TRACE(row.m_nWidth);
+    cWorldMapDoc map;
+    cWorldMapSettings chosen(map);
     chosen.m_nNewWidth = row.m_nWidth;
     chosen.m_nNewHeight = row.m_nHeight;
-    doc.m_nStartX = row.m_nStartX;
-    doc.m_nBackColor = row.m_nBackColor;
-    ASSERT_EQ(chosen.Apply(doc), 1);
-    EXPECT_EQ(doc.m_nWidth, row.m_nWidthAfter);
-    EXPECT_EQ(doc.m_nHeight, row.m_nHeightAfter);
-    EXPECT_EQ(doc.m_nStartX, row.m_nStartXAfter);
-    EXPECT_EQ(doc.m_nBackColor, row.m_nBackColorAfter);
+    map.m_nStartX = row.m_nStartX;
+    map.m_nBackColor = row.m_nBackColor;
+    EXPECT_EQ(chosen.Apply(map), row.m_bResized);
+    EXPECT_EQ(map.m_nWidth, row.m_bResized ? row.m_nWidth : 20);
+    EXPECT_EQ(map.m_nHeight, row.m_bResized ? row.m_nHeight : 15);
+    EXPECT_EQ(map.m_nStartX, row.m_nStartX);
+    EXPECT_EQ(map.m_nBackColor, row.m_nBackColor);
   }
   EXPECT_EQ(cWorldMapSettings::kWidth.m_nId, kIdcMapWidth);
   EXPECT_EQ(cWorldMapSettings::kHeight.m_nSpinId, kIdcMapHeightSpin);

@@ -791,20 +791,20 @@ TEST_F(WorldMapEditor, EventPaletteInsertingEditsTheNewTemplate) {
 TEST_F(WorldMapEditor, EventPaletteSelectionBecomesTheCurrentEvent) {
   m_Palette.SetCount(3);
   m_Doc.m_vTemplate[2].m_strName = "third";
-  m_Palette.UpdateSelection(2);
+  m_bModified = 0;
+  m_Palette.UpdateSelection(2, 0);
   EXPECT_EQ(State().m_nPaletteRow, 2);
   EXPECT_EQ(State().m_nSelect, 2);
   EXPECT_EQ(State().m_CurEvent.m_strName, "third");
   EXPECT_EQ(State().m_nBrushW, 1);
-  EXPECT_EQ(m_bModified, 1) << "every palette action counts as a change";
-  m_bModified = 0;
-  m_Palette.UpdateSelection(-1);
+  EXPECT_EQ(m_bModified, 0) << "a selection alone changes nothing of the world map";
+  m_Palette.UpdateSelection(-1, 1);
   EXPECT_EQ(State().m_nSelect, -1);
   EXPECT_EQ(State().m_nPaletteRow, -1);
   EXPECT_EQ(State().m_nBrushW, 0);
   EXPECT_EQ(State().m_nBrushH, 0);
   EXPECT_EQ(State().m_CurEvent.m_strName, "third");
-  EXPECT_EQ(m_bModified, 1);
+  EXPECT_EQ(m_bModified, 1) << "the templates changed";
   m_Palette.TakeListCopy(m_Doc.m_vTemplate[2]);
   EXPECT_EQ(State().m_bClipboard, 1);
   EXPECT_EQ(State().m_ClipEvent.m_strName, "third");

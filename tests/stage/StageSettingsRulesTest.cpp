@@ -222,6 +222,32 @@ public:
 int Graphic(const cStageDoc& stage, int x, int y) { return stage.m_vBlockLayer.Get(stage.CellIndex(x, y)).m_nGraphic; }
 }  // namespace
 
+// A stage smaller than the user may make (from a file) keeps its size while the user leaves it;
+// a width or height the user changes is raised to the smallest stage, the other side kept.
+TEST_F(StageSettingsRules, ASmallerStageKeepsTheSizeTheUserLeft) {
+  struct cRow {
+    int32_t m_nWidth, m_nHeight;
+    int m_nResult;
+    int32_t m_nWidthAfter, m_nHeightAfter;
+  };
+  const cRow rows[] = {
+      {10, 8, kSizeKept, 10, 8},
+      {10, 12, kSizeChanged, 10, 15},
+      {5, 8, kSizeChanged, 20, 8},
+      {30, 8, kSizeChanged, 30, 8},
+  };
+  for (const cRow& row : rows) {
+    SCOPED_TRACE(row.m_nWidth * 100 + row.m_nHeight);
+    cStageDoc& stage = g_StageDoc;
+    ASSERT_EQ(stage.SetSize(10, 8, 0, 0), 1);
+    cBusyRecorder view;
+    cStageNewSize size{row.m_nWidth, row.m_nHeight};
+    EXPECT_EQ(ApplyStageSize(stage, g_StageEditState, size, 0, 0, view), row.m_nResult);
+    EXPECT_EQ(stage.m_nWidth, row.m_nWidthAfter);
+    EXPECT_EQ(stage.m_nHeight, row.m_nHeightAfter);
+  }
+}
+
 TEST_F(StageSettingsRules, SizeChangeRaisesToTheSmallestStageAndKeepsTheAnchoredSide) {
   cStageDoc& stage = g_StageDoc;
   stage.SetSize(30, 20, 0, 0);

@@ -89,6 +89,16 @@ void cCtrl::AppendText(const char* text) {
 
 void cCtrl::SetItemString(const cString& text) { SetDlgItemString(m_hWndOwner, m_wId, text); }
 
+void cCtrl::ShowRuleCheck(int checked) {
+  cShowing showing(*this);
+  SendMessageA(m_hWnd, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+void cCtrl::ShowRuleText(const cString& text) {
+  cShowing showing(*this);
+  SetText(text.GetStr());
+}
+
 void AppendTextF(cCtrl& ctrl, const char* format, ...) {
   char buffer[kTextReadSize];
   va_list args;

@@ -70,6 +70,10 @@ public:
   void NoteUserChange() {
     if (!m_nShowing) m_bUserChanged = 1;
   }
+  // What a rule decided the item shows: a check state, a text. It is shown as the wrapper's own
+  // write, never as the user's change, and what storing writes stays the value given.
+  virtual void ShowRuleCheck(int checked);
+  virtual void ShowRuleText(const cString& text);
 
   // The item's own window text.
   void SetText(const char* text);

@@ -30,6 +30,11 @@ public:
   // The value that storing takes: the flag given, or the box's state after the user's click.
   T Value() const { return ChangedByUser() ? static_cast<T>(GetCheck()) : m_Given; }
   int ChangedByUser() const override { return !Showing() && (cCtrl::ChangedByUser() || GetCheck() != m_nShown); }
+  // The box shows the rule's state; storing still writes the flag given until the user clicks.
+  void ShowRuleCheck(int checked) override {
+    cCtrl::ShowRuleCheck(checked);
+    m_nShown = GetCheck();
+  }
   void DataToCtrl() override {
     if (m_lpData) SetCheck(*m_lpData);
   }

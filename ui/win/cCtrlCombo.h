@@ -100,21 +100,6 @@ public:
     if (current < low) Select(static_cast<T>(low));
     else if (current > high) Select(static_cast<T>(high));
   }
-  // The first item stands for a new data value; the selected position stays.
-  void SetMin(int32_t offset) {
-    if (m_lpTable) {
-      ReportComboTableRefusal("SetMin Err 変換テーブルポインタには未対応です");
-      return;
-    }
-    m_nOffset = offset;
-    if (m_lpData && *m_lpData < offset) *m_lpData = static_cast<T>(offset);
-    int position = static_cast<int>(SendMessageA(m_hWnd, CB_GETCURSEL, 0, 0));
-    Refill();
-    Select(PosToData(position));
-    Adjust();
-    m_Given = SelectedData();
-  }
-
   void DataToCtrl() override {
     if (m_lpData) SetCurData(*m_lpData);
   }

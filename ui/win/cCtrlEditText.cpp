@@ -34,6 +34,12 @@ void cCtrlEditText::SetText(const cString& text) {
   NoteGiven();
 }
 
+void cCtrlEditText::ShowRuleText(const cString& text) {
+  cString given = m_strGiven;
+  SetText(text);
+  m_strGiven = given;
+}
+
 int cCtrlEditText::ChangedByUser() const {
   cString text;
   GetText(text);

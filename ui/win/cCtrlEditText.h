@@ -37,6 +37,9 @@ public:
   void CtrlToData() override;
   void OnChange() override;
   int ChangedByUser() const override;
+  // The edit shows the rule's text, cut to the limits; storing still writes the text given until
+  // the user changes the edit.
+  void ShowRuleText(const cString& text) override;
 
   // The bytes a read takes, terminating zero included: in character mode two a character.
   int ReadLimit() const { return m_bCharMode ? 2 * m_nBufSize - 1 : m_nBufSize; }

@@ -171,9 +171,10 @@ TEST_F(WorldMapDialogsTest, TheEventDialogShowsThePagesAndFollowsTheTypeRules) {
   EXPECT_EQ(g_StageEditState.m_bWorldMapModified, 1);
 }
 
-// Pages stored with a world number on a road or a wall (an older file, another tool): the page
-// shown loses it, in the edit, in its row and, on OK, in the event.
-TEST_F(WorldMapDialogsTest, ARoadOrWallPageShownLosesItsStoredWorldNumber) {
+// Pages stored with a world number on a road or a wall (an older file, another tool) keep it while
+// they are shown, in the edit, in their rows and through OK; only the user's choice of another
+// type for a page clears it.
+TEST_F(WorldMapDialogsTest, ARoadOrWallPageKeepsItsStoredWorldNumberUntilTheUserChoosesItsType) {
   cWorldEvent& event = g_WorldMap.m_vTemplate[0];
   event.m_vPage[0].m_nType = cWorldEventPage::kTypeRoad;
   event.m_vPage[0].m_nWorldNo = 7;
@@ -193,21 +194,35 @@ TEST_F(WorldMapDialogsTest, ARoadOrWallPageShownLosesItsStoredWorldNumber) {
     second = ItemText(dialog, 1245);
     ClickRow(dialog, 1254, 2);
     third = ItemText(dialog, 1245);
+    ClickRow(dialog, 1254, 0);
     shown = ListRows(dialog, 1254);
     ClickButton(dialog, 1000);
   });
-  EXPECT_EQ(first, "0");
-  EXPECT_EQ(opened[0], "1 ワールド番号 0");
-  EXPECT_EQ(opened[1], "2 ワールド番号 6") << "a page not shown yet keeps its number";
-  EXPECT_EQ(second, "0");
-  EXPECT_EQ(third, "4") << "a world keeps its number";
-  EXPECT_EQ(shown, (std::vector<std::string>{"1 ワールド番号 0", "2 ワールド番号 0", "3 ワールド番号 4",
-                                             std::string(64, '-')}));
-  const cWorldEvent& edited = g_WorldMap.m_vTemplate[0];
-  ASSERT_EQ(edited.m_vPage.Count(), 3);
-  EXPECT_EQ(edited.m_vPage[0].m_nWorldNo, 0);
-  EXPECT_EQ(edited.m_vPage[1].m_nWorldNo, 0);
-  EXPECT_EQ(edited.m_vPage[2].m_nWorldNo, 4);
+  EXPECT_EQ(first, "7");
+  EXPECT_EQ(second, "6");
+  EXPECT_EQ(third, "4");
+  std::vector<std::string> rows = {"1 ワールド番号 7", "2 ワールド番号 6", "3 ワールド番号 4", std::string(64, '-')};
+  EXPECT_EQ(opened, rows);
+  EXPECT_EQ(shown, rows);
+  const int32_t kept[] = {7, 6, 4};
+  for (int page = 0; page < 3; ++page) EXPECT_EQ(event.m_vPage[page].m_nWorldNo, kept[page]) << page;
+
+  // The wall chosen again stays a numbered wall; the road made a wall loses its number.
+  std::string chosenAgain, changed;
+  EditTemplate([&](HWND dialog) {
+    ClickRow(dialog, 1254, 1);
+    ChooseRow(dialog, 1033, cWorldEventPage::kTypeWall);
+    chosenAgain = ItemText(dialog, 1245);
+    ClickRow(dialog, 1254, 0);
+    ChooseRow(dialog, 1033, cWorldEventPage::kTypeWall);
+    changed = ItemText(dialog, 1245);
+    ClickButton(dialog, 1000);
+  });
+  EXPECT_EQ(chosenAgain, "6");
+  EXPECT_EQ(changed, "0");
+  EXPECT_EQ(event.m_vPage[0].m_nType, cWorldEventPage::kTypeWall);
+  EXPECT_EQ(event.m_vPage[0].m_nWorldNo, 0);
+  EXPECT_EQ(event.m_vPage[1].m_nWorldNo, 6);
 }
 
 // A page whose graphic row lies beyond the rows of the event sheet (a shorter picture put in its
@@ -400,6 +415,31 @@ TEST_F(WorldMapDialogsTest, TheSettingsDialogResizesTheMapAndEmptiesTheHistory) 
   EXPECT_EQ(info.nMax, 29);
   EXPECT_FALSE(MenuEnabled(40052)) << "the history no longer fits the map";
   EXPECT_EQ(g_StageEditState.m_bWorldMapModified, 1);
+}
+
+// A background colour outside the program palette (another tool's file) previews black and is
+// kept through OK, as the start and the size the edits' ranges do not hold.
+TEST_F(WorldMapDialogsTest, AColourOutsideThePalettePreviewsBlackAndIsKept) {
+  for (cColourEntry& entry : g_ProgramPalette.m_Pal) entry = cColourEntry{30, 200, 10, 0};
+  g_ProgramPalette.m_TransparentColour = cColourEntry{30, 200, 10, 0};
+  for (cColourEntry& entry : g_aSecondPalette) entry = cColourEntry{30, 200, 10, 0};
+  for (int32_t colour : {256, 300, -1, 100000}) {
+    SCOPED_TRACE(colour);
+    ASSERT_EQ(g_WorldMap.SetSize(12, 15), 1);
+    g_WorldMap.m_nStartX = -2;
+    g_WorldMap.m_nBackColor = colour;
+    OpenWorldMap();
+    COLORREF preview = RGB(1, 2, 3);
+    Settings([&](HWND dialog) {
+      const uint8_t* pixel = Map().m_pSettingsDlg->PreviewCanvas()->Image().At(10, 10);
+      preview = RGB(pixel[2], pixel[1], pixel[0]);
+      ClickButton(dialog, 1000);
+    });
+    EXPECT_EQ(preview, RGB(0, 0, 0));
+    EXPECT_EQ(g_WorldMap.m_nBackColor, colour);
+    EXPECT_EQ(g_WorldMap.m_nStartX, -2);
+    EXPECT_EQ(g_WorldMap.m_nWidth, 12);
+  }
 }
 
 TEST_F(WorldMapDialogsTest, ShrinkingPullsTheStartInAndDropsTheEventsOutside) {

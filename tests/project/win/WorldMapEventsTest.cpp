@@ -11,6 +11,7 @@
 #include "stage/cStageEditState.h"
 #include "tests/project/win/PageInput.h"
 #include "tests/project/win/WorldMapFixture.h"
+#include "tests/support/win/ShownRecordInput.h"
 #include "ui/win/cModelessList.h"
 
 namespace {
@@ -335,4 +336,25 @@ TEST_F(WorldMapEventsTest, ARightClickOnTheTemplateListShowsItsPopupMenu) {
   EXPECT_EQ(items, (std::vector<std::string>{"切り取り", "コピー", "貼り付け", "", "新規挿入", "", "削除"}));
   EXPECT_EQ(State().m_bClipboard, 1);
   EXPECT_EQ(State().m_ClipEvent.m_strName, "森") << "the row under the click";
+}
+
+// Only a change of the templates marks the world map modified: the palette opened, a click on a
+// template, a right click on one with its menu dismissed and a copy leave the flag as it was.
+TEST_F(WorldMapEventsTest, OnlyAChangeOfTheTemplatesMarksTheWorldMapModified) {
+  g_WorldMap.m_vTemplate.push_back(NamedEvent("森", 0));
+  EventMode();
+  EXPECT_EQ(g_StageEditState.m_bWorldMapModified, 0) << "the palette opened";
+  SetForegroundWindow(Palette());
+  ClickListBoxRow(EventPalette()->List().m_hWnd, 1, VK_LBUTTON, &g_ModelessList);
+  EXPECT_EQ(State().m_CurEvent.m_strName, "森");
+  EXPECT_EQ(g_StageEditState.m_bWorldMapModified, 0) << "a click on a template";
+  DismissPopupOnRow(Palette(), 1241, 0, &g_ModelessList);
+  EXPECT_EQ(State().m_CurEvent.m_strName, "村") << "the row under the right click";
+  EXPECT_EQ(g_StageEditState.m_bWorldMapModified, 0) << "a right click with its menu dismissed";
+  ListCommand(40001);
+  EXPECT_EQ(State().m_bClipboard, 1);
+  EXPECT_EQ(g_StageEditState.m_bWorldMapModified, 0) << "a copy";
+  ListCommand(40032);
+  EXPECT_EQ(TemplateNames(), "森");
+  EXPECT_EQ(g_StageEditState.m_bWorldMapModified, 1) << "a deletion";
 }

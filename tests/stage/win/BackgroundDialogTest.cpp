@@ -7,6 +7,8 @@
 
 #include "app/ProgramPalette.h"
 #include "app/win/FileDialogs.h"
+#include "editors/CtrlStates.h"
+#include "stage/win/FieldBinding.h"
 #include "stage/win/cDlgBackground.h"
 #include "tests/stage/win/StageSettingsTest.h"
 #include "tests/support/win/DialogItems.h"
@@ -114,6 +116,52 @@ TEST_F(BackgroundDialogTest, ColourOrPictureAndTheColourPreview) {
   EXPECT_EQ(stored.m_bShowFromStart, 1);
   EXPECT_EQ(stored.m_bAutoScrollX, 1);
   EXPECT_EQ(stored.m_bAutoScrollY, 0);
+  EXPECT_STREQ(stored.m_strPicture.GetStr(), "bmp\\back\\sky.bmp");
+}
+
+// A colour outside the program palette (another tool's file) previews black and is kept through
+// OK and the sheet's apply.
+TEST_F(BackgroundDialogTest, AColourOutsideThePalettePreviewsBlackAndIsKept) {
+  for (cColourEntry& entry : g_ProgramPalette.m_Pal) entry = cColourEntry{10, 20, 200, 0};
+  g_ProgramPalette.m_TransparentColour = cColourEntry{10, 20, 200, 0};
+  for (cColourEntry& entry : g_aSecondPalette) entry = cColourEntry{10, 20, 200, 0};
+  for (int32_t colour : {256, 300, -1, 100000}) {
+    SCOPED_TRACE(colour);
+    m_Record.m_nColor = colour;
+    HWND page = OpenOnRecord();
+    COLORREF preview = RGB(1, 2, 3);
+    EditRow(page, [&](HWND window, cDlgBackground& dialog) {
+      preview = PreviewPixel(dialog);
+      SendItemCommand(window, kIdcOk);
+    });
+    EXPECT_EQ(preview, RGB(0, 0, 0));
+    EXPECT_EQ(Applied().m_nColor, colour);
+    Finish(PSBTN_CANCEL);
+    delete m_pSheet;  // a sheet the list did not end
+    m_pSheet = nullptr;
+  }
+}
+
+// What a rule decides a bound check box or text shows is not the user's change: OK stores the
+// values the dialog was given.
+TEST_F(BackgroundDialogTest, ARulesCheckAndTextAreShownNotStored) {
+  m_Record.m_bFront = 0;
+  HWND page = OpenOnRecord();
+  std::string shown;
+  bool front = false;
+  EditRow(page, [&](HWND window, cDlgBackground& dialog) {
+    cCtrlStates states;
+    states.Check(kIdcBgFront, true);
+    states.SetText(kIdcBgPicture, "bmp\\back\\rule.bmp");
+    ApplyCtrlStates(dialog, states);
+    front = IsDlgButtonChecked(window, kIdcBgFront) == BST_CHECKED;
+    shown = ItemText(window, kIdcBgPicture);
+    SendItemCommand(window, kIdcOk);
+  });
+  EXPECT_TRUE(front);
+  EXPECT_EQ(shown, "bmp\\back\\rule.bmp");
+  const cBackgroundData& stored = Applied();
+  EXPECT_EQ(stored.m_bFront, 0);
   EXPECT_STREQ(stored.m_strPicture.GetStr(), "bmp\\back\\sky.bmp");
 }
 

@@ -1,9 +1,11 @@
-// The stage settings sheet's pages, the background dialog and the new-stage dialog as a table: the
-// stage (or the remembered choices) seeded with every field at an end of its own range, each way it
-// comes to be shown, each store the user then triggers; the record must come out byte for byte as
-// it was stored.
+// The stage settings sheet's pages, the background dialog, the new-stage dialog and the data move
+// dialog as a table: the stage (or the remembered choices, or the palette list) seeded with values
+// beyond the ranges of their controls and with a size smaller than the sheet makes, as older files
+// and other tools may hold them, each way it comes to be shown, each store the user then triggers;
+// the record must come out byte for byte as it was stored.
 #include <string>
 
+#include "stage/cDataMove.h"
 #include "stage/cNewStage.h"
 #include "stage/win/FieldBinding.h"
 #include "stage/win/cDlgBackground.h"
@@ -23,10 +25,11 @@ int32_t LastRowOf(const cString* rows) {
   return count - 1;
 }
 
-// Each number at the upper end of its range, or at the lower one.
+// Each number beyond the upper end of its range, or beyond the lower one.
 template <class R, size_t N>
 void SeedNumbers(const cNumField<R> (&fields)[N], R& record, bool upper) {
-  for (const cNumField<R>& field : fields) *IntMemberOf(record, field.m_Member) = upper ? field.m_nMax : field.m_nMin;
+  for (const cNumField<R>& field : fields)
+    *IntMemberOf(record, field.m_Member) = upper ? field.m_nMax + 1 : field.m_nMin - 1;
 }
 // Each combo on its last row.
 template <class R, size_t N>
@@ -37,10 +40,12 @@ void SeedCombos(const cComboField<R> (&fields)[N], R& record) {
 
 class ShownStageRecordsTest : public StageSettingsTest {
 protected:
-  // The stage with every field at the upper end of its range, or at the lower one.
+  // The stage with every number beyond the upper end of its range, or beyond the lower one; below,
+  // a stage smaller than the sheet's size change makes.
   static void SeedStage(bool upper) {
     cStageDoc& stage = g_StageDoc;
-    stage.SetSize(kNewSizeMax, kNewSizeMax, 0, 0);
+    if (upper) stage.SetSize(kNewSizeMax, kNewSizeMax, 0, 0);
+    else stage.SetSize(kStageMinWidth / 2, kStageMinHeight / 2, 0, 0);
     SeedNumbers(kStageBasicNumFields, stage, upper);
     SeedNumbers(kStageAdvNumFields, stage, upper);
     SeedCombos(kStageBasicComboFields, stage);
@@ -50,8 +55,8 @@ protected:
     SeedCombos(kHitBoxColorFields, stage);
     stage.m_nHitPlBlockShow = 0;  // its colour combo disabled over the colour it keeps
     for (const cHitBoxRow& row : kHitBoxRows) {
-      *IntMemberOf(stage, row.m_Width.m_Member) = upper ? row.m_Width.m_nMax : row.m_Width.m_nMin;
-      *IntMemberOf(stage, row.m_Height.m_Member) = upper ? row.m_Height.m_nMin : row.m_Height.m_nMax;
+      *IntMemberOf(stage, row.m_Width.m_Member) = upper ? row.m_Width.m_nMax + 1 : row.m_Width.m_nMin - 1;
+      *IntMemberOf(stage, row.m_Height.m_Member) = upper ? row.m_Height.m_nMin - 1 : row.m_Height.m_nMax + 1;
       if (row.m_nPosId) stage.*row.m_pPos = LastRowOf(HitBoxPosNames);
     }
     for (const cCheckField<cStageDoc, int32_t>& field : kStageBasicCheckFields) stage.*field.m_pMember = 1;
@@ -64,23 +69,24 @@ protected:
       SeedNumbers(kVanishMarginFields, vanish, upper);
     }
     stage.m_strName = FullText("面", kStageNameBytes / 2, 1);
-    stage.m_dGravity = upper ? 1.0 : 0.1;
+    stage.m_dGravity = upper ? 1.5 : 0.05;
     stage.m_nBgm = 2;  // the last of the BGM table's three rows; one beyond is cleared when loaded
     stage.m_vBackground.clear();
     stage.m_vBackground.push_back(ColourBackground());
     stage.m_vBackground.push_back(PictureBackground());
   }
 
-  // A colour background whose picture fields (disabled meanwhile) hold the ends of their ranges,
-  // and a picture background after it whose colour lies at the other end.
+  // A colour background of a colour outside the program palette whose picture fields (disabled
+  // meanwhile) lie beyond their ranges, and a picture background after it whose colour lies
+  // outside the palette at its other end.
   static cBackgroundData ColourBackground() {
     cBackgroundData colour;
     colour.m_bShowFromStart = 1;
     colour.m_bUseColor = 1;
-    colour.m_nColor = 207;
+    colour.m_nColor = 300;
     colour.m_bFront = 1;
-    colour.m_dScrollX = -640.0;
-    colour.m_dScrollY = 480.0;
+    colour.m_dScrollX = -700.0;
+    colour.m_dScrollY = 500.0;
     colour.m_bAutoScrollX = 1;
     colour.m_bAutoScrollY = 1;
     colour.m_strPicture = FullText("", kBgPictureBytes - 1, 0);
@@ -88,9 +94,9 @@ protected:
   }
   static cBackgroundData PictureBackground() {
     cBackgroundData picture;
-    picture.m_nColor = 16;
-    picture.m_dScrollX = 640.0;
-    picture.m_dScrollY = -480.0;
+    picture.m_nColor = -5;
+    picture.m_dScrollX = 700.0;
+    picture.m_dScrollY = -500.0;
     picture.m_strPicture = FullText("", kBgPictureBytes - 1, 0);
     return picture;
   }
@@ -185,10 +191,16 @@ protected:
                                 store();
                               }};
     };
-    auto typing = [this](HWND d) {
+    // An edit of a control the row's background enables other than its number beyond the range.
+    auto edit = [this](HWND d) {
       EXPECT_EQ(IsDlgButtonChecked(d, kIdcBgUseColor), m_nBackground ? BST_UNCHECKED : BST_CHECKED)
           << "the row's background";
-      RetypeLastChar(d, m_nBackground ? kIdcBgPicture : kIdcBgColor);
+      if (m_nBackground) {
+        RetypeLastChar(d, kIdcBgPicture);
+      } else {
+        ClickItem(d, kIdcBgFront);
+        ClickItem(d, kIdcBgFront);
+      }
       ClickItem(d, kIdcOk);
     };
     auto ok = [](HWND d) { ClickItem(d, kIdcOk); };
@@ -205,8 +217,8 @@ protected:
                 ClickListBoxRow(Backgrounds(), 0, VK_LBUTTON, &m_List);
                 m_nBackground = 1;
               }}},
-            {thenSheet(s.Store("typing in the colour or the picture, then OK", typing, run), "the sheet's OK",
-                       sheetOk),
+            {thenSheet(s.Store("two clicks on the front box or the picture retyped, then OK", edit, run),
+                       "the sheet's OK", sheetOk),
              thenSheet(s.Store("OK", ok, run), "the sheet's OK", sheetOk),
              thenSheet(s.Store("OK", ok, run), "Apply", apply)},
             Stored,
@@ -219,7 +231,7 @@ protected:
 
 TEST_F(ShownStageRecordsTest, ShowingTheStageSettingsKeepsTheStage) {
   for (bool upper : {true, false}) {
-    SCOPED_TRACE(upper ? "the upper ends" : "the lower ends");
+    SCOPED_TRACE(upper ? "beyond the upper ends" : "beyond the lower ends");
     SeedStage(upper);
     for (const cShownRecordRow& row :
          {PageRow(0, "cStagePageBasic"), PageRow(1, "cStagePageAdvanced"), PageRow(2, "cStagePageAdvanced2")})
@@ -281,5 +293,53 @@ TEST_F(ShownNewStageChoicesTest, ShowingTheNewStageChoicesKeepsThem) {
   ExpectShowingKeepsTheRecord(NewStageRow());
   EXPECT_EQ(m_Boxes.Seen().size(), 3u) << "each OK asked before the open stage went, and nothing failed";
 }
+
+// The data move dialog over the stage's block list of entry 0 alone, as a delete of every other
+// entry leaves it: the run's edits then take 1 .. 0, which holds none of the numbers the dialog
+// starts with; a store moves nothing.
+class ShownDataMoveTest : public PaletteWndTest {
+protected:
+  void SetUp() override {
+    PaletteWndTest::SetUp();
+    OpenPalettes();
+    cModalDriver driver([](HWND d) {
+      SetDlgItemTextA(d, kIdcMoveLast, "4");
+      SendDlgItemMessageA(d, kIdcMoveOperation, CB_SETCURSEL, kDeleteRun, 0);
+      SendItemCommand(d, kIdcMoveOperation, CBN_SELCHANGE);
+      SendItemCommand(d, kIdcOk);
+    });
+    PaletteCommand(Stage(0), 40089);
+    ASSERT_EQ(g_StageDoc.m_vStageBlock.Count(), 1);
+  }
+
+  static Bytes Lists() {
+    Bytes bytes;
+    for (cVector<cEdBlock>* list : {&g_StageDoc.m_vStageBlock, &g_CommonPalette.m_vBlock})
+      for (cEdBlock& entry : *list) bytes = Cat({bytes, RecordBytes(entry)});
+    return bytes;
+  }
+
+  cShownRecordRow DataMoveRow() {
+    cModalScript& s = m_Script;
+    auto run = [this] { PaletteCommand(Stage(0), 40089); };
+    return {"cDlgDataMove",
+            [&s] { s.Reset(); },
+            {s.Step("the first showing", [](HWND) {})},
+            {s.Store("the operation chosen with keys Down and Up, then OK",
+                     [](HWND d) {
+                       FocusItem(d, kIdcMoveOperation);
+                       for (WORD key : {VK_DOWN, VK_UP}) PressKey(key);
+                       ClickItem(d, kIdcOk);
+                     },
+                     run),
+             s.Store("OK", [](HWND d) { ClickItem(d, kIdcOk); }, run)},
+            Lists,
+            [] {}};
+  }
+
+  cModalScript m_Script;
+};
+
+TEST_F(ShownDataMoveTest, ShowingTheDataMoveKeepsTheList) { ExpectShowingKeepsTheRecord(DataMoveRow()); }
 
 }  // namespace

@@ -281,15 +281,10 @@ TEST_F(BoundCtrlTest, ComboBoxesMapRowsToValuesAndShowNumberedNames) {
   EXPECT_EQ(combo.GetCurData(), 4);
 
   cCtrlCombo<int>& sounds = m_pPage->m_vIntCombos.At(0).m_Ctrl;
-  SendMessageA(sound, CB_SETCURSEL, 2, 0);
-  m_Record.m_nSound = 3;
-  sounds.SetMin(5);
-  EXPECT_EQ(m_Record.m_nSound, 5) << "the bound value follows a first row that stands for more";
-  EXPECT_EQ(SendMessageA(sound, CB_GETCURSEL, 0, 0), 2);
-  EXPECT_EQ(sounds.GetCurData(), 7);
+  sounds.SetCurData(7);
+  EXPECT_EQ(sounds.GetCurData(), 7) << "data beyond the rows is kept";
   EXPECT_EQ(PlayComboSound(m_pPage->m_hWnd, m_pPage->m_vIntCombos, kIdcSound), 0) << "not a sound of the table";
 
-  sounds.SetMin(1);
   SendMessageA(sound, CB_SETCURSEL, 1, 0);
   SendMessageA(direction, CB_SETCURSEL, 3, 0);
   combo.SetItemArray(cCtrlTestPage::kDirections);
