@@ -7,6 +7,13 @@
 #include "database/DbRowLabels.h"
 #include "listctrl/ListInstances.h"
 
+namespace {
+bool IsDefaultFrame(const cAnimeFrameData& frame) {
+  const cAnimeFrameData none;
+  return frame.m_nCell == none.m_nCell && frame.m_nTime == none.m_nTime && frame.m_bRunCommand == none.m_bRunCommand;
+}
+}  // namespace
+
 cAnimeSchedule BuildPreviewSchedule(const cAnimeData& anime) {
   cAnimeSchedule schedule;
   auto add = [&schedule](const cAnimeFrameData& frame) {
@@ -62,10 +69,7 @@ cListParam<cAnimeFrameData> cAnimePatternCore::ListParam() {
 
 void cAnimePatternCore::Ok() {
   // The default frame shown for an anime without frames, left as it was, is no change of it.
-  const cAnimeFrameData none;
-  if (m_Target.m_vFrame.empty() && m_vWork.Count() == 1 && m_vWork[0].m_nCell == none.m_nCell &&
-      m_vWork[0].m_nTime == none.m_nTime && m_vWork[0].m_bRunCommand == none.m_bRunCommand)
-    return;
+  if (m_Target.m_vFrame.empty() && m_vWork.Count() == 1 && IsDefaultFrame(m_vWork[0])) return;
   m_Target.m_vFrame = m_vWork;
 }
 

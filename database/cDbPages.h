@@ -63,7 +63,10 @@ public:
   int OnBrowsed(const cString& chosen) { return OnBrowsed(chosen, m_pPath); }
   // The name rule, run when the user checks "ファイル名と同じ" or changes the path: with the flag
   // on, the name becomes the file name of the path.
-  void NameFromFile() { FollowFileName(this->m_Edit.m_bSameAsFileName, this->m_Edit.*m_pPath, this->m_Edit.m_strName); }
+  void NameFromFile() {
+    T& edit = this->m_Edit;
+    FollowFileName(edit.m_bSameAsFileName, edit.*m_pPath, edit.m_strName);
+  }
 
 private:
   const cBrowseForm& m_Browse;
