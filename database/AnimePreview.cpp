@@ -7,6 +7,13 @@
 #include "database/DbRowLabels.h"
 #include "listctrl/ListInstances.h"
 
+namespace {
+bool IsDefaultFrame(const cAnimeFrameData& frame) {
+  const cAnimeFrameData none;
+  return frame.m_nCell == none.m_nCell && frame.m_nTime == none.m_nTime && frame.m_bRunCommand == none.m_bRunCommand;
+}
+}  // namespace
+
 cAnimeSchedule BuildPreviewSchedule(const cAnimeData& anime) {
   cAnimeSchedule schedule;
   auto add = [&schedule](const cAnimeFrameData& frame) {
@@ -38,18 +45,19 @@ int32_t SampleCell(int32_t startCell, int motion, int32_t flyingShift, int32_t f
   return startCell + (IsFlyingMotion(motion) ? flyingShift : 0) + frameCell;
 }
 
-cAnimeData& PrepareMotion(cAnimeSetData& set, int motion) {
+void ShareMotionGraphic(cAnimeSetData& set) {
   const cAnimeData& first = set.m_vMotion.At(kMotionStand);
-  cAnimeData& edited = set.m_vMotion.At(motion);
-  edited.m_cGraphicSheet = first.m_cGraphicSheet;
-  edited.m_nGraphic = first.m_nGraphic;
-  edited.m_nStartCell = first.m_nStartCell;
-  return edited;
+  for (cAnimeData& motion : set.m_vMotion) {
+    motion.m_cGraphicSheet = first.m_cGraphicSheet;
+    motion.m_nGraphic = first.m_nGraphic;
+    motion.m_nStartCell = first.m_nStartCell;
+  }
 }
 
-cAnimePatternCore::cAnimePatternCore(cAnimeData& target, int motion) : m_Target(target), m_nMotion(motion) {
-  if (m_Target.m_vFrame.empty()) m_Target.m_vFrame.resize(1);
+cAnimePatternCore::cAnimePatternCore(cAnimeData& target, const cAnimeData& graphic, int motion)
+    : m_Target(target), m_Graphic(graphic), m_nMotion(motion) {
   m_vWork = m_Target.m_vFrame;
+  if (m_vWork.empty()) m_vWork.resize(1);
   m_Edit = m_vWork[0];
 }
 
@@ -59,13 +67,12 @@ cListParam<cAnimeFrameData> cAnimePatternCore::ListParam() {
   return param;
 }
 
-void cAnimePatternCore::StoreControls(int64_t cell, int64_t time, int32_t runCommand) {
-  StoreClamped(m_Edit, kAnimeFrameFields[0], cell);
-  StoreClamped(m_Edit, kAnimeFrameFields[1], time);
-  m_Edit.m_bRunCommand = runCommand ? 1 : 0;
-  m_pList->StoreEdited();
+void cAnimePatternCore::Ok() {
+  // The default frame shown for an anime without frames, left as it was, is no change of it.
+  if (m_Target.m_vFrame.empty() && m_vWork.Count() == 1 && IsDefaultFrame(m_vWork[0])) return;
+  m_Target.m_vFrame = m_vWork;
 }
 
 int32_t cAnimePatternCore::PreviewCell(int32_t cellShown, int32_t flyingShift) const {
-  return SampleCell(m_Target.m_nStartCell, m_nMotion, flyingShift, cellShown);
+  return SampleCell(m_Graphic.m_nStartCell, m_nMotion, flyingShift, cellShown);
 }

@@ -29,17 +29,19 @@ inline int IsFlyingMotion(int motion) { return motion == kMotionFly || motion ==
 // the anime page), and the player's frame cell.
 int32_t SampleCell(int32_t startCell, int motion, int32_t flyingShift, int32_t frameCell);
 
-// Before a motion's pattern is edited it takes the graphic of motion 0, which the page's sample
-// controls edit; the motion to edit is returned.
-cAnimeData& PrepareMotion(cAnimeSetData& set, int motion);
+// Every motion of an anime set takes the graphic of motion 0, which the page's sample controls
+// edit: run when the user changes that graphic, so that each motion's pattern shows it.
+void ShareMotionGraphic(cAnimeSetData& set);
 
 // The anime pattern dialog: a working copy of the target's frames in its frame list of 1 to 99
 // frames, which the dialog attaches with ListParam() and binds here.
 class cAnimePatternCore {
 public:
-  // An anime without frames gets one default frame first, which stays even after Cancel. motion:
-  // the anime set's motion being edited, -1 when the anime page opened the dialog.
-  cAnimePatternCore(cAnimeData& target, int motion);
+  // An anime without frames shows one default frame, which becomes its own only when the user
+  // changes the frames and confirms them with OK. graphic: the anime whose graphic the preview
+  // draws (the target, or motion 0 of the set). motion: the anime set's motion being edited, -1
+  // when the anime page opened the dialog.
+  cAnimePatternCore(cAnimeData& target, const cAnimeData& graphic, int motion);
   cAnimePatternCore(const cAnimePatternCore&) = delete;
   cAnimePatternCore& operator=(const cAnimePatternCore&) = delete;
 
@@ -51,17 +53,17 @@ public:
   int RunCommandEnabled() const { return m_nMotion < 0 ? 1 : 0; }
   // LBN_SELCHANGE of the frame list.
   void OnSelChange() { m_pList->OnSelChange(); }
-  // The edits' values, clamped, into the edited frame, and it into the selected frame.
-  void StoreControls(int64_t cell, int64_t time, int32_t runCommand);
+  // The edited frame, as the bound controls stored it, into the selected frame.
+  void StoreEdited() { m_pList->StoreEdited(); }
   int Insert() { return m_pList->Insert(); }
   int Delete() { return m_pList->Delete(-1, 0); }
   // OK: the working copy becomes the target's frames. Cancel leaves them.
-  void Ok() { m_Target.m_vFrame = m_vWork; }
-  // The still preview: the target's start cell, the cell edit's value, the flying shift of a
+  void Ok();
+  // The still preview: the graphic's start cell, the cell edit's value, the flying shift of a
   // flying motion.
   int32_t PreviewCell(int32_t cellShown, int32_t flyingShift) const;
 
-  cAnimeData& Target() { return m_Target; }
+  const cAnimeData& Graphic() const { return m_Graphic; }
   cCtrlListCore<cAnimeFrameData>& List() { return *m_pList; }
 
   cVector<cAnimeFrameData> m_vWork;
@@ -69,6 +71,7 @@ public:
 
 private:
   cAnimeData& m_Target;
+  const cAnimeData& m_Graphic;
   int m_nMotion;
   cCtrlListCore<cAnimeFrameData>* m_pList = nullptr;
 };

@@ -25,7 +25,7 @@ int AcceptBrowsedFile(cString& path) {
 }
 
 int FollowFileName(int32_t sameAsFileName, const cString& path, cString& name) {
-  if (!sameAsFileName) return 1;
+  if (NameEditEnabled(sameAsFileName)) return 1;
   cString fileName = path;
   FileNameOfPath(fileName);
   if (RemoveExtension(fileName)) name = fileName;

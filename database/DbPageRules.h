@@ -43,7 +43,8 @@ int AcceptBrowsedFile(cString& path);
 
 // The name rule of the pages with "ファイル名と同じ": with the flag on, the name becomes the file
 // name of the path without its extension (a file name without a dot leaves the name). The result
-// is whether the name edit is enabled.
+// is whether the name edit is enabled: it is disabled while the flag is on.
+inline int NameEditEnabled(int32_t sameAsFileName) { return sameAsFileName ? 0 : 1; }
 int FollowFileName(int32_t sameAsFileName, const cString& path, cString& name);
 
 // The giant rule of the dedicated bitmap page: the size combo box is enabled with "巨大キャラ"; its
@@ -66,8 +67,8 @@ cGraphicRule GraphicRuleOf(int kind, int charaExcCount);
 void ApplyGraphicKind(cAnimeData& anime, int charaExcCount);
 
 // The numeric edits (each with its up-down), check boxes and combo boxes of the pages and their
-// dialogs, as rows of field tables: the windows bind their controls from them, and OK stores what
-// the rows' ranges allow (StoreClamped).
+// dialogs, as rows of field tables: the windows bind their controls from them; what the user types
+// is stored within the rows' ranges (StoreClamped), a value shown and not changed as it was.
 // The sword position dialog (template 223).
 constexpr int kSwordPosFieldCount = 7;
 extern const cNumField<cSwordPosData> kSwordPosFields[kSwordPosFieldCount];

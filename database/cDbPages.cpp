@@ -26,7 +26,7 @@ void cDbPageAnimeSetCore::OnEditedChanged() {
 cAnimeData* cDbPageAnimeSetCore::MotionToEdit() {
   int motion = m_pMotions->GetCurIndex();
   if (motion < 0) return nullptr;
-  return &PrepareMotion(m_Edit, motion);
+  return &m_Edit.m_vMotion.At(motion);
 }
 
 int cDbPageAnimeSetCore::MotionRow() const {

@@ -20,8 +20,8 @@ public:
   // The motion list: the four motions of the edited set.
   cListParam<cAnimeData> MotionsParam();
   void BindMotions(cCtrlListCore<cAnimeData>& list) { m_pMotions = &list; }
-  // "編集" on the selected motion: it takes motion 0's graphic and is the anime the pattern dialog
-  // edits; null when no motion row is selected.
+  // "編集" on the selected motion: the anime the pattern dialog edits; null when no motion row is
+  // selected.
   cAnimeData* MotionToEdit();
   // Every command ends with the selected motion as the sample's schedule.
   void RestartSample() { StartPreview(m_Edit.m_vMotion.At(MotionRow())); }
@@ -51,15 +51,22 @@ public:
                 cString T::*path)
       : cTablePageCore<T>(table, list, minimumTable), m_Browse(browse), m_pPath(path) {}
   const cBrowseForm& Browse() const { return m_Browse; }
-  // A file chosen in the browse goes into the path; 0 for a file on another drive (nothing changes
-  // and the command ends).
+  // A file chosen in the browse goes into the path, and the name follows the page's own path; 0
+  // for a file on another drive (nothing changes and the command ends).
   int OnBrowsed(const cString& chosen, cString T::*path) {
     cString relative = chosen;
     if (!AcceptBrowsedFile(relative)) return 0;
     this->m_Edit.*path = relative;
+    if (path == m_pPath) NameFromFile();
     return 1;
   }
   int OnBrowsed(const cString& chosen) { return OnBrowsed(chosen, m_pPath); }
+  // The name rule, run when the user checks "ファイル名と同じ" or changes the path: with the flag
+  // on, the name becomes the file name of the path.
+  void NameFromFile() {
+    T& edit = this->m_Edit;
+    FollowFileName(edit.m_bSameAsFileName, edit.*m_pPath, edit.m_strName);
+  }
 
 private:
   const cBrowseForm& m_Browse;

@@ -56,6 +56,11 @@ public:
   // parameter and leaves ranges and values.
   void UpdateKindControls(int setRange, int setDefaults);
 
+  // What the kind combo box (the item) and the parameter edits (the values) are bound to: the
+  // page's store step writes what they keep, or what the user chose and typed within the ranges.
+  int32_t& ItemBinding() { return m_nItem; }
+  int32_t& ValueBinding(int param) { return m_aParam[param].m_nValue; }
+
   int Item() const { return m_nItem; }
   int Kind() const { return m_nItem + 1; }
   const cString& Note() const { return m_strNote; }
@@ -70,7 +75,7 @@ private:
   int IsKind(int kind) const { return kind >= 1 && kind <= m_Family.m_nKinds; }
 
   const cEffectKindFamily& m_Family;
-  int m_nItem = -1;
+  int32_t m_nItem = -1;
   cString m_strNote;
   cParamEdit m_aParam[kEffectParams];
   int32_t m_bSwatchShown = 0;

@@ -14,7 +14,7 @@ public:
   // pathEdit shows the record's path and browse fills it (the left-facing ones of a sword type).
   cDbFilePage(uint16_t templateId, cDatabaseWnd& window, int tab, Core& core, const cListInstance& list,
               uint16_t pathEdit, cString tRecord::*path, uint16_t browse = kIdcBrowse)
-      : Base(templateId, window, tab, core, list), m_nPathEdit(pathEdit), m_nBrowse(browse) {
+      : Base(templateId, window, tab, core, list), m_nPathEdit(pathEdit), m_pPath(path), m_nBrowse(browse) {
     tRecord& edit = this->m_Core.m_Edit;
     AddCtrlGroup(this->m_vChecks, kIdcSameAsFileName, &edit.m_bSameAsFileName);
     AddCtrlGroup(this->m_vTexts, pathEdit, &(edit.*path), kPathLimit, 0);
@@ -22,28 +22,41 @@ public:
   }
 
 protected:
-  // The name rule on the controls: with "ファイル名と同じ" checked the name edit and the edited
-  // record take the file name of the path edit, and the edit is disabled.
+  // The name edit is disabled while "ファイル名と同じ" is checked.
   void UpdateDependentControls() override {
-    cCtrlCheck<int32_t>* same = FindCtrlById(this->m_vChecks, kIdcSameAsFileName);
-    cCtrlEditText* path = FindCtrlById(this->m_vTexts, m_nPathEdit);
-    cCtrlEditText* name = FindCtrlById(this->m_vTexts, kIdcName);
-    if (!same || !path || !name) return;
-    cString file, shown;
-    path->GetText(file);
-    name->GetText(shown);
-    cString followed = shown;
-    this->EnableCtrl(kIdcName, FollowFileName(same->GetCheck(), file, followed));
-    if (followed == shown) return;
-    name->SetText(followed);
-    name->CtrlToData();
+    if (cCtrlCheck<int32_t>* same = FindCtrlById(this->m_vChecks, kIdcSameAsFileName))
+      this->EnableCtrl(kIdcName, NameEditEnabled(same->Value()));
+  }
+  // The name follows the file when the user checks "ファイル名と同じ" or changes the path; a
+  // record shown or stored otherwise keeps its name.
+  void StoreControls() override {
+    cCtrl* same = this->BoundCtrl(kIdcSameAsFileName);
+    cCtrl* path = this->BoundCtrl(m_nPathEdit);
+    int follow = (same && same->ChangedByUser()) || (path && path->ChangedByUser());
+    Base::StoreControls();
+    if (!follow) return;
+    this->m_Core.NameFromFile();
+    if (cCtrlEditText* name = FindCtrlById(this->m_vTexts, kIdcName)) name->DataToCtrl();
   }
   int OwnCommand(WPARAM wParam) override {
-    if (LOWORD(wParam) == m_nBrowse && HIWORD(wParam) == BN_CLICKED) return this->BrowseInto(m_nPathEdit);
+    if (LOWORD(wParam) == m_nBrowse && HIWORD(wParam) == BN_CLICKED) return BrowseInto(m_nPathEdit, m_pPath);
+    return 1;
+  }
+
+  // The browse of a file into the path edit and the record's field path; 0 for a file on another
+  // drive (the command ends). The edits then show the path and the name that followed it, for the
+  // command's store to take.
+  int BrowseInto(uint16_t pathEdit, cString tRecord::*path) {
+    cString chosen;
+    if (!this->ChooseFile(this->m_Core.Browse(), chosen)) return 1;
+    if (!this->m_Core.OnBrowsed(chosen, path)) return 0;
+    for (uint16_t id : {pathEdit, static_cast<uint16_t>(kIdcName)})
+      if (cCtrlEditText* edit = FindCtrlById(this->m_vTexts, id)) edit->DataToCtrl();
     return 1;
   }
 
 private:
   uint16_t m_nPathEdit;
+  cString tRecord::*m_pPath;
   uint16_t m_nBrowse;
 };

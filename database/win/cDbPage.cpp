@@ -12,8 +12,8 @@ void cDbPage::TellSheetChanged() {
   SendMessageA(sheet, PSM_CHANGED, reinterpret_cast<WPARAM>(m_hWnd), 0);
 }
 
-void cDbPage::StoreControlsExceptLists() {
-  for (cCtrl* ctrl : m_vCtrl)
+void StoreControlsExceptLists(cDialog& dialog) {
+  for (cCtrl* ctrl : dialog.m_vCtrl)
     if (ctrl->m_nKind != kCtrlList) ctrl->CtrlToData();
 }
 

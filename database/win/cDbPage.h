@@ -36,8 +36,6 @@ public:
 protected:
   // PSM_CHANGED to the sheet: Apply is enabled.
   void TellSheetChanged();
-  // Every bound control but the lists into the record it shows.
-  void StoreControlsExceptLists();
   // The bound control with the id enabled or disabled (a numeric edit with its up-down).
   void EnableCtrl(uint16_t id, int flag);
   cCtrl* BoundCtrl(uint16_t id);
@@ -57,6 +55,9 @@ protected:
   cCtrlGroups<cCtrlStatic> m_vStatics;
   cCtrlGroups<cCtrlBitmap> m_vBitmaps;
 };
+
+// Every bound control of the dialog but its lists into the record it shows.
+void StoreControlsExceptLists(cDialog& dialog);
 
 // A table page over its core: the record list bound to the table, the common commands (a selected
 // row, "新規", "クリア", "データ数") and the command steps. Core is one of the page cores.
@@ -103,7 +104,7 @@ protected:
   virtual void AfterListCommand(uint16_t) {}
   // The store step of a command on a bound control: the controls into the edited record (the
   // command then copies it into the working copy).
-  virtual void StoreControls() { StoreControlsExceptLists(); }
+  virtual void StoreControls() { StoreControlsExceptLists(*this); }
   // The last step of every command that was not ended early.
   virtual void EndOfCommand() {}
   // Another record row selected.
@@ -120,11 +121,6 @@ protected:
   virtual int PopupAt(POINT screen) { return List().PopupAt(screen); }
   // The sheet's notifications beyond the page's activation.
   virtual void OnSheetNotice(HWND, const NMHDR&) {}
-
-  // The browse of the page's file into the path edit; 0 for a file on another drive (the command
-  // ends). pathEdit and path name the edit and the field of a page with two paths.
-  int BrowseInto(uint16_t pathEdit, cString tRecord::*path);
-  int BrowseInto(uint16_t pathEdit);
 
   Core& m_Core;
   const cListInstance& m_Instance;
@@ -233,22 +229,4 @@ LRESULT cDbTablePage<Core>::OnMessage(HWND window, UINT message, WPARAM wParam, 
   }
   if (result) AfterHandled();
   return result;
-}
-
-template <class Core>
-int cDbTablePage<Core>::BrowseInto(uint16_t pathEdit, cString tRecord::*path) {
-  cString chosen;
-  if (!ChooseFile(m_Core.Browse(), chosen)) return 1;
-  if (!m_Core.OnBrowsed(chosen, path)) return 0;
-  if (cCtrlEditText* edit = FindCtrlById(m_vTexts, pathEdit)) edit->DataToCtrl();
-  return 1;
-}
-
-template <class Core>
-int cDbTablePage<Core>::BrowseInto(uint16_t pathEdit) {
-  cString chosen;
-  if (!ChooseFile(m_Core.Browse(), chosen)) return 1;
-  if (!m_Core.OnBrowsed(chosen)) return 0;
-  if (cCtrlEditText* edit = FindCtrlById(m_vTexts, pathEdit)) edit->DataToCtrl();
-  return 1;
 }

@@ -71,12 +71,22 @@ void cDbAnimePage<Core>::UpdateDependentControls() {
 }
 
 template <class Core>
+void cDbAnimePage<Core>::StoreControls() {
+  cCtrl* graphic[] = {FindCtrlById(m_vKinds, kIdcAnimeKind), NumberEdit(), StartEdit()};
+  int changed = 0;
+  for (cCtrl* ctrl : graphic) changed |= ctrl && ctrl->ChangedByUser();
+  Base::StoreControls();
+  if (changed) ShareGraphic();
+}
+
+template <class Core>
 int cDbAnimePage<Core>::ChooseGraphicKind(WPARAM wParam) {
   if (LOWORD(wParam) != kIdcAnimeKind || HIWORD(wParam) != CBN_SELCHANGE) return 0;
   // The kind the user chose brings the graphic number and start cell into its ranges, in the
   // record; the edits then show the record.
-  this->StoreControls();
+  StoreControls();
   ApplyGraphicKind(m_Graphic, CharaExcCount());
+  ShareGraphic();
   for (cCtrlGroup<cCtrlEditVal<int16_t>>& edit : m_vShorts) edit.m_Ctrl.DataToCtrl();
   return 1;
 }
@@ -98,7 +108,8 @@ int cDbAnimePage<Core>::PickGraphic(WPARAM wParam) {
   if (!PickGraphicCell(&cell, kind->GetCurData(), this, &button)) return 1;
   number->SetValue(cell);
   // The button is no bound control: the picked number is stored as a typed one would be.
-  this->StoreControls();
+  StoreControls();
+  ShareGraphic();
   this->m_Core.StoreEdited();
   return 1;
 }
@@ -159,7 +170,7 @@ int cDbPageAnimeSet::OwnCommand(WPARAM wParam) {
 void cDbPageAnimeSet::EditMotionPattern() {
   cAnimeData* motion = m_Core.MotionToEdit();
   if (!motion) return;
-  cDlgAnimePattern::SetTarget(motion, Motions().GetCurIndex());
+  cDlgAnimePattern::SetTarget(motion, &m_Core.m_Edit.m_vMotion.At(kMotionStand), Motions().GetCurIndex());
   if (Motions().EditAsInstance(m_pPatternDlg, kListAnimeMotions, 0, m_lpManager)) m_Core.StoreEdited();
 }
 
@@ -200,7 +211,7 @@ int cDbPageAnime::OwnCommand(WPARAM wParam) {
 
 void cDbPageAnime::EditPattern() {
   if (List().GetCurIndex() < 0) return;
-  cDlgAnimePattern::SetTarget(&m_Core.m_Edit, -1);
+  cDlgAnimePattern::SetTarget(&m_Core.m_Edit, &m_Core.m_Edit, -1);
   m_lpManager->EnableAll(0);
   m_pPatternDlg = new (std::nothrow)
       cDlgAnimePattern(kIddAnimePattern, this, kKindDialog, m_lpManager, BoundCtrl(kIdcAnimeEditPattern), 1);
@@ -214,16 +225,18 @@ void cDbPageAnime::EditPattern() {
 
 cDlgAnimePattern* cDlgAnimePattern::s_lpInstance = nullptr;
 cAnimeData* cDlgAnimePattern::s_pTarget = nullptr;
+const cAnimeData* cDlgAnimePattern::s_pGraphic = nullptr;
 int cDlgAnimePattern::s_nMotion = -1;
 
-void cDlgAnimePattern::SetTarget(cAnimeData* target, int motion) {
+void cDlgAnimePattern::SetTarget(cAnimeData* target, const cAnimeData* graphic, int motion) {
   s_pTarget = target;
+  s_pGraphic = graphic;
   s_nMotion = motion;
 }
 
 cDlgAnimePattern::cDlgAnimePattern(uint16_t templateId, cWindow* parent, int32_t kind, cModelessList* list,
                                    cCtrl* place, int32_t center)
-    : cDialog(templateId, parent, kind, list, place, center), m_Core(*s_pTarget, s_nMotion) {
+    : cDialog(templateId, parent, kind, list, place, center), m_Core(*s_pTarget, *s_pGraphic, s_nMotion) {
   s_lpInstance = this;
   m_lpfnProc = Proc;
   m_cgList.m_Param = m_Core.ListParam();
@@ -302,10 +315,8 @@ void cDlgAnimePattern::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 void cDlgAnimePattern::StoreControls() {
-  cCtrlEditVal<int32_t>* cell = FindCtrlById(m_vInts, kAnimeFrameFields[0].m_nId);
-  cCtrlEditVal<int32_t>* time = FindCtrlById(m_vInts, kAnimeFrameFields[1].m_nId);
-  cCtrlCheck<int32_t>* run = FindCtrlById(m_vChecks, kAnimeFrameRunCheck[0].m_nId);
-  if (cell && time && run) m_Core.StoreControls(cell->Value(), time->Value(), run->GetCheck());
+  StoreControlsExceptLists(*this);
+  m_Core.StoreEdited();
 }
 
 void cDlgAnimePattern::OnPaint() {
@@ -313,7 +324,7 @@ void cDlgAnimePattern::OnPaint() {
   cCtrlEditVal<int32_t>* cell = FindCtrlById(m_vInts, kAnimeFrameFields[0].m_nId);
   cDatabaseWnd* database = cDatabaseWnd::Instance();
   int32_t shift = database ? database->Core().m_AnimeSet.m_Edit.m_nShiftFly : 0;
-  const cAnimeData& target = m_Core.Target();
-  DrawCharaSample(m_vBitmaps[0].m_Ctrl, target.m_cGraphicSheet, target.m_nGraphic,
+  const cAnimeData& graphic = m_Core.Graphic();
+  DrawCharaSample(m_vBitmaps[0].m_Ctrl, graphic.m_cGraphicSheet, graphic.m_nGraphic,
                   m_Core.PreviewCell(cell ? cell->Value() : 0, shift));
 }

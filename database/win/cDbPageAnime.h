@@ -41,6 +41,10 @@ protected:
   void AttachOtherGroups() override;
   void AfterShown() override;
   void UpdateDependentControls() override;
+  // The controls into the record; a graphic the user changed goes on to every motion of a set.
+  void StoreControls() override;
+  // The graphic the user changed, in every motion of the edited anime set; nothing on the anime page.
+  virtual void ShareGraphic() {}
   void EndOfCommand() override;
   void OnSheetNotice(HWND window, const NMHDR& notice) override;
   // The motion whose sample adds the flying shift; -1 on the anime page.
@@ -79,6 +83,7 @@ protected:
   void AfterHandled() override { DrawSample(0); }
   int SampleMotion() override { return m_Core.MotionRow(); }
   int32_t FlyingShift() override;
+  void ShareGraphic() override { ShareMotionGraphic(m_Core.m_Edit); }
 
 private:
   // "編集" or a double click on a motion: its frames in the pattern dialog.
@@ -105,9 +110,9 @@ private:
 // selected in the edits, and a still preview of its cell. OK writes the frames into the target.
 class cDlgAnimePattern : public cDialog {
 public:
-  // The anime and motion the next dialog edits, set by its opener just before (motion -1: the
-  // anime page's anime).
-  static void SetTarget(cAnimeData* target, int motion);
+  // The anime and motion the next dialog edits, and the anime whose graphic its preview draws,
+  // set by its opener just before (motion -1: the anime page's anime).
+  static void SetTarget(cAnimeData* target, const cAnimeData* graphic, int motion);
 
   cDlgAnimePattern(uint16_t templateId, cWindow* parent, int32_t kind, cModelessList* list, cCtrl* place,
                    int32_t center);
@@ -123,6 +128,7 @@ public:
   cAnimePatternCore& Core() { return m_Core; }
 
 private:
+  // Every bound control but the list into the edited frame, and it into the working copy.
   void StoreControls();
   void Refresh() { RefreshControlsExcept(0, &m_cgList.m_Ctrl); }
 
@@ -134,6 +140,7 @@ private:
 
   static cDlgAnimePattern* s_lpInstance;
   static cAnimeData* s_pTarget;
+  static const cAnimeData* s_pGraphic;
   static int s_nMotion;
 };
 

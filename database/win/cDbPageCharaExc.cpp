@@ -11,5 +11,5 @@ cDbPageCharaExc::cDbPageCharaExc(uint16_t templateId, cDatabaseWnd& window, cDbP
 void cDbPageCharaExc::UpdateDependentControls() {
   cDbFilePage::UpdateDependentControls();
   if (cCtrlCheck<int32_t>* giant = FindCtrlById(m_vChecks, kIdcGiant))
-    EnableCtrl(kIdcGiantSize, GiantSizeEnabled(giant->GetCheck()));
+    EnableCtrl(kIdcGiantSize, GiantSizeEnabled(giant->Value()));
 }

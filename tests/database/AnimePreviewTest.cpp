@@ -75,11 +75,12 @@ TEST(AnimePreview, SampleCellAddsTheFlyingShiftForFlyingMotions) {
     EXPECT_EQ(SampleCell(4, row.m_nMotion, 12, 2), row.m_nCell) << row.m_nMotion;
 }
 
-TEST(AnimePreview, EditingAMotionTakesTheGraphicOfMotion0) {
+TEST(AnimePreview, AMotionIsEditedAsItIsAndTakesMotion0sGraphicWhenItIsShared) {
   cVector<cAnimeSetData> table(2);
   table[1].m_vMotion[0].m_cGraphicSheet = 4;
   table[1].m_vMotion[0].m_nGraphic = 2;
   table[1].m_vMotion[0].m_nStartCell = 40;
+  table[1].m_vMotion[2].m_nGraphic = 9;
   table[1].m_vMotion[2].m_vFrame = Anime({{1, 2}, {3, 4}}).m_vFrame;
   cDbPageAnimeSetCore page(table);
   cAnimeSetLists lists(page);
@@ -88,10 +89,15 @@ TEST(AnimePreview, EditingAMotionTakesTheGraphicOfMotion0) {
   page.Motions().SetCurSel(2, 0);
   cAnimeData* motion = page.MotionToEdit();
   ASSERT_EQ(motion, &page.m_Edit.m_vMotion[2]);
-  EXPECT_EQ(motion->m_cGraphicSheet, 4);
-  EXPECT_EQ(motion->m_nGraphic, 2);
-  EXPECT_EQ(motion->m_nStartCell, 40);
+  EXPECT_EQ(motion->m_nGraphic, 9) << "opening its pattern keeps the motion's own graphic";
   EXPECT_EQ(motion->m_vFrame.size(), 2u) << "the frames are the motion's own";
+  ShareMotionGraphic(page.m_Edit);
+  for (const cAnimeData& each : page.m_Edit.m_vMotion) {
+    EXPECT_EQ(each.m_cGraphicSheet, 4);
+    EXPECT_EQ(each.m_nGraphic, 2);
+    EXPECT_EQ(each.m_nStartCell, 40);
+  }
+  EXPECT_EQ(motion->m_vFrame.size(), 2u) << "sharing the graphic leaves the frames";
   page.RestartSample();
   EXPECT_EQ(PreviewFrameCell(0), 1);
   EXPECT_EQ(lists.m_Motions.m_View.m_vRows, (std::vector<std::string>{"立ち ×1", "立ち移動 ×1", "飛行 ×2", "飛行移動 ×1"}))
@@ -105,32 +111,62 @@ TEST(AnimePreview, EditingAMotionTakesTheGraphicOfMotion0) {
   EXPECT_EQ(lists.m_Motions.m_View.m_nBeeps, 2);
 }
 
-TEST(AnimePattern, WorkingCopyOkCancelAndTheRunCommandBox) {
-  cAnimeData empty = Anime({});
-  {
-    cAnimePatternCore cancelled(empty, -1);
+TEST(AnimePattern, AnAnimeWithoutFramesTakesTheShownFrameOnlyWhenTheUserChangesIt) {
+  struct cRow {
+    const char* m_pWhat;
+    int m_bChange;
+    int m_bOk;
+    size_t m_nFrames;
+  };
+  const cRow rows[] = {
+      {"Cancel", 0, 0, 0},
+      {"OK, nothing changed", 0, 1, 0},
+      {"a changed frame, then Cancel", 1, 0, 0},
+      {"a changed frame, then OK", 1, 1, 1},
+  };
+  for (const cRow& row : rows) {
+    cAnimeData empty = Anime({});
+    cAnimePatternCore dialog(empty, empty, -1);
+    cFakeList<cAnimeFrameData> frames(dialog.ListParam());
+    dialog.BindList(frames.m_List);
+    ASSERT_EQ(dialog.m_vWork.size(), 1u) << row.m_pWhat << ": the dialog shows one frame";
+    EXPECT_EQ(dialog.m_vWork[0].m_nTime, 1);
+    if (row.m_bChange) {
+      dialog.m_Edit.m_nCell = 4;
+      dialog.StoreEdited();
+    }
+    if (row.m_bOk) dialog.Ok();
+    EXPECT_EQ(empty.m_vFrame.size(), row.m_nFrames) << row.m_pWhat;
   }
-  ASSERT_EQ(empty.m_vFrame.size(), 1u) << "an anime without frames gets one, also on Cancel";
-  EXPECT_EQ(empty.m_vFrame[0].m_nTime, 1);
+}
 
+TEST(AnimePattern, WorkingCopyOkCancelAndTheRunCommandBox) {
   cAnimeData anime = Anime({{3, 5}});
   anime.m_nStartCell = 10;
-  cAnimePatternCore dialog(anime, -1);
+  cAnimePatternCore dialog(anime, anime, -1);
   cFakeList<cAnimeFrameData> frames(dialog.ListParam());
   dialog.BindList(frames.m_List);
   EXPECT_EQ(dialog.RunCommandEnabled(), 1) << "opened from the anime page";
-  dialog.StoreControls(300, 0, 1);
-  EXPECT_EQ(frames.m_View.m_vRows[0], "実行 299-1") << "cells end at 299, times start at 1";
+  dialog.m_Edit.m_nCell = 500;
+  dialog.m_Edit.m_nTime = 0;
+  dialog.m_Edit.m_bRunCommand = 2;
+  dialog.StoreEdited();
+  EXPECT_EQ(frames.m_View.m_vRows[0], "実行 500-0") << "the frame as the controls stored it, beyond their ranges too";
   EXPECT_EQ(anime.m_vFrame[0].m_nCell, 3) << "the target waits for OK";
   ASSERT_EQ(dialog.Insert(), 1);
   EXPECT_EQ(dialog.m_vWork.size(), 2u);
   EXPECT_EQ(dialog.PreviewCell(7, 12), 17) << "the anime page adds no flying shift";
   dialog.Ok();
   ASSERT_EQ(anime.m_vFrame.size(), 2u);
-  EXPECT_EQ(anime.m_vFrame[1].m_nCell, 299);
+  EXPECT_EQ(anime.m_vFrame[1].m_nCell, 500);
+  EXPECT_EQ(anime.m_vFrame[1].m_bRunCommand, 2);
 
+  // A motion's preview draws the graphic of motion 0, from its start cell.
   cAnimeData motion = Anime({{1, 1}});
-  cAnimePatternCore fromSet(motion, kMotionFly);
+  motion.m_nStartCell = 30;
+  cAnimeData first;
+  first.m_nStartCell = 0;
+  cAnimePatternCore fromSet(motion, first, kMotionFly);
   cFakeList<cAnimeFrameData> motionFrames(fromSet.ListParam());
   fromSet.BindList(motionFrames.m_List);
   EXPECT_EQ(fromSet.RunCommandEnabled(), 0) << "a motion's frames run no command";

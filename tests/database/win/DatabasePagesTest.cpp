@@ -202,26 +202,36 @@ TEST_F(DatabaseWndTest, ADismissedPopupMenuOfThePatternDialogLeavesTheRightClick
   EXPECT_EQ(frames[1].m_bRunCommand, 1);
 }
 
-TEST_F(DatabaseWndTest, AnimePatternOfAMotionTakesMotionZerosGraphic) {
+// The graphic the user gives motion 0 goes into every motion; a motion stored with a graphic of its
+// own and without frames keeps both through its pattern dialog, cancelled or confirmed unchanged.
+TEST_F(DatabaseWndTest, AMotionTakesMotionZerosGraphicWhenTheUserChangesIt) {
+  cAnimeSetData& stored = g_DatabaseSet.m_vAnimeSet[0];
+  stored.m_vMotion[1].m_nGraphic = 40;
+  stored.m_vMotion[1].m_vFrame.clear();
   Open();
   HWND page = Page(kTabAnimeSet);
+  SelectRows(page, 1160, {1});
+  for (int command : {kIdcCancel, kIdcOk}) {
+    cModalDriver driver([&](HWND dialog) {
+      EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, 1201))) << "a motion's frames run no command";
+      EXPECT_EQ(Rows(dialog, 1206).size(), 2u) << "one frame shown, and the end row";
+      CommandTo(dialog, command);
+    });
+    Press(page, 1067);
+    EXPECT_TRUE(driver.Ran());
+    const cAnimeData& motion = Core().m_AnimeSet.m_vWork[0].m_vMotion[1];
+    EXPECT_EQ(motion.m_nGraphic, 40) << command;
+    EXPECT_EQ(motion.m_vFrame.Count(), 0) << command;
+    EXPECT_EQ(Rows(page, 1160)[1], "立ち移動 ×0");
+  }
   Choose(page, 1254, 1);
   Type(page, 1036, "7");
   Type(page, 1038, "3");
-  SelectRows(page, 1160, {2});
-  cModalDriver driver([&](HWND dialog) {
-    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, 1201))) << "a motion's frames run no command";
-    CommandTo(dialog, kIdcCancel);
-  });
-  Press(page, 1067);
-  EXPECT_TRUE(driver.Ran());
-  // "編集" counts as a change of the record even when the dialog was cancelled.
-  const cAnimeData& motion = Core().m_AnimeSet.m_vWork[0].m_vMotion[2];
-  EXPECT_EQ(motion.m_cGraphicSheet, 1);
-  EXPECT_EQ(motion.m_nGraphic, 7);
-  EXPECT_EQ(motion.m_nStartCell, 3);
-  EXPECT_EQ(motion.m_vFrame.Count(), 1) << "the motion got its frame, also on Cancel";
-  EXPECT_EQ(Rows(page, 1160)[2], "飛行 ×1");
+  for (const cAnimeData& motion : Core().m_AnimeSet.m_vWork[0].m_vMotion) {
+    EXPECT_EQ(motion.m_cGraphicSheet, 1);
+    EXPECT_EQ(motion.m_nGraphic, 7);
+    EXPECT_EQ(motion.m_nStartCell, 3);
+  }
 }
 
 TEST_F(DatabaseWndTest, TheGraphicRuleOfTheAnimePages) {

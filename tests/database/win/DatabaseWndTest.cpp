@@ -263,19 +263,38 @@ TEST_F(DatabaseWndTest, BrowseOffersItsFolderAndFilterAndTheNameFollowsTheFile) 
   EXPECT_EQ(ItemText(swords, kIdcName), "blade");
 }
 
-TEST_F(DatabaseWndTest, TheEffectPageAppliesTheNameRuleOnlyFromItsFirstCommand) {
+// The name follows the file only when the user checks the box or changes the path: a record stored
+// with another name keeps it through every other command. The effect page disables the name edit
+// from its first command on.
+TEST_F(DatabaseWndTest, TheNameFollowsTheFileOnlyWhenTheUserChangesTheBoxOrThePath) {
   g_DatabaseSet.m_vEffect[1].m_bSameAsFileName = 1;
   g_DatabaseSet.m_vEffect[1].m_strPath = "bmp\\effect\\fire.bmp";
+  g_DatabaseSet.m_vPicture[1].m_bSameAsFileName = 1;
+  g_DatabaseSet.m_vPicture[1].m_strPath = "bmp\\picture\\logo.bmp";
   Open();
   HWND page = Page(kTabEffect);
   EXPECT_TRUE(Enabled(page, kIdcName)) << "until the first command";
   EXPECT_EQ(ItemText(page, kIdcName), "炎");
   Type(page, 11210, "0");
   EXPECT_FALSE(Enabled(page, kIdcName));
-  EXPECT_EQ(ItemText(page, kIdcName), "fire");
+  EXPECT_EQ(ItemText(page, kIdcName), "炎");
+  EXPECT_EQ(Core().m_Effect.m_vWork[1].m_strName, "炎");
   EXPECT_EQ(Core().m_Effect.m_vWork[1].m_nCellWidth, 1) << "0 stores 1";
   Type(page, 11211, "500");
   EXPECT_EQ(Core().m_Effect.m_vWork[1].m_nCellHeight, 480);
+  Type(page, kIdcPath, "bmp\\effect\\ice.bmp");
+  EXPECT_EQ(ItemText(page, kIdcName), "ice");
+  EXPECT_EQ(Core().m_Effect.m_vWork[1].m_strName, "ice");
+
+  page = Page(kTabPicture);
+  EXPECT_FALSE(Enabled(page, kIdcName));
+  EXPECT_EQ(ItemText(page, kIdcName), "タイトル");
+  SetCheck(page, kIdcSameAsFileName, 0);
+  EXPECT_TRUE(Enabled(page, kIdcName));
+  EXPECT_EQ(Core().m_Picture.m_vWork[1].m_strName, "タイトル");
+  SetCheck(page, kIdcSameAsFileName, 1);
+  EXPECT_EQ(ItemText(page, kIdcName), "logo");
+  EXPECT_EQ(Core().m_Picture.m_vWork[1].m_strName, "logo");
 }
 
 TEST_F(DatabaseWndTest, TheGiantSizeFollowsItsCheckBox) {

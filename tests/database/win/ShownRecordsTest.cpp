@@ -4,6 +4,11 @@
 // the name or another field, a tab change with Apply, or OK: it comes out byte for byte as it was
 // stored. A sub-dialog's sub-record is shown the same ways in its list before the dialog opens on
 // it, or inside the dialog, and stored by OK, with or without a field retyped.
+//
+// The records break the pages' rules as older files and other tools leave them: values beyond the
+// edits' ranges (the ranges of their graphic kind, of the dedicated bitmaps there are, of their
+// effect kind too), flags beyond a check box's 0 and 1, items no combo box offers, a name other
+// than the file's with "ファイル名と同じ" on, a motion's graphic other than motion 0's.
 #include <array>
 #include <functional>
 #include <string>
@@ -38,11 +43,12 @@ T OtherFile(const std::string& folder, const std::string& extension) {
   return record;
 }
 
+// same: "ファイル名と同じ", which the name of the record does not follow (1 or beyond the box's 0, 1).
 template <class T>
-T StoredFile(const std::string& folder, const std::string& extension) {
+T StoredFile(const std::string& folder, const std::string& extension, int32_t same = 0) {
   T record;
   record.m_strName = kName;
-  record.m_bSameAsFileName = 0;
+  record.m_bSameAsFileName = same;
   record.m_strPath = LongPath(folder, extension);
   return record;
 }
@@ -94,27 +100,33 @@ T EffectKind(int32_t kind, std::initializer_list<int32_t> params) {
   return record;
 }
 
-// The frames of an anime: one at the extremes of cell and display time that runs its command, a
-// plain one, and the first again (so that keys reach it from the plain one both ways).
-cAnimeFrameData StoredFrame() { return Frame(299, 9999, 1); }
-cVector<cAnimeFrameData> PatternFrames() {
+// The frames of an anime: the stored one, a plain one, and the stored one again (so that keys
+// reach it from the plain one both ways).
+cVector<cAnimeFrameData> PatternFrames(const cAnimeFrameData& stored) {
   cVector<cAnimeFrameData> frames;
-  frames.push_back(StoredFrame());
+  frames.push_back(stored);
   frames.push_back(Frame(0, 1, 0));
-  frames.push_back(StoredFrame());
+  frames.push_back(stored);
   return frames;
 }
+// A motion's frame: a cell below 0..299, the display time at the top of its range (which the
+// dialog's store retypes), a run flag beyond the box's 0 and 1.
+cAnimeFrameData MotionFrame() { return Frame(-3, 9999, 2); }
+// An anime's frame: the cell beyond 0..299, the display time below 1..9999.
+cAnimeFrameData AnimeFrame() { return Frame(500, 0, 2); }
 
 // The records stored, each beside the record shown before it on its page.
 cAnimeSetData StoredAnimeSet() {
   cAnimeSetData set;
   set.m_strName = kName;
-  set.m_nShiftFly = 999;
-  set.m_nShiftInvincible = 999;
+  // Beyond 0..999 both ways; the blocking shift at the top, which the page's store retypes.
+  set.m_nShiftFly = 1200;
+  set.m_nShiftInvincible = -3;
   set.m_nShiftBlock = 999;
-  // Motion 0 names the graphic: a dedicated bitmap's last number and cell.
-  for (cAnimeData& motion : set.m_vMotion) motion.m_vFrame = PatternFrames();
-  Graphic(set.m_vMotion[0], 4, 2, 239);
+  // Motion 0 names the graphic: a dedicated bitmap beyond the two there are, and a cell beyond
+  // 0..239. The other motions keep graphics of their own.
+  for (cAnimeData& motion : set.m_vMotion) motion.m_vFrame = PatternFrames(MotionFrame());
+  Graphic(set.m_vMotion[0], 4, 7, 300);
   Graphic(set.m_vMotion[3], 3, 119, -40);
   return set;
 }
@@ -126,12 +138,13 @@ cAnimeSetData OtherAnimeSet() {
   return set;
 }
 
-// A block's graphic: any start cell, the last number, which a dedicated bitmap's range would cut.
+// A character's graphic beyond the sheet's 1..119, from the last start cell of 0..19 (which the
+// page's store retypes).
 cAnimeData StoredAnime() {
   cAnimeData anime;
   anime.m_strName = kName;
-  Graphic(anime, 0, 119, -40);
-  anime.m_vFrame = PatternFrames();
+  Graphic(anime, 1, 200, 19);
+  anime.m_vFrame = PatternFrames(AnimeFrame());
   return anime;
 }
 cAnimeData OtherAnime() {
@@ -143,9 +156,9 @@ cAnimeData OtherAnime() {
 }
 
 cCharaExcData StoredBitmap() {
-  auto bitmap = StoredFile<cCharaExcData>("bmp\\chara_sp\\", "bmp");
-  bitmap.m_bGiant = 0;  // the size combo box disabled, its value kept
-  bitmap.m_nGiantSize = 10;
+  auto bitmap = StoredFile<cCharaExcData>("bmp\\chara_sp\\", "bmp", 1);
+  bitmap.m_bGiant = 2;
+  bitmap.m_nGiantSize = 12;  // no item of the size combo box
   return bitmap;
 }
 cCharaExcData OtherBitmap() {
@@ -158,11 +171,13 @@ cCharaExcData OtherBitmap() {
 cSwordTypeData StoredSword() {
   cSwordTypeData sword;
   sword.m_strName = kName;
+  sword.m_bSameAsFileName = 1;
   sword.m_strPathLeft = LongPath("bmp\\sword\\", "bmp");
   sword.m_strPathRight = LongPath("bmp\\sword\\", "bmp");
   sword.m_vPos.clear();
-  // The stored position at every extreme, another, the stored one again.
-  sword.m_vPos.push_back(Position(-320, 240, 0, 1, 3, 639, 479, 640, 480, 999));
+  // The stored position beyond every range, flag and direction but its display time (at the top,
+  // which the dialog's store retypes), another, the stored one again.
+  sword.m_vPos.push_back(Position(-500, 300, 2, 1, 7, 700, -1, 641, 481, 999));
   sword.m_vPos.push_back(Position(320, -240, 1, 0, 0, 0, 0, 0, 0, 0));
   sword.m_vPos.push_back(sword.m_vPos[0]);
   return sword;
@@ -176,13 +191,14 @@ cSwordTypeData OtherSword() {
 }
 
 cEffectData StoredEffect() {
-  auto effect = StoredFile<cEffectData>("bmp\\effect\\", "bmp");
-  effect.m_nCellWidth = 640;
+  auto effect = StoredFile<cEffectData>("bmp\\effect\\", "bmp", 1);
+  effect.m_nCellWidth = 0;  // below 1..640; the height at the top of its range, which the store retypes
   effect.m_nCellHeight = 480;
-  effect.m_bAllowGiant = 1;
-  effect.m_vFrame.push_back(EffectFrame(640, 999));
+  effect.m_bAllowGiant = 2;
+  // A cell beyond 0..640; the display time at the top, which the dialog's store retypes.
+  effect.m_vFrame.push_back(EffectFrame(700, 999));
   effect.m_vFrame.push_back(EffectFrame(0, 0));
-  effect.m_vFrame.push_back(EffectFrame(640, 999));
+  effect.m_vFrame.push_back(EffectFrame(700, 999));
   return effect;
 }
 cEffectData OtherEffect() {
@@ -345,19 +361,21 @@ protected:
     };
   }
 
-  // field names another edit of the page whose last characters last the user retypes.
-  std::vector<cShownRecordStep> PageStores(int field, const std::string& last) {
-    return {
-        {"the name retyped", [this] { RetypeLast(PageWindow(), kIdcName, "z"); }},
-        {"another field retyped", [this, field, last] { RetypeLast(PageWindow(), field, last); }},
-        {"another tab and back, then Apply",
-         [this] {
-           ClickTab((m_nTab + 1) % kTabCount);
-           ClickTab(m_nTab);
-           Apply();
-         }},
-        {"OK", [this] { Finish(PSBTN_OK); }},
-    };
+  // The edits of the page whose last characters the user retypes, each with those characters; a
+  // record whose name follows its file retypes neither its name nor its path.
+  using tRetyped = std::vector<std::pair<int, std::string>>;
+  std::vector<cShownRecordStep> PageStores(const tRetyped& retyped) {
+    std::vector<cShownRecordStep> stores;
+    for (const auto& [field, last] : retyped)
+      stores.push_back({field == kIdcName ? "the name retyped" : "field " + std::to_string(field) + " retyped",
+                        [this, field = field, last = last] { RetypeLast(PageWindow(), field, last); }});
+    stores.push_back({"another tab and back, then Apply", [this] {
+                        ClickTab((m_nTab + 1) % kTabCount);
+                        ClickTab(m_nTab);
+                        Apply();
+                      }});
+    stores.push_back({"OK", [this] { Finish(PSBTN_OK); }});
+    return stores;
   }
 
   // A row of the table and how to seed the tables before its first opening.
@@ -375,10 +393,10 @@ protected:
   // The row of a table page over the stored record and the other one.
   template <class T, class PageCore>
   cCase PageRow(const char* window, int tab, cVector<T> cDatabaseSet::*table, PageCore cDatabaseCore::*page,
-                const T& stored, const T& other, int field, const std::string& last) {
+                const T& stored, const T& other, const tRetyped& retyped) {
     auto seed = [this, table, tab, stored, other] { Seed(table, tab, stored, other); };
     return {seed,
-            {window, OpenOn(tab, seed), ListShowings(), PageStores(field, last),
+            {window, OpenOn(tab, seed), ListShowings(), PageStores(retyped),
              [this, table, page, tab]() -> Bytes {
                cVector<T>& records = m_pDatabase ? (Core().*page).m_vWork : g_DatabaseSet.*table;
                int index = LeadOf(tab) + m_nAt;
@@ -399,13 +417,13 @@ protected:
               m_fnInDialog = inside;
             }};
   }
-  // retyped names the edit whose last characters last the user retypes; it shows shown for the
-  // stored sub-record.
-  std::vector<cShownRecordStep> DialogStores(int retyped, const std::string& last, const std::string& shown) {
-    auto run = [this, retyped, shown](std::function<void(HWND)> store) {
-      cModalDriver driver([this, store, retyped, shown](HWND dialog) {
+  // The edit field shows shown for the stored sub-record; with retype the user retypes its last
+  // character before OK, in a second store.
+  std::vector<cShownRecordStep> DialogStores(int field, const std::string& shown, bool retype) {
+    auto run = [this, field, shown](std::function<void(HWND)> store) {
+      cModalDriver driver([this, store, field, shown](HWND dialog) {
         m_fnInDialog(dialog);
-        EXPECT_EQ(ItemText(dialog, retyped), shown);
+        EXPECT_EQ(ItemText(dialog, field), shown);
         store(dialog);
       });
       m_fnOpenDialog();
@@ -415,16 +433,15 @@ protected:
       SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(kIdcOk, BN_CLICKED),
                    reinterpret_cast<LPARAM>(GetDlgItem(dialog, kIdcOk)));
     };
-    return {
-        {"OK", [run, ok] { run(ok); }},
-        {"a value retyped, then OK",
-         [this, run, ok, retyped, last] {
-           run([this, ok, retyped, last](HWND dialog) {
-             RetypeLast(dialog, retyped, last);
-             ok(dialog);
-           });
-         }},
-    };
+    std::vector<cShownRecordStep> stores = {{"OK", [run, ok] { run(ok); }}};
+    if (retype)
+      stores.push_back({"a value retyped, then OK", [this, run, ok, field, last = shown.substr(shown.size() - 1)] {
+                          run([this, ok, field, last](HWND dialog) {
+                            RetypeLast(dialog, field, last);
+                            ok(dialog);
+                          });
+                        }});
+    return stores;
   }
 
   // The opening of a row over a page: the tables seeded, the window opened on the page.
@@ -527,7 +544,7 @@ protected:
                            ClickRow(PageWindow(), records, 0);
                          }),
              },
-             DialogStores(retyped, shown.substr(shown.size() - 1), shown),
+             DialogStores(retyped, shown, true),
              [this, table, page, tab, items]() -> Bytes {
                cVector<T>& work = m_pDatabase ? (Core().*page).m_vWork : g_DatabaseSet.*table;
                cVector<Item>& list = work[LeadOf(tab)].*items;
@@ -536,10 +553,11 @@ protected:
              CloseAndSeed(seed)}};
   }
 
-  // The row of the anime pattern dialog over the frames that frames names, opened by open: the
-  // stored frame in rows 0 and 2, a plain one in row 1.
+  // The row of the anime pattern dialog over the frames of the anime that anime names, opened by
+  // open: the stored frame in rows 0 and 2, a plain one in row 1. The anime's own fields (its
+  // graphic) are compared beside the frame. field shows shown; with retype it is retyped.
   cCase PatternRow(const char* window, int tab, std::function<void()> seed, std::function<void()> open,
-                   std::function<cVector<cAnimeFrameData>&()> frames) {
+                   std::function<cAnimeData&()> anime, int field, const std::string& shown, bool retype) {
     const int kList = 1206;
     auto at = [this](int row) { m_nAt = row; };
     auto click = [this](HWND dialog, int row, int button = VK_LBUTTON) { ClickRow(dialog, kList, row, button); };
@@ -611,10 +629,12 @@ protected:
                            at(0);
                          }),
              },
-             DialogStores(1204, "9", "9999"),
-             [this, frames]() -> Bytes {
-               cVector<cAnimeFrameData>& list = frames();
-               return m_nAt < list.Count() ? RecordBytes(list[m_nAt]) : Bytes{};
+             DialogStores(field, shown, retype),
+             [this, anime]() -> Bytes {
+               cAnimeData own = anime();
+               Bytes bytes = m_nAt < own.m_vFrame.Count() ? RecordBytes(own.m_vFrame[m_nAt]) : Bytes{};
+               own.m_vFrame.clear();
+               return Cat({bytes, RecordBytes(own)});
              },
              CloseAndSeed(seed)}};
   }
@@ -629,58 +649,62 @@ protected:
 TEST_F(ShownRecordsTest, TheAnimePagesKeepTheRecordTheyShow) {
   Run({
       PageRow("基本アニメセット", kTabAnimeSet, &cDatabaseSet::m_vAnimeSet, &cDatabaseCore::m_AnimeSet,
-              StoredAnimeSet(), OtherAnimeSet(), kIdcAnimeFlyShift, "9"),
+              StoredAnimeSet(), OtherAnimeSet(), {{kIdcName, "z"}, {1263, "9"}}),
       PageRow("アニメ", kTabAnime, &cDatabaseSet::m_vAnime, &cDatabaseCore::m_Anime, StoredAnime(), OtherAnime(),
-              kIdcAnimeNumber, "9"),
+              {{kIdcName, "z"}, {kIdcAnimeStart, "9"}}),
   });
 }
 
 // The field retyped is the run time, whose range is the same for every kind: after a cut the
 // edits keep the ranges of the kind shown before, as after 新規, and a value typed there takes them.
 TEST_F(ShownRecordsTest, TheEffectKindPagesKeepTheRecordTheyShow) {
-  // レンズ at its extremes, negative included; 色変化 would cut every one of them.
-  auto lens = EffectKind<cCharaEffectData>(12, {9999, 100, 0, -16, 16});
+  // レンズ beyond each range but the run time's, both ways; 色変化 would cut them further.
+  auto lens = EffectKind<cCharaEffectData>(12, {9999, 150, -5, -40, 99});
   auto colour = EffectKind<cCharaEffectData>(13, {10, 1, 4, 207, 0});
   colour.m_strName = "Other";
-  // 移動 at its extremes; モザイク would cut them.
-  auto move = EffectKind<cScrEffectData>(1, {9999, -640, -480, 640, 480});
+  // 点滅 with its interval below 1..9999 and values in the three parameters it leaves unused;
+  // モザイク would cut them.
+  auto flash = EffectKind<cScrEffectData>(8, {9999, 0, 5, -7, 123});
   auto mosaic = EffectKind<cScrEffectData>(13, {10, 240, 1, 0, 0});
   mosaic.m_strName = "Other";
   Run({
       PageRow("キャラエフェクト", kTabCharaEffect, &cDatabaseSet::m_vCharaEffect, &cDatabaseCore::m_CharaEffect, lens,
-              colour, kParamEditIds[0], "9"),
-      PageRow("画面エフェクト", kTabScrEffect, &cDatabaseSet::m_vScrEffect, &cDatabaseCore::m_ScrEffect, move, mosaic,
-              kParamEditIds[0], "9"),
+              colour, {{kIdcName, "z"}, {kParamEditIds[0], "9"}}),
+      PageRow("画面エフェクト", kTabScrEffect, &cDatabaseSet::m_vScrEffect, &cDatabaseCore::m_ScrEffect, flash, mosaic,
+              {{kIdcName, "z"}, {kParamEditIds[0], "9"}}),
   });
 }
 
+// With "ファイル名と同じ" on the name is not the user's to retype, and a retyped path would rightly
+// make it follow: those pages retype another field or none.
 TEST_F(ShownRecordsTest, TheFilePagesKeepTheRecordTheyShow) {
   Run({
       PageRow("キャラの専用bmp", kTabCharaExc, &cDatabaseSet::m_vCharaExc, &cDatabaseCore::m_CharaExc, StoredBitmap(),
-              OtherBitmap(), kIdcPath, "p"),
+              OtherBitmap(), {}),
       PageRow("ソードタイプ", kTabSwordType, &cDatabaseSet::m_vSwordType, &cDatabaseCore::m_SwordType, StoredSword(),
-              OtherSword(), kIdcSwordPathRight, "p"),
+              OtherSword(), {{kIdcSwordPathRight, "p"}}),
       PageRow("エフェクト", kTabEffect, &cDatabaseSet::m_vEffect, &cDatabaseCore::m_Effect, StoredEffect(),
-              OtherEffect(), 11210, "0"),
+              OtherEffect(), {{11211, "0"}}),
       PageRow("ピクチャー", kTabPicture, &cDatabaseSet::m_vPicture, &cDatabaseCore::m_Picture,
               StoredFile<cPictureData>("bmp\\picture\\", "bmp"), OtherFile<cPictureData>("bmp\\picture\\", "bmp"),
-              kIdcPath, "p"),
+              {{kIdcName, "z"}, {kIdcPath, "p"}}),
       PageRow("効果音", kTabSound, &cDatabaseSet::m_vSound, &cDatabaseCore::m_Sound,
-              StoredFile<cSoundData>("wave\\", "wav"), OtherFile<cSoundData>("wave\\", "wav"), kIdcPath, "v"),
-      PageRow("BGM", kTabBgm, &cDatabaseSet::m_vBgm, &cDatabaseCore::m_Bgm, StoredFile<cBgmData>("bgm\\", "ogg"),
-              OtherFile<cBgmData>("bgm\\", "ogg"), kIdcPath, "g"),
+              StoredFile<cSoundData>("wave\\", "wav"), OtherFile<cSoundData>("wave\\", "wav"),
+              {{kIdcName, "z"}, {kIdcPath, "v"}}),
+      PageRow("BGM", kTabBgm, &cDatabaseSet::m_vBgm, &cDatabaseCore::m_Bgm, StoredFile<cBgmData>("bgm\\", "ogg", 2),
+              OtherFile<cBgmData>("bgm\\", "ogg"), {}),
   });
 }
 
 TEST_F(ShownRecordsTest, EverySubDialogKeepsTheRecordItShows) {
   auto animes = [this] { Seed(&cDatabaseSet::m_vAnime, kTabAnime, StoredAnime(), OtherAnime()); };
   auto sets = [this] { Seed(&cDatabaseSet::m_vAnimeSet, kTabAnimeSet, StoredAnimeSet(), OtherAnimeSet()); };
-  // The frames of the first anime, or of motion 1 of the first anime set, in the working copy while
-  // the window is open, else in the table.
-  auto frames = [this](int tab, auto page, auto table, auto motion) {
-    return [this, tab, page, table, motion]() -> cVector<cAnimeFrameData>& {
+  // The first anime, or motion 1 of the first anime set, in the working copy while the window is
+  // open, else in the table.
+  auto anime = [this](int tab, auto page, auto table, auto motion) {
+    return [this, tab, page, table, motion]() -> cAnimeData& {
       auto& records = m_pDatabase ? (Core().*page).m_vWork : g_DatabaseSet.*table;
-      return motion(records[LeadOf(tab)]).m_vFrame;
+      return motion(records[LeadOf(tab)]);
     };
   };
   Run({
@@ -688,18 +712,22 @@ TEST_F(ShownRecordsTest, EverySubDialogKeepsTheRecordItShows) {
                     &cSwordTypeData::m_vPos, StoredSword(), OtherSword(), 1215, {1214, 1212, 1213}, 1113, "999"),
       ItemDialogRow("エフェクトのアニメ", kTabEffect, &cDatabaseSet::m_vEffect, &cDatabaseCore::m_Effect,
                     &cEffectData::m_vFrame, StoredEffect(), OtherEffect(), 1206, {1227, 1228, 1229}, 1204, "999"),
+      // Cell and display time both beyond their edits' ranges: the cell shows the nearest end.
       PatternRow(
           "アニメパターン of an anime", kTabAnime, animes, [this] { Press(PageWindow(), 1226); },
-          frames(kTabAnime, &cDatabaseCore::m_Anime, &cDatabaseSet::m_vAnime,
-                 [](cAnimeData& anime) -> cAnimeData& { return anime; })),
-      // A motion's frames run no command: the check box is disabled and keeps the stored flag.
+          anime(kTabAnime, &cDatabaseCore::m_Anime, &cDatabaseSet::m_vAnime,
+                [](cAnimeData& each) -> cAnimeData& { return each; }),
+          1202, "299", false),
+      // A motion's frames run no command: the check box is disabled and keeps the stored flag. The
+      // motion keeps its own graphic, which is not motion 0's.
       PatternRow(
           "アニメパターン of a motion", kTabAnimeSet, sets,
           [this] {
             ClickRow(PageWindow(), kIdcAnimeMotions, 1);
             Press(PageWindow(), kIdcAnimeEditMotion);
           },
-          frames(kTabAnimeSet, &cDatabaseCore::m_AnimeSet, &cDatabaseSet::m_vAnimeSet,
-                 [](cAnimeSetData& set) -> cAnimeData& { return set.m_vMotion[1]; })),
+          anime(kTabAnimeSet, &cDatabaseCore::m_AnimeSet, &cDatabaseSet::m_vAnimeSet,
+                [](cAnimeSetData& set) -> cAnimeData& { return set.m_vMotion[1]; }),
+          1204, "9999", true),
   });
 }
