@@ -37,9 +37,9 @@ const std::initializer_list<int> kBlockFlags = {3, 10};
 const std::initializer_list<int> kCharaFlags = {5, 21, 33};
 const std::initializer_list<int> kItemFlags = {6, 11};
 
-// The seed placed in the stage: it names the stage palette's entry 0 as its source, and the
-// character sheet where the palette entry has the dedicated bitmaps, with a graphic number and
-// frame beyond the sheet's.
+// The seed placed in the stage: it names the stage palette's entry 0 as its source, and has the
+// graphic sheet "キャラ" where the palette entry has "専用bmp", with a graphic number and a frame
+// beyond that sheet's.
 template <class T>
 T PlacedSeed(T record, std::initializer_list<int> groups) {
   record.m_cInheritPalette = kPaletteStage;
@@ -540,7 +540,8 @@ protected:
 };
 
 // The flow page's own showings: a click on a flow's row, keys, the flow list's commands on a
-// neighbour, a dismissed popup menu. Its record: the kept flows S and T, found by their memos.
+// neighbour, a dismissed popup menu, the key conditions confirmed in their dialog. Its record: the
+// kept flows S and T, found by their memos.
 cShownRecordRow ShownSheetRecordsTest::FlowRow() {
   cShownRecordRow row = PageRow("キャラデータ: フロー", 1, kCharaPageFlow, kCharaPageBasic,
                                 g_StageDoc.m_vStageChara, {}, Typing(kIdcFlowMemo));
@@ -670,7 +671,7 @@ TEST_F(ShownSheetRecordsTest, ShowingAnEntryOnAnyPageOfTheDataSheetsKeepsItsReco
                                   [this] { ClickTwice(OpenSheet(), CurrentPage(), kIdcItemShowOnTake); });
   auto chara = [] { return RecordBytes(PlacedChara()); };
   auto item = [] { return RecordBytes(PlacedItem()); };
-  // The placed seeds are on the character sheet, whose graphic the picker shows.
+  // The placed seeds are on the graphic sheet "キャラ", which the picker shows.
   auto withGraphicPicker = [this](cShownRecordRow row) {
     row.m_vShowings.push_back(PickerShowing(1446));
     return row;
@@ -684,9 +685,12 @@ TEST_F(ShownSheetRecordsTest, ShowingAnEntryOnAnyPageOfTheDataSheetsKeepsItsReco
       Placed(flow, 1, kCharaPageFlow, [] { return FlowBytes(PlacedChara().m_vFlow); }),
       withGraphicPicker(Placed(item1, 2, 0, item)),
       Placed(item2, 2, 1, item),
-      StandaloneFlowRow(),
   };
   for (const cShownRecordRow& row : rows) ExpectShowingKeepsTheRecord(row);
+}
+
+TEST_F(ShownSheetRecordsTest, TheFlowEditorRunAloneKeepsTheFlowsOfTheItemCommand) {
+  ExpectShowingKeepsTheRecord(StandaloneFlowRow());
 }
 
 // An X beyond its action's limits (a file may hold one) survives the opening and OK; only the
