@@ -81,7 +81,7 @@ void FitBlockItemIndex(cEdBlock& shown) {
 }
 
 void ApplyBlockPageRules(cEdBlock& shown, cBlockActionMemory& action, int dedicatedCount, uint16_t changed) {
-  ApplySourceKind(shown);
+  ApplySourceRules(shown, changed);
   // A control of an inherited group is disabled, and its handler then does nothing.
   if (changed == kIdcBlockSheet && !Inherited(shown, kGroupGraphic)) ClampObjectGraphic(shown, dedicatedCount);
   if (!Inherited(shown, kGroupAction)) action.Apply(shown, changed == kIdcBlockAction);

@@ -91,9 +91,9 @@ cVector<cString> BlockItemIndexRows(int palette);
 // palette's entries 1 .. count - 1 when the palette has any.
 void FitBlockItemIndex(cEdBlock& shown);
 
-// Every value rule of a refresh on the shown block: the inheritance source; and the rules of what
-// the user chose, the action's X, the acquired item's index and the graphic limits (changed: the id
-// of the control the user changed, 0 when the block is only shown).
+// Every value rule of a refresh on the shown block, each on what the user chose (changed: the id of
+// the control the user changed, 0 when the block is only shown): the inheritance source
+// (ApplySourceRules), the action's X, the acquired item's index and the graphic limits.
 void ApplyBlockPageRules(cEdBlock& shown, cBlockActionMemory& action, int dedicatedCount, uint16_t changed);
 // The whole refresh: inheritance, navigation, source combos, graphic and mark, action and acquired
 // item. dedicatedCount: entries of the character dedicated bitmap table.

@@ -57,8 +57,8 @@ int TriggerHasTarget(int trigger) {
   }
 }
 
-void ApplyTriggerRule(cFlowData& flow, bool inherited) {
-  if (inherited) return;
+void ApplyTriggerRule(cFlowData& flow, bool inherited, uint16_t changed) {
+  if (inherited || changed != kIdcFlowTrigger) return;
   if (flow.m_cTrigger != kTriggerAlways) flow.m_cGroup = 0;
   if (!TriggerHasTarget(flow.m_cTrigger)) flow.m_bTriggerTarget = 0;
 }

@@ -66,10 +66,11 @@ struct cFlowPageView {
 cString TriggerNote(int trigger);
 // 1 for the triggers that involve another character, whose "ターゲットX" can be set.
 int TriggerHasTarget(int trigger);
-// The trigger rules on the shown flow (on a trigger change and every refresh): unless the flows are
-// inherited, a trigger other than "常時" resets the group to "-", and one without a target clears
-// the target-X check.
-void ApplyTriggerRule(cFlowData& flow, bool inherited);
+// The trigger rule on the shown flow, on the user's choice of its trigger (changed: the id of the
+// control the user changed, 0 when the flow is only shown): unless the flows are inherited, a
+// trigger other than "常時" resets the group to "-", and one without a target clears the target-X
+// check. A flow only shown keeps a group or a target its trigger does not use.
+void ApplyTriggerRule(cFlowData& flow, bool inherited, uint16_t changed);
 // The whole refresh of the page for the shown flow of a character (sheet mode) or of the nested
 // flows (standalone, where chara only holds them).
 void FlowPageStates(const cFlowData& shown, const cEdChara& chara, const cFlowPageView& view, cCtrlStates& states);

@@ -53,7 +53,7 @@ constexpr int kGroupMark = 7;
 }  // namespace
 
 void ApplyItemPage1Rules(cEdItem& shown, int dedicatedCount, uint16_t changed) {
-  ApplySourceKind(shown);
+  ApplySourceRules(shown, changed);
   if (changed == kIdcItemSheet && !Inherited(shown, kGroupGraphic)) ClampObjectGraphic(shown, dedicatedCount);
 }
 

@@ -20,10 +20,12 @@ const cCheckField<K> kKeyCondCheckFields[2] = {
 };
 const cComboField<K> kKeyCondComboFields[1] = {{kIdcKeyJudge, &K::m_cJudge, KeyJudgeNames, 0, kNoGroup}};
 
-void ApplyKeyCondTimeRule(cKeyCondData& shown, cCtrlStates& states) {
+void ApplyKeyCondTimeRule(cKeyCondData& shown, uint16_t changed, cCtrlStates& states) {
   int32_t shortest = std::clamp<int32_t>(shown.m_nPressMin, 1, kPressTimeMax);
-  shown.m_nPressMin = static_cast<int16_t>(shortest);
-  shown.m_nPressMax = static_cast<int16_t>(std::clamp<int32_t>(shown.m_nPressMax, shortest, kPressTimeMax));
+  if (changed == kIdcKeyPressMin || changed == kIdcKeyPressMax) {
+    shown.m_nPressMin = static_cast<int16_t>(shortest);
+    shown.m_nPressMax = static_cast<int16_t>(std::clamp<int32_t>(shown.m_nPressMax, shortest, kPressTimeMax));
+  }
   states.SetRange(kIdcKeyPressMin, 1, kPressTimeMax);
   states.SetRange(kIdcKeyPressMax, shortest, kPressTimeMax);
   bool open = shown.m_bOpenEnd != 0;

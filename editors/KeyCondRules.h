@@ -22,7 +22,8 @@ extern const cCheckField<cKeyCondData> kKeyCondCheckFields[2];
 extern const cComboField<cKeyCondData> kKeyCondComboFields[1];
 constexpr int32_t kPressTimeMax = 999;
 
-// The time rule, at initialisation and after every change: the shortest time is held to 1 .. 999,
-// the longest to (the shortest) .. 999 and shown again there; while "1～∞" is checked both edits
-// are disabled and keep their values.
-void ApplyKeyCondTimeRule(cKeyCondData& shown, cCtrlStates& states);
+// The time rule. On the user's change of a press time (changed: the id of the control the user
+// changed, 0 when the dialog only shows the record) the longest time is held to (the shortest)
+// .. 999; at every refresh the longest edit's range starts at the shortest time. While "1～∞" is
+// checked both edits are disabled and keep their values.
+void ApplyKeyCondTimeRule(cKeyCondData& shown, uint16_t changed, cCtrlStates& states);

@@ -114,12 +114,21 @@ void InheritPageStates(const cPageDesc<R>& page, const R& record, const cSheetPa
 // "継承パレット" and "継承データ": changeable as the context allows, the entry only with a source.
 void SourceComboStates(int context, int sourceKind, uint16_t sourceId, uint16_t indexId, cCtrlStates& states);
 
-// "継承パレット" changed (and every refresh): "継承しない" clears the flags of every group, those
-// of the other pages too; a palette keeps the source index on one of its entries 1 .. count - 1.
-// Then the inheritance is resolved, so inherited groups show the source's values. For cEdBlock,
-// cEdChara and cEdItem.
+// "継承パレット" or "継承データ" changed by the user: "継承しない" clears the flags of every group,
+// those of the other pages too; a palette keeps the source index on one of its entries
+// 1 .. count - 1. Then the inheritance is resolved, so inherited groups show the source's values.
+// For cEdBlock, cEdChara and cEdItem.
 template <class T>
 void ApplySourceKind(T& record);
+// The inheritance rules of a first page's refresh (changed: the id of the control the user changed,
+// 0 when the record is only shown): the source rule above only on the user's change of the source,
+// else the inheritance resolved as it is stored, so that showing a source entry 0, or flags without
+// a source, keeps them.
+template <class T>
+void ApplySourceRules(T& record, uint16_t changed) {
+  if (changed == kIdcInheritSource || changed == kIdcInheritIndex) ApplySourceKind(record);
+  else record.ApplyInheritance();
+}
 // Rows of "継承データ": entries 1 .. count - 1 of the palette kind's list of the record's kind
 // (none for another kind); row r stands for index r + 1.
 template <class T>

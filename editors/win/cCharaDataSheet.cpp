@@ -70,12 +70,8 @@ void cCharaBasicPage::InitPage() {
 }
 
 void cCharaBasicPage::ValueRules(uint16_t id) {
-  if (id == kIdcBasicSource || id == kIdcBasicSourceIndex) {
-    ApplySourceKind(Chara());
-    FillSourceRows(0);
-  } else {
-    Chara().ApplyInheritance();
-  }
+  ApplySourceRules(Chara(), id);
+  if (id == kIdcBasicSource || id == kIdcBasicSourceIndex) FillSourceRows(0);
 }
 
 void cCharaBasicPage::PageStates(cCtrlStates& states) { BasicPageStates(Chara(), View(), states); }

@@ -28,7 +28,7 @@ INT_PTR CALLBACK cDlgKeyCond::Proc(HWND window, UINT message, WPARAM wParam, LPA
   return GuardedMessage(s_lpInstance, window, message, wParam, lParam);
 }
 
-void cDlgKeyCond::Rules(uint16_t, cCtrlStates& states) { ApplyKeyCondTimeRule(m_Edit.Work(), states); }
+void cDlgKeyCond::Rules(uint16_t changed, cCtrlStates& states) { ApplyKeyCondTimeRule(m_Edit.Work(), changed, states); }
 
 int cDlgKeyCond::Accept() {
   m_Edit.Ok();

@@ -98,8 +98,9 @@ void cFlowEditPage::ValueRules(uint16_t id) {
     ShowSelectedFlow();
     return;
   }
-  ApplyTriggerRule(m_EditFlow, inherited);
-  FlowList().StoreEdited();
+  ApplyTriggerRule(m_EditFlow, inherited, id);
+  // Only a change of the user's goes back into the flow's row.
+  if (id) FlowList().StoreEdited();
 }
 
 void cFlowEditPage::PageStates(cCtrlStates& states) {

@@ -268,6 +268,52 @@ TEST_F(BlockItemSheetTest, AnInheritedGroupShowsTheSourceAndItsControlsAreDisabl
   EXPECT_TRUE(SourceIndexRows<cEdBlock>(kPaletteNone).empty());
 }
 
+// The source rule runs on the user's choice of "継承パレット" or "継承データ" only: a record only
+// shown, or changed elsewhere, keeps a source entry 0 and flags without a source, and inherits
+// nothing from an entry it does not name. Blocks, items and characters alike.
+template <class T, class Rules>
+void ExpectSourceRuleOnlyOnTheUsersChoice(Rules rules) {
+  struct cCase {
+    int m_nPalette, m_nIndex;
+    int m_nChosenIndex;        // after the user's choice
+    const char* m_pChosenName;  // group 0 follows the source
+    int m_bChosenFlags;
+  };
+  const cCase cases[] = {
+      {kPaletteStage, 0, 1, "stage1", 1},
+      {kPaletteCommon, 9, 2, "common2", 1},
+      {kPaletteNone, 2, 2, "own", 0},
+  };
+  for (const cCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.m_nPalette) + " " + std::to_string(c.m_nIndex));
+    T stored = Follower<T>("own", c.m_nPalette, c.m_nIndex, {0, 1});
+    for (uint16_t shownOnly : {uint16_t(0), uint16_t(1002), uint16_t(1024)}) {
+      T shown = stored;
+      rules(shown, shownOnly);
+      EXPECT_EQ(shown.m_nInheritIndex, c.m_nIndex) << shownOnly;
+      EXPECT_EQ(shown.m_strName, "own") << shownOnly;
+      EXPECT_EQ(shown.m_bbInherit[0] + shown.m_bbInherit[1], 2) << shownOnly;
+    }
+    for (uint16_t chosen : {kIdcInheritSource, kIdcInheritIndex}) {
+      T shown = stored;
+      rules(shown, chosen);
+      EXPECT_EQ(shown.m_nInheritIndex, c.m_nChosenIndex) << chosen;
+      EXPECT_EQ(shown.m_strName, c.m_pChosenName) << chosen;
+      EXPECT_EQ(shown.m_bbInherit[0] + shown.m_bbInherit[1], c.m_bChosenFlags ? 2 : 0) << chosen;
+    }
+  }
+}
+
+TEST_F(BlockItemSheetTest, TheSourceRuleRunsOnlyOnTheUsersChoiceOfTheSource) {
+  cBlockActionMemory memory;
+  ExpectSourceRuleOnlyOnTheUsersChoice<cEdBlock>(
+      [&](cEdBlock& block, uint16_t changed) { ApplyBlockPageRules(block, memory, 5, changed); });
+  ExpectSourceRuleOnlyOnTheUsersChoice<cEdItem>(
+      [](cEdItem& item, uint16_t changed) { ApplyItemPage1Rules(item, 5, changed); });
+  ExpectSourceRuleOnlyOnTheUsersChoice<cEdChara>(
+      [](cEdChara& chara, uint16_t changed) { ApplySourceRules(chara, changed); });
+}
+
 TEST(BlockPageRules, TheGraphicSheetDecidesNumberFrameAndPicker) {
   struct cCase {
     int m_nSheet;
@@ -420,9 +466,10 @@ TEST_F(BlockItemSheetTest, ItemPages) {
   EXPECT_EQ(EnabledOf(page2, {kIdcItemGiant, kIdcItemTakeMode, kIdcItemShowOnTake, kIdcItemSound,
                               kIdcItemCommandList, kIdcItemCommandInsert, kIdcItemCommandEdit, kIdcItemCommandDelete}),
             "01110000");
-  // "継承しない" on the first page clears the second page's flags too; its boxes are then disabled.
+  // "継承しない" chosen on the first page clears the second page's flags too; its boxes are then
+  // disabled.
   item.m_cInheritPalette = kPaletteNone;
-  ApplyItemPage1Rules(item, 5, 0);
+  ApplyItemPage1Rules(item, 5, kIdcItemSource);
   cCtrlStates cleared;
   ItemPage2States(item, PageView(kEditPlaced), cleared);
   EXPECT_EQ(EnabledOf(cleared, {1024, 1028, kIdcItemGiant, kIdcItemCommandList}), "0011");

@@ -40,11 +40,13 @@ cEdChara Owner(int source, bool inherited) {
 }
 }  // namespace
 
+// The trigger the user chooses resets the group and the target it does not use; a flow only shown
+// keeps them, its controls disabled by the same trigger.
 TEST(FlowPageRules, TheTriggerDecidesNoteGroupAndTarget) {
   struct cCase {
     int m_nTrigger;
     const char* m_pNote;
-    const char* m_pEnabled;  // group, target-X check, target
+    const char* m_pEnabled;  // group, target-X check, target (after the user's choice)
     int m_nGroup;            // after the rule
     int m_nTarget;
   };
@@ -65,7 +67,12 @@ TEST(FlowPageRules, TheTriggerDecidesNoteGroupAndTarget) {
   for (const cCase& c : cases) {
     SCOPED_TRACE(c.m_nTrigger);
     cFlowData flow = Flow(c.m_nTrigger);
-    ApplyTriggerRule(flow, false);
+    for (uint16_t shownOnly : {uint16_t(0), uint16_t(kIdcFlowGroup), uint16_t(kIdcFlowMemo)}) {
+      ApplyTriggerRule(flow, false, shownOnly);
+      EXPECT_EQ(flow.m_cGroup, 3);
+      EXPECT_EQ(flow.m_bTriggerTarget, 1);
+    }
+    ApplyTriggerRule(flow, false, kIdcFlowTrigger);
     EXPECT_EQ(flow.m_cGroup, c.m_nGroup);
     EXPECT_EQ(flow.m_bTriggerTarget, c.m_nTarget);
     cCtrlStates states;
@@ -78,7 +85,7 @@ TEST(FlowPageRules, TheTriggerDecidesNoteGroupAndTarget) {
 
 TEST(FlowPageRules, InheritedFlowsDisableTheWholeEditorAndStayAsTheSourceHasThem) {
   cFlowData flow = Flow(5, 3, 1);
-  ApplyTriggerRule(flow, true);
+  ApplyTriggerRule(flow, true, kIdcFlowTrigger);
   EXPECT_EQ(flow.m_cGroup, 3);
   EXPECT_EQ(flow.m_bTriggerTarget, 1);
   for (bool inherited : {true, false}) {
@@ -171,6 +178,8 @@ TEST(FlowPageRules, TheFourListsAndTheirEditors) {
   }
 }
 
+// The user's change of a press time holds the longest at or above the shortest; a key condition only
+// shown keeps its times, its longest edit's range starting at the shortest all the same.
 TEST(KeyCondRules, TheLongestTimeNeverStaysBelowTheShortest) {
   struct cCase {
     int m_nMin, m_nMax, m_bOpen;
@@ -186,15 +195,27 @@ TEST(KeyCondRules, TheLongestTimeNeverStaysBelowTheShortest) {
     key.m_nPressMin = static_cast<int16_t>(c.m_nMin);
     key.m_nPressMax = static_cast<int16_t>(c.m_nMax);
     key.m_bOpenEnd = static_cast<int8_t>(c.m_bOpen);
-    cCtrlStates states;
-    ApplyKeyCondTimeRule(key, states);
-    EXPECT_EQ(key.m_nPressMin, c.m_nShownMin) << c.m_nMin << " " << c.m_nMax;
-    EXPECT_EQ(key.m_nPressMax, c.m_nShownMax) << c.m_nMin << " " << c.m_nMax;
-    int32_t min = 0, max = 0;
-    ASSERT_TRUE(states.Range(kIdcKeyPressMax, min, max));
-    EXPECT_EQ(min, c.m_nShownMin);
-    EXPECT_EQ(max, 999);
-    EXPECT_EQ(EnabledOf(states, {kIdcKeyPressMin, kIdcKeyPressMax}), c.m_pEnabled);
+    for (uint16_t shownOnly : {uint16_t(0), uint16_t(kIdcKeyOpenEnd), uint16_t(kKeyStateCombos[11])}) {
+      cCtrlStates shown;
+      ApplyKeyCondTimeRule(key, shownOnly, shown);
+      EXPECT_EQ(key.m_nPressMin, c.m_nMin);
+      EXPECT_EQ(key.m_nPressMax, c.m_nMax);
+      int32_t min = 0, max = 0;
+      ASSERT_TRUE(shown.Range(kIdcKeyPressMax, min, max));
+      EXPECT_EQ(min, c.m_nShownMin);
+    }
+    for (uint16_t changed : {kIdcKeyPressMin, kIdcKeyPressMax}) {
+      cKeyCondData typed = key;
+      cCtrlStates states;
+      ApplyKeyCondTimeRule(typed, changed, states);
+      EXPECT_EQ(typed.m_nPressMin, c.m_nShownMin) << c.m_nMin << " " << c.m_nMax;
+      EXPECT_EQ(typed.m_nPressMax, c.m_nShownMax) << c.m_nMin << " " << c.m_nMax;
+      int32_t min = 0, max = 0;
+      ASSERT_TRUE(states.Range(kIdcKeyPressMax, min, max));
+      EXPECT_EQ(min, c.m_nShownMin);
+      EXPECT_EQ(max, 999);
+      EXPECT_EQ(EnabledOf(states, {kIdcKeyPressMin, kIdcKeyPressMax}), c.m_pEnabled);
+    }
   }
   EXPECT_EQ(kKeyStateCombos[0], 1089);
   EXPECT_EQ(kKeyStateCombos[11], 1099);

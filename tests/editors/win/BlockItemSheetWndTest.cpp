@@ -18,6 +18,7 @@
 #include "stage/cStageEditor.h"
 #include "tests/editors/win/EditorWndTest.h"
 #include "tests/support/win/DialogItems.h"
+#include "tests/support/win/ShownRecordTable.h"
 #include "ui/win/cModelessList.h"
 
 namespace {
@@ -243,6 +244,36 @@ TEST_F(BlockItemSheetWndTest, InheritedGroupsShowTheSourceDisabledAndNoSourceCle
   for (int group = 0; group < cEdBlock::kGroupCount; ++group) EXPECT_EQ(placed.m_bbInherit[group], 0) << group;
   EXPECT_EQ(placed.m_cAction, 1) << "the values taken from the source stay";
   EXPECT_EQ(placed.m_nActionX, 12);
+}
+
+// A placed block and item naming entry 0 of the stage palette, with groups set to follow it, come
+// back from the opening and OK as stored: only the user's choice of the source or its entry holds
+// the entry to the palette's and copies the groups from it.
+TEST_F(BlockItemSheetWndTest, ASourceEntryZeroStaysUntilTheUserChoosesTheSource) {
+  cEdBlock block = Follower<cEdBlock>("自分", kPaletteStage, 0, {0});
+  cEdItem item = Follower<cEdItem>("自分", kPaletteStage, 0, {0, 9});
+  item.m_cTakeMode = 2;
+  Place(1, 1, block);
+  Place(1, 1, item);
+  OpenBlock(1, 1);
+  PressOn(BlockSheet(), PSBTN_OK);
+  cEdBlock keptBlock = PlacedBlock(1, 1);
+  EXPECT_EQ(ToHex(RecordBytes(keptBlock)), ToHex(RecordBytes(block)));
+  OpenItem(1, 1, 1);
+  PressOn(ItemSheet(), PSBTN_OK);
+  cEdItem keptItem = PlacedItem(1, 1);
+  EXPECT_EQ(ToHex(RecordBytes(keptItem)), ToHex(RecordBytes(item)));
+  HWND page = OpenBlock(1, 1);
+  Choose(page, 1268, 2);
+  PressOn(BlockSheet(), PSBTN_OK);
+  EXPECT_EQ(PlacedBlock(1, 1).m_nInheritIndex, 1);
+  EXPECT_EQ(PlacedBlock(1, 1).m_strName, "sblock1");
+  page = OpenItem(1, 1, 0);
+  Choose(page, 1269, 1);
+  PressOn(ItemSheet(), PSBTN_OK);
+  EXPECT_EQ(PlacedItem(1, 1).m_nInheritIndex, 2);
+  EXPECT_EQ(PlacedItem(1, 1).m_strName, "sitem2");
+  EXPECT_EQ(PlacedItem(1, 1).m_cTakeMode, 0) << "the effect page's group follows the entry too";
 }
 
 TEST_F(BlockItemSheetWndTest, TheActionsXTheFactionAndTheAcquiredItemFollowTheirCombos) {

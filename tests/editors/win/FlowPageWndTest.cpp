@@ -9,6 +9,7 @@
 #include "model/cKeyCondData.h"
 #include "tests/editors/win/EditorWndTest.h"
 #include "tests/support/win/DialogItems.h"
+#include "tests/support/win/ShownRecordTable.h"
 #include "tests/support/win/UserInput.h"
 
 namespace {
@@ -142,6 +143,53 @@ TEST_F(FlowPageWndTest, TheTriggerDecidesTheNoteTheGroupAndTheTarget) {
   EXPECT_EQ(Placed().m_vFlow[0].m_cTrigger, 1);
   EXPECT_EQ(Placed().m_vFlow[0].m_bTriggerTarget, 1);
   EXPECT_EQ(Placed().m_vFlow[0].m_cGroup, 0);
+}
+
+// A flow stored with a group and a target its trigger does not use ("死亡時", group 5, the target box
+// ticked) and a key condition whose longest time is below the shortest come back as stored from the
+// sheet's OK and the key condition dialog's OK; the user's choice of the trigger and a time typed
+// run their rules.
+TEST_F(FlowPageWndTest, RecordsTheRulesWouldNotProduceStayUntilTheUserChangesWhatTheRulesFollow) {
+  cEdChara chara = Placed();
+  cFlowData& flow = chara.m_vFlow[0];
+  flow.m_cTrigger = 3;
+  flow.m_cGroup = 5;
+  flow.m_bTriggerTarget = 1;
+  flow.m_vKeyCond[0].m_nPressMin = 20;
+  flow.m_vKeyCond[0].m_nPressMax = 3;
+  Place(1, 1, chara);
+  auto openKeyCond = [](HWND page, std::function<void(HWND)> action) {
+    cDialogScript script({action});
+    SelectRow(page, kIdcFlowKeyList, 0);
+    DoubleClick(page, kIdcFlowKeyList);
+    EXPECT_EQ(script.Ran(), 1);
+  };
+  HWND page = OpenFlowPage();
+  EXPECT_EQ(Row(page, kIdcFlowGroup), 5);
+  EXPECT_FALSE(Enabled(page, kIdcFlowGroup));
+  EXPECT_TRUE(Checked(page, kIdcFlowTargetCheck));
+  std::string longestShown;
+  openKeyCond(page, [&](HWND dialog) {
+    longestShown = Text(dialog, 1109);
+    PostClick(dialog, kIdcOk);
+  });
+  EXPECT_EQ(longestShown, "20") << "the longest edit shows its value within its range";
+  Press(PSBTN_OK);
+  cFlowData kept = Placed().m_vFlow[0];
+  EXPECT_EQ(kept.m_vKeyCond[0].m_nPressMax, 3) << "the key condition dialog's OK";
+  EXPECT_EQ(ToHex(RecordBytes(kept)), ToHex(RecordBytes(flow)));
+
+  page = OpenFlowPage();
+  openKeyCond(page, [](HWND dialog) {
+    Check(dialog, 1111, 0);
+    Type(dialog, 1038, "20");
+    PostClick(dialog, kIdcOk);
+  });
+  Choose(page, kIdcFlowTrigger, 3);
+  Press(PSBTN_OK);
+  EXPECT_EQ(Placed().m_vFlow[0].m_cGroup, 0);
+  EXPECT_EQ(Placed().m_vFlow[0].m_bTriggerTarget, 0);
+  EXPECT_EQ(Placed().m_vFlow[0].m_vKeyCond[0].m_nPressMax, 20);
 }
 
 TEST_F(FlowPageWndTest, AnInsertedCommandStaysOnOkMovesOnAndGoesOnCancel) {

@@ -1,10 +1,16 @@
-// The data sheets' pages and the flow page over a stored stage palette entry whose every field
-// holds a value valid for its own kind but outside what the entries beside it, or a control's
-// first range, allow: each way the entry comes to be shown, then each store the user triggers,
-// must leave the entry's bytes as they were, with no modified mark from the showing.
+// The data sheets' pages and the flow page over a stored stage palette entry, and over the same
+// object placed in the stage, that no rule of the sheets would produce: values valid for their own
+// kind but outside what the entries beside them, their sheet or their action allow; inheritance
+// flags without a source, or a source entry 0 with flags; flows whose group or target their trigger
+// does not allow; key conditions whose longest press time is below the shortest. Each way the
+// record comes to be shown, then each store the user triggers, must leave its bytes as they were,
+// with no modified mark from the showing. The flow editor run alone over an item command's flows
+// is held to the same.
 
 #include "app/cEditConfig.h"
 #include "database/cDatabaseSet.h"
+#include "editors/ItemCommandChooser.h"
+#include "editors/win/cDlgGraphicPick.h"
 #include "model/cCmdKindInfo.h"
 #include "model/cKeyCondData.h"
 #include "tests/editors/win/EditorWndTest.h"
@@ -25,6 +31,25 @@ constexpr int kRowS = 0, kRowN0 = 1, kRowT = 2;
 // The cells of the placed block, character and item.
 constexpr int kPlacedX[3] = {1, 2, 3};
 constexpr int kPlacedY = 1;
+// The groups each seed follows, none of them a group whose control a store edits: without a
+// source on the palette entry, from entry 0 of the stage palette where placed.
+const std::initializer_list<int> kBlockFlags = {3, 10};
+const std::initializer_list<int> kCharaFlags = {5, 21, 33};
+const std::initializer_list<int> kItemFlags = {6, 11};
+
+// The seed placed in the stage: it names the stage palette's entry 0 as its source, and has the
+// graphic sheet "キャラ" where the palette entry has "専用bmp", with a graphic number and a frame
+// beyond that sheet's.
+template <class T>
+T PlacedSeed(T record, std::initializer_list<int> groups) {
+  record.m_cInheritPalette = kPaletteStage;
+  record.m_nInheritIndex = 0;
+  for (int group : groups) record.m_bbInherit[group] = 1;
+  record.m_cGraphicSheet = 1;
+  record.m_nGraphic = 200;
+  record.m_nGraphicFrame = 60;
+  return record;
+}
 
 cCondData NumberCond() {
   cCondData cond;
@@ -49,11 +74,23 @@ cFlowData PlainFlow(const char* memo) {
   return flow;
 }
 
+cKeyCondData KeyCond(int key, int shortest, int longest, int openEnd) {
+  cKeyCondData cond;
+  cond.m_vKeyState[key] = 1;
+  cond.m_nPressMin = static_cast<int16_t>(shortest);
+  cond.m_nPressMax = static_cast<int16_t>(longest);
+  cond.m_bOpenEnd = static_cast<int8_t>(openEnd);
+  return cond;
+}
+constexpr int kKeyConds = 2;
+
 cFlowData FlowS() {
   cFlowData flow;
   flow.m_strMemo = kFlowS;
   flow.m_cId = 26;
-  flow.m_cGroup = 26;  // a group: only "常時" has one
+  flow.m_cTrigger = 3;  // "死亡時", which has neither a group nor a target
+  flow.m_cGroup = 26;
+  flow.m_bTriggerTarget = 1;
   flow.m_bTestPlayOnly = 1;
   flow.m_vCond.push_back(NumberCond());
   flow.m_cJudge = 1;
@@ -61,9 +98,8 @@ cFlowData FlowS() {
   flow.m_cTriggerTargetNo = 3;
   flow.m_cKeyEase = 15;
   flow.m_bHoldRepeat = 1;
-  cKeyCondData key;
-  key.m_vKeyState[11] = 1;
-  flow.m_vKeyCond.push_back(key);
+  // The longest press time below the shortest, with "1～∞" on and off.
+  flow.m_vKeyCond = {KeyCond(11, 20, 3, 1), KeyCond(12, 30, 4, 0)};
   cCommandData wait = SheetCommand(0, kCmdWait);
   wait.m_nTime = 999;
   flow.m_vCommand.push_back(wait);
@@ -75,6 +111,7 @@ cFlowData FlowT() {
   flow.m_strMemo = kFlowT;
   flow.m_cId = 1;
   flow.m_cTrigger = 20;
+  flow.m_cGroup = 2;  // only "常時" has a group
   flow.m_bTriggerTarget = 1;
   flow.m_cTriggerTargetNo = 3;
   flow.m_cKeyEase = 0;
@@ -84,6 +121,7 @@ cFlowData FlowT() {
 cEdChara SeededChara() {
   cEdChara chara = NamedChara(kLongName);
   chara.m_nInheritIndex = 9;  // no source: an index none of the palettes has
+  for (int group : kCharaFlags) chara.m_bbInherit[group] = 1;
   chara.m_vAppearCond = {NumberCond(), NumberCond()};
   chara.m_cAppearJudge = 1;
   chara.m_bAppearOnce = 1;
@@ -97,9 +135,9 @@ cEdChara SeededChara() {
   chara.m_nOffsetY = 640;
   chara.m_nCloneOffsetY = -640;
   chara.m_bMirrorOffsetX = chara.m_bMirrorOffsetY = 1;
-  chara.m_cGraphicSheet = 4;  // "専用bmp": cells beyond 119, offsets beyond 19
-  chara.m_nGraphic = kSheetDedicatedBitmaps - 1;
-  chara.m_nGraphicFrame = -239;
+  chara.m_cGraphicSheet = 4;  // "専用bmp", with a cell and an offset beyond its own
+  chara.m_nGraphic = kSheetDedicatedBitmaps + 100;
+  chara.m_nGraphicFrame = -300;
   chara.m_nAnimeSet = 9;  // beyond the rows of an empty database
   chara.m_cZ = 7;
   chara.m_bTransparent = 1;
@@ -133,12 +171,12 @@ cEdChara SeededChara() {
   return chara;
 }
 
-// The bytes of the kept flows S and T of a character, each with the number of flows of its memo.
-Bytes FlowBytes(cEdChara& chara) {
+// The bytes of the kept flows S and T, each with the number of flows of its memo.
+Bytes FlowBytes(cVector<cFlowData>& flows) {
   Bytes bytes;
   for (const char* memo : {kFlowS, kFlowT}) {
     int found = 0;
-    for (cFlowData& flow : chara.m_vFlow)
+    for (cFlowData& flow : flows)
       if (flow.m_strMemo == memo && ++found == 1) {
         Bytes flowBytes = RecordBytes(flow);
         bytes.insert(bytes.end(), flowBytes.begin(), flowBytes.end());
@@ -160,12 +198,13 @@ cEdChara OtherChara(const char* name) {
 cEdBlock SeededBlock() {
   cEdBlock block = Named<cEdBlock>(kLongName);
   block.m_nInheritIndex = 9;
+  for (int group : kBlockFlags) block.m_bbInherit[group] = 1;
   block.m_vAppearCond = {NumberCond(), NumberCond()};
   block.m_cAppearJudge = 1;
   block.m_bAppearOnce = 1;
-  block.m_cGraphicSheet = 4;
-  block.m_nGraphic = kSheetDedicatedBitmaps - 1;
-  block.m_nGraphicFrame = 239;
+  block.m_cGraphicSheet = 4;  // "専用bmp", with a graphic number and a frame beyond its own
+  block.m_nGraphic = kSheetDedicatedBitmaps + 100;
+  block.m_nGraphicFrame = 500;
   block.m_bFront = 1;
   block.m_bTransparent = 1;
   block.m_cMarkShow = 2;
@@ -173,7 +212,7 @@ cEdBlock SeededBlock() {
   block.m_cBlockType = 2;
   block.m_cDisabledFaction = 7;
   block.m_cAction = 3;  // "移動速度変更": X up to 500
-  block.m_nActionX = 500;
+  block.m_nActionX = 999;
   block.m_cItemPalette = 2;
   block.m_nItemIndex = 9;  // beyond the stage palette's items
   block.m_bNoBlockSummon = 1;
@@ -191,14 +230,15 @@ cEdBlock OtherBlock(const char* name) {
 cEdItem SeededItem() {
   cEdItem item = Named<cEdItem>(kLongName);
   item.m_nInheritIndex = 9;
+  for (int group : kItemFlags) item.m_bbInherit[group] = 1;
   item.m_vAppearCond = {NumberCond(), NumberCond()};
   item.m_cAppearJudge = 1;
   item.m_bAppearOnce = 1;
   item.m_nOffsetX = -640;
   item.m_nOffsetY = 640;
-  item.m_cGraphicSheet = 4;
-  item.m_nGraphic = kSheetDedicatedBitmaps - 1;
-  item.m_nGraphicFrame = 239;
+  item.m_cGraphicSheet = 4;  // "専用bmp", with a graphic number and a frame beyond its own
+  item.m_nGraphic = kSheetDedicatedBitmaps + 100;
+  item.m_nGraphicFrame = 500;
   item.m_cZ = 7;
   item.m_bTransparent = 1;
   item.m_cMarkShow = 2;
@@ -292,6 +332,26 @@ void DismissPopupOn(cPropSheet* sheet, HWND list, int row) {
   PumpFor(50, &g_ModelessList);
 }
 
+// Each key condition of the shown flow opened by a double click on its row and confirmed with OK.
+void ConfirmKeyConds(HWND page) {
+  for (int row = 0; row < kKeyConds; ++row) {
+    cDialogScript confirm({[](HWND dialog) { PostClick(dialog, kIdcOk); }});
+    ClickListBoxRow(GetDlgItem(page, kIdcFlowKeyList), row, VK_LBUTTON, &g_ModelessList);
+    SendMessageA(page, WM_COMMAND, MAKEWPARAM(kIdcFlowKeyList, LBN_DBLCLK),
+                 reinterpret_cast<LPARAM>(GetDlgItem(page, kIdcFlowKeyList)));
+    EXPECT_EQ(confirm.Ran(), 1) << "key condition " << row;
+  }
+}
+
+// A "一覧" button clicked, and the graphic cell picker it opens closed with its close box.
+void ClosePickerUnpicked(cPropSheet* sheet, HWND page, int button) {
+  BringSheetForward(sheet);
+  EXPECT_TRUE(IsWindowEnabled(GetDlgItem(page, button))) << button;
+  cDialogScript close({[](HWND picker) { PostMessageA(picker, WM_CLOSE, 0, 0); }});
+  ClickItem(page, button, &g_ModelessList);
+  EXPECT_TRUE(PumpUntilShown([&] { return close.Ran() == 1 && !cDlgGraphicPick::Running(); })) << button;
+}
+
 class ShownSheetRecordsTest : public EditorWndTest {
 protected:
   void SetUp() override {
@@ -303,9 +363,9 @@ protected:
   // seeded records placed in the stage. The list commands of a showing are committed with them,
   // so every opening starts from these again.
   void SeedRecords() {
-    Place(kPlacedX[0], kPlacedY, SeededBlock());
-    Place(kPlacedX[1], kPlacedY, SeededChara());
-    Place(kPlacedX[2], kPlacedY, SeededItem());
+    Place(kPlacedX[0], kPlacedY, PlacedSeed(SeededBlock(), kBlockFlags));
+    Place(kPlacedX[1], kPlacedY, PlacedSeed(SeededChara(), kCharaFlags));
+    Place(kPlacedX[2], kPlacedY, PlacedSeed(SeededItem(), kItemFlags));
     g_StageDoc.m_vStageChara[1] = OtherChara("before");
     g_StageDoc.m_vStageChara[kSeededEntry] = SeededChara();
     g_StageDoc.m_vStageChara[3] = OtherChara("after");
@@ -433,6 +493,11 @@ protected:
               DismissPopupOn(OpenSheet(), GetDlgItem(CurrentPage(), listId), 0);
             }};
   }
+  // The picker of a "一覧" button (1446 the graphic's, 1445 the mark's) closed without a pick.
+  cShownRecordStep PickerShowing(int button) {
+    return {std::string(button == 1446 ? "the graphic" : "the mark") + " picker closed without a pick",
+            [this, button] { ClosePickerUnpicked(OpenSheet(), CurrentPage(), button); }};
+  }
 
   template <class T>
   cShownRecordRow PageRow(const char* window, int kind, int page, int otherPage, cVector<T>& palette,
@@ -465,13 +530,18 @@ protected:
   }
 
   cShownRecordRow FlowRow();
+  cShownRecordRow StandaloneFlowRow();
 
   static constexpr int kIdApplyNow = 0x3021;  // the property sheet's "適用" button
   int m_nUndoCount = 0;
+  // The item command "フローの変更" whose flows the flow editor edits alone.
+  cCommandData m_FlowChange;
+  cModalScript m_FlowScript;
 };
 
 // The flow page's own showings: a click on a flow's row, keys, the flow list's commands on a
-// neighbour, a dismissed popup menu. Its record: the kept flows S and T, found by their memos.
+// neighbour, a dismissed popup menu, the key conditions confirmed in their dialog. Its record: the
+// kept flows S and T, found by their memos.
 cShownRecordRow ShownSheetRecordsTest::FlowRow() {
   cShownRecordRow row = PageRow("キャラデータ: フロー", 1, kCharaPageFlow, kCharaPageBasic,
                                 g_StageDoc.m_vStageChara, {}, Typing(kIdcFlowMemo));
@@ -523,41 +593,104 @@ cShownRecordRow ShownSheetRecordsTest::FlowRow() {
          command(VK_CONTROL, 'V', kRows + 1);
        }},
       {"a dismissed popup menu", [this, flowList] { DismissPopupOn(Sheet(), flowList(), kRowT); }},
+      {"its key conditions opened and confirmed", [this] {
+         BringSheetForward(Sheet());
+         ConfirmKeyConds(CurrentPage());
+       }},
   };
   row.m_vShowings.insert(row.m_vShowings.end(), own.begin(), own.end());
-  row.m_fnStored = [] { return FlowBytes(g_StageDoc.m_vStageChara[kSeededEntry]); };
+  row.m_fnStored = [] { return FlowBytes(g_StageDoc.m_vStageChara[kSeededEntry].m_vFlow); };
+  return row;
+}
+
+// The flow editor alone, as "フローの設定" of the item command "フローの変更" runs it over the
+// command's flows (the seeded ones, operation "変更"): its showings and its OK are steps of the
+// modal run.
+cShownRecordRow ShownSheetRecordsTest::StandaloneFlowRow() {
+  cShownRecordRow row;
+  row.m_strWindow = "フローデータ";
+  auto seed = [this] {
+    m_FlowChange = SheetCommand(1, kItemCmdFlowChange);
+    m_FlowChange.m_vParam[0] = kItemFlowChange;
+    m_FlowChange.m_vFlow = SeededChara().m_vFlow;
+  };
+  seed();
+  row.m_fnOpen = [this] { m_FlowScript.Reset(); };
+  auto shownRow = [] { return cFlowEditPage::Standalone()->FlowList().GetCurSel(); };
+  auto clickRow = [shownRow](HWND dialog, int row) {
+    ClickListBoxRow(GetDlgItem(dialog, kIdcFlowList), row, VK_LBUTTON, &g_ModelessList);
+    EXPECT_TRUE(PumpUntilShown([&] { return shownRow() == row; })) << "row " << row;
+  };
+  row.m_vShowings = {
+      m_FlowScript.Step("the first showing", [](HWND) {}),
+      m_FlowScript.Step("a click on its row", [clickRow](HWND dialog) {
+        clickRow(dialog, kRowT);
+        clickRow(dialog, kRowS);
+      }),
+      m_FlowScript.Step("a dismissed popup menu",
+                        [](HWND dialog) { DismissPopupOnRow(dialog, kIdcFlowList, kRowT, &g_ModelessList); }),
+      m_FlowScript.Step("its key conditions opened and confirmed", [clickRow](HWND dialog) {
+        clickRow(dialog, kRowS);
+        ConfirmKeyConds(dialog);
+      }),
+  };
+  auto run = [this] {
+    BeginItemFlowSetting(m_FlowChange, m_FlowChange, g_StageEditState);
+    EXPECT_EQ(RunFlowDataDialog(&Editor(), &g_ModelessList), 1);
+    EndItemFlowSetting(g_StageEditState);
+  };
+  row.m_vStores = {
+      m_FlowScript.Store("an edit, then OK",
+                         [](HWND dialog) {
+                           RetypeLastChar(dialog, kIdcFlowMemo, &g_ModelessList);
+                           PostClick(dialog, kIdcOk);
+                         },
+                         run),
+      m_FlowScript.Store("OK", [](HWND dialog) { PostClick(dialog, kIdcOk); }, run),
+  };
+  row.m_fnStored = [this] { return FlowBytes(m_FlowChange.m_vFlow); };
+  row.m_fnClose = seed;
   return row;
 }
 }  // namespace
 
 TEST_F(ShownSheetRecordsTest, ShowingAnEntryOnAnyPageOfTheDataSheetsKeepsItsRecord) {
   cShownRecordRow block = PageRow("ブロックデータ", 0, 0, -1, g_StageDoc.m_vStageBlock,
-                                  {PopupShowing(kIdcBlockCondList)}, Typing(kIdcBlockName));
+                                  {PopupShowing(kIdcBlockCondList), PickerShowing(1445)}, Typing(kIdcBlockName));
   cShownRecordRow basic = PageRow("キャラデータ: 基本", 1, kCharaPageBasic, kCharaPageStatus, g_StageDoc.m_vStageChara,
                                   {PopupShowing(kIdcBasicAppearList)}, Typing(1002));
   cShownRecordRow graphic = PageRow("キャラデータ: グラフィック", 1, kCharaPageGraphic, kCharaPageBasic,
-                                    g_StageDoc.m_vStageChara, {}, Typing(1256));
+                                    g_StageDoc.m_vStageChara, {PickerShowing(1445)}, Typing(1256));
   cShownRecordRow status = PageRow("キャラデータ: ステータス", 1, kCharaPageStatus, kCharaPageGraphic,
                                    g_StageDoc.m_vStageChara, {}, Typing(1061));
   cShownRecordRow flow = FlowRow();
   cShownRecordRow item1 = PageRow("アイテムデータ: 1", 2, 0, 1, g_StageDoc.m_vStageItem,
-                                  {PopupShowing(kIdcItemCondList)}, Typing(kIdcItemName));
+                                  {PopupShowing(kIdcItemCondList), PickerShowing(1445)}, Typing(kIdcItemName));
   cShownRecordRow item2 = PageRow("アイテムデータ: 2", 2, 1, 0, g_StageDoc.m_vStageItem,
                                   {PopupShowing(kIdcItemCommandList)},
                                   [this] { ClickTwice(OpenSheet(), CurrentPage(), kIdcItemShowOnTake); });
   auto chara = [] { return RecordBytes(PlacedChara()); };
   auto item = [] { return RecordBytes(PlacedItem()); };
+  // The placed seeds are on the graphic sheet "キャラ", which the picker shows.
+  auto withGraphicPicker = [this](cShownRecordRow row) {
+    row.m_vShowings.push_back(PickerShowing(1446));
+    return row;
+  };
   std::vector<cShownRecordRow> rows = {
       block, basic, graphic, status, flow, item1, item2,
-      Placed(block, 0, 0, [] { return RecordBytes(PlacedBlock()); }),
+      withGraphicPicker(Placed(block, 0, 0, [] { return RecordBytes(PlacedBlock()); })),
       Placed(basic, 1, kCharaPageBasic, chara),
-      Placed(graphic, 1, kCharaPageGraphic, chara),
+      withGraphicPicker(Placed(graphic, 1, kCharaPageGraphic, chara)),
       Placed(status, 1, kCharaPageStatus, chara),
-      Placed(flow, 1, kCharaPageFlow, [] { return FlowBytes(PlacedChara()); }),
-      Placed(item1, 2, 0, item),
+      Placed(flow, 1, kCharaPageFlow, [] { return FlowBytes(PlacedChara().m_vFlow); }),
+      withGraphicPicker(Placed(item1, 2, 0, item)),
       Placed(item2, 2, 1, item),
   };
   for (const cShownRecordRow& row : rows) ExpectShowingKeepsTheRecord(row);
+}
+
+TEST_F(ShownSheetRecordsTest, TheFlowEditorRunAloneKeepsTheFlowsOfTheItemCommand) {
+  ExpectShowingKeepsTheRecord(StandaloneFlowRow());
 }
 
 // An X beyond its action's limits (a file may hold one) survives the opening and OK; only the
