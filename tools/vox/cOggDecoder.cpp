@@ -66,6 +66,8 @@ struct cOggDecoder::cStream {
 
 namespace {
 
+constexpr size_t kPageHeader = 27;
+
 // Pages that begin a logical stream (Ogg's capture pattern and the first-page flag): at least as
 // many as the links that the library will find.
 size_t StreamStarts(const std::vector<uint8_t>& file, size_t most) {
@@ -87,13 +89,17 @@ cOggDecoder::~cOggDecoder() = default;
 
 int cOggDecoder::Open(std::vector<uint8_t>&& file) {
   Close();
-  if (StreamStarts(file, kMaxLinks) > kMaxLinks) return 0;
+  if (file.size() < kPageHeader || StreamStarts(file, kMaxLinks) > kMaxLinks) return 0;
   m_pStream.reset(new cStream(std::move(file), m_nMemoryLimit));
   cStream* stream = m_pStream.get();
   const ov_callbacks callbacks = {cStream::ReadBytes, cStream::SeekBytes, nullptr, cStream::TellBytes};
-  // Headers only: decoding begins at the first Read, once the file is known to be playable.
+  // The first page header is handed over as read already, so that the library's buffer exists
+  // before it first looks into it. Headers only: decoding begins at the first Read, once the file
+  // is known to be playable.
+  const char* start = reinterpret_cast<const char*>(stream->m_vFile.data());
+  stream->m_nPosition = kPageHeader;
   bool open = stream->Run([&](OggVorbis_File* vorbis) {
-    return ov_test_callbacks(stream, vorbis, nullptr, 0, callbacks) == 0 && ov_test_open(vorbis) == 0;
+    return ov_test_callbacks(stream, vorbis, start, kPageHeader, callbacks) == 0 && ov_test_open(vorbis) == 0;
   });
   if (!open || !Playable()) {
     Close();
