@@ -62,6 +62,7 @@ endif()
 # The decoder of Vox.dll over them: portable, so the native tests and the fuzz build have it too.
 add_library(vx_ogg_decoder STATIC ${CMAKE_SOURCE_DIR}/tools/vox/cOggDecoder.cpp ${CMAKE_SOURCE_DIR}/tools/vox/VorbisBooks.c)
 vx_flags(vx_ogg_decoder)
-# The codebook count reads the library's own record of a parsed setup header.
-target_include_directories(vx_ogg_decoder SYSTEM PRIVATE ${VX_VORBIS_DIR}/lib)
+# The codebook count reads the library's own record of a parsed setup header: that one file sees
+# its internal headers.
+set_source_files_properties(${CMAKE_SOURCE_DIR}/tools/vox/VorbisBooks.c PROPERTIES COMPILE_OPTIONS "-isystem;${VX_VORBIS_DIR}/lib")
 target_link_libraries(vx_ogg_decoder PUBLIC vx_vorbis)
