@@ -45,6 +45,9 @@ public:
     return value;
   }
   void Skip(uint64_t count) { m_nAt += count; }
+  void Put(size_t at, uint32_t value, int count) {
+    for (int i = 0; i < count; ++i) m_vBits[at + i] = (value >> i) & 1;
+  }
   size_t At() const { return m_nAt; }
   void Insert(size_t at, uint32_t value, int count) {
     for (int i = 0; i < count; ++i) m_vBits.insert(m_vBits.begin() + at++, (value >> i) & 1);
@@ -185,6 +188,13 @@ Bytes WithSerial(const Bytes& file, uint32_t serial) {
   return copy;
 }
 
+Bytes OggChain(const std::vector<Bytes>& links) {
+  Bytes chain;
+  uint32_t serial = 1000;
+  for (const Bytes& link : links) chain = Cat({chain, WithSerial(link, serial++)});
+  return chain;
+}
+
 Bytes WithLastGranule(const Bytes& file, int64_t granule) {
   Bytes copy = file;
   cOggPage last = OggPages(copy).back();
@@ -258,6 +268,16 @@ Bytes WithExtraCodebook(const Bytes& setup, uint32_t entries) {
   return packed;
 }
 
+Bytes WithUnbuildableCodebook(const Bytes& setup) {
+  cBits bits(setup);
+  bits.Skip(8 * 8);  // packet type, "vorbis" and the count of codebooks
+  bits.Skip(24 + 16 + 24);
+  if (bits.Read(1) || bits.Read(1)) throw std::runtime_error("the first codebook lists no plain lengths");
+  size_t first = bits.At();
+  bits.Put(first, bits.Read(5) + 1, 5);
+  return bits.Packed();
+}
+
 std::vector<cDamagedOgg> DamagedOggFiles() {
   // Stereo, 44.1 kHz, seven pages; mono, 8 kHz, three pages (the last its only audio page).
   const Bytes stereo = ReadFileBytes(RealOggFile("complete.oga"));
@@ -273,6 +293,8 @@ std::vector<cDamagedOgg> DamagedOggFiles() {
   longComment.m_vComment = LongComment(40 << 20);
   cVorbisHeaders bigBook = headers;
   bigBook.m_vSetup = WithExtraCodebook(headers.m_vSetup, 1 << 20);
+  cVorbisHeaders unbuildable = headers;
+  unbuildable.m_vSetup = WithUnbuildableCodebook(headers.m_vSetup);
   std::vector<cDamagedOgg> files = {
       {"empty", {}, false},
       {"the capture pattern only", Cut(stereo, 4), false},
@@ -300,6 +322,7 @@ std::vector<cDamagedOgg> DamagedOggFiles() {
       {"a negative length", WithLastGranule(stereo, -2), false},
       {"a comment header beyond the memory limit", WithVorbisHeaders(stereo, longComment), false},
       {"a codebook of 2^20 entries", WithVorbisHeaders(stereo, bigBook), false},
+      {"a codebook whose code cannot be built", WithVorbisHeaders(stereo, unbuildable), false},
       {"cut after the first audio page", Cut(stereo, pages[3].m_nOffset), true},
       {"cut in the middle of a page", Cut(stereo, pages[4].m_nOffset + 1000), true},
       {"cut a byte short", Cut(stereo, stereo.size() - 1), true},

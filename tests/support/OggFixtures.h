@@ -32,6 +32,8 @@ std::vector<cOggPage> OggPages(const Bytes& file);
 void SetPageChecksum(Bytes& file, const cOggPage& page);
 // Every page given another logical stream number (a link of a chain has one of its own).
 Bytes WithSerial(const Bytes& file, uint32_t serial);
+// The files one after another as the links of a chain, each with a stream number of its own.
+Bytes OggChain(const std::vector<Bytes>& links);
 // The last page given another granule position (the piece's length in frames).
 Bytes WithLastGranule(const Bytes& file, int64_t granule);
 
@@ -49,6 +51,11 @@ Bytes LongComment(size_t bytes);
 // The setup header with one more codebook after its own: that many entries, each of the length
 // that makes a complete code of them (entries a power of two).
 Bytes WithExtraCodebook(const Bytes& setup, uint32_t entries);
+
+// The setup header with its first codebook's first code one bit longer: the codes no longer fill
+// the code tree, which the decoder finds only when it begins decoding (the first codebook must
+// list plain lengths).
+Bytes WithUnbuildableCodebook(const Bytes& setup);
 
 // A copy damaged in one way, and what a decoder must do with it: refuse it at once, or open it and
 // decode it safely to an end (the damage lies after the headers).

@@ -62,6 +62,9 @@ struct cOggDecoder::cStream {
   cCodecHeap m_Heap;
   OggVorbis_File m_File = {};
   bool m_bUsable = true;
+  // Decoding failed other than by a lost page: it is never started again, as a start that failed
+  // leaves half-made codebooks that the next start would decode with.
+  bool m_bFailed = false;
 };
 
 namespace {
@@ -101,7 +104,9 @@ int cOggDecoder::Open(std::vector<uint8_t>&& file) {
   bool open = stream->Run([&](OggVorbis_File* vorbis) {
     return ov_test_callbacks(stream, vorbis, start, kPageHeader, callbacks) == 0 && ov_test_open(vorbis) == 0;
   });
-  if (!open || !Playable()) {
+  // A piece whose decoding cannot begin cannot play: its first frame is decoded now.
+  int16_t first[kMaxChannels];
+  if (!open || !Playable() || Read(first, 1) != 1 || !Rewind()) {
     Close();
     return 0;
   }
@@ -137,7 +142,7 @@ void cOggDecoder::Close() {
 }
 
 int cOggDecoder::Read(int16_t* out, int frames) {
-  if (!m_pStream) return 0;
+  if (!m_pStream || m_pStream->m_bFailed) return 0;
   const int frameBytes = 2 * m_nChannels;
   int done = 0;
   while (done < frames) {
@@ -147,8 +152,9 @@ int cOggDecoder::Read(int16_t* out, int frames) {
       bytes = ov_read(vorbis, reinterpret_cast<char*>(out + done * m_nChannels), want * frameBytes, 0, 2, 1, nullptr);
       return true;
     });
-    // A page lost to damage is skipped; any other error ends the piece, as its end does.
+    // A page lost to damage is skipped; any other error ends the piece for good.
     if (read && bytes == OV_HOLE) continue;
+    if (read && bytes < 0) m_pStream->m_bFailed = true;
     if (!read || bytes <= 0) break;
     done += static_cast<int>(bytes / frameBytes);
   }
@@ -156,6 +162,6 @@ int cOggDecoder::Read(int16_t* out, int frames) {
 }
 
 int cOggDecoder::Rewind() {
-  if (!m_pStream) return 0;
+  if (!m_pStream || m_pStream->m_bFailed) return 0;
   return m_pStream->Run([](OggVorbis_File* vorbis) { return ov_raw_seek(vorbis, 0) == 0; }) ? 1 : 0;
 }

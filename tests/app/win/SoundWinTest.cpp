@@ -218,6 +218,18 @@ TEST_F(SoundWinTest, VoxRefusesDamagedFilesOrPlaysThemToAnEnd) {
     EXPECT_GT(vox->GetPlayedFrames(), 0u) << damaged.m_strName;
     EXPECT_LE(vox->GetPlayedFrames(), 2 * frames) << damaged.m_strName;
   }
+  // A second link whose decoding cannot begin: the first plays, looping does not start it again.
+  Bytes bell = ReadFileBytes(RealOggFile("bell.oga"));
+  cVorbisHeaders broken = ReadVorbisHeaders(bell);
+  broken.m_vSetup = WithUnbuildableCodebook(broken.m_vSetup);
+  WriteFileBytes("bgm/chain.ogg", OggChain({bell, WithVorbisHeaders(bell, broken)}));
+  ASSERT_EQ(vox->Load("bgm\\chain.ogg"), HasSoundDevice() ? 1 : 0);
+  if (HasSoundDevice()) {
+    vox->SetLoopCount(2);
+    vox->Play();
+    ASSERT_TRUE(WaitFor([&] { return !vox->IsPlaying(); }));
+    EXPECT_EQ(vox->GetPlayedFrames(), ReadOggFacts(bell).m_nFrames);
+  }
   ASSERT_EQ(vox->Load(good.c_str()), HasSoundDevice() ? 1 : 0);
   if (HasSoundDevice()) {
     EXPECT_EQ(vox->GetFrameCount(), frames);

@@ -55,14 +55,6 @@ void ExpectRefused(cOggDecoder& decoder, const Bytes& file, const std::string& n
   EXPECT_EQ(decoder.Rewind(), 0) << name;
 }
 
-// A chain of copies of a file, each a link with a stream number of its own.
-Bytes Chain(const std::vector<Bytes>& links) {
-  Bytes chain;
-  uint32_t serial = 1000;
-  for (const Bytes& link : links) chain = Cat({chain, WithSerial(link, serial++)});
-  return chain;
-}
-
 }  // namespace
 
 TEST(OggDecoderTest, RealFilesDecodeToTheirLengthAndAgainAfterRewind) {
@@ -130,10 +122,10 @@ TEST(OggDecoderTest, ChainedLinksPlayOneAfterAnotherWhenTheyAreAlike) {
   Bytes bell = RealOgg("bell.oga");
   uint64_t frames = ReadOggFacts(bell).m_nFrames;
   cOggDecoder decoder;
-  ASSERT_EQ(decoder.Open(Chain({bell, bell, bell})), 1);
+  ASSERT_EQ(decoder.Open(OggChain({bell, bell, bell})), 1);
   EXPECT_EQ(decoder.FrameCount(), 3 * frames);
   EXPECT_EQ(DecodeAll(decoder).m_nFrames, 3 * frames);
-  ASSERT_EQ(decoder.Open(Chain(std::vector<Bytes>(cOggDecoder::kMaxLinks, bell))), 1);
+  ASSERT_EQ(decoder.Open(OggChain(std::vector<Bytes>(cOggDecoder::kMaxLinks, bell))), 1);
   EXPECT_EQ(decoder.FrameCount(), cOggDecoder::kMaxLinks * frames);
 
   Bytes otherRate = bell;
@@ -146,31 +138,52 @@ TEST(OggDecoderTest, ChainedLinksPlayOneAfterAnotherWhenTheyAreAlike) {
     const char* m_pszName;
     Bytes m_vChain;
   } refused[] = {
-      {"a stereo and a mono link", Chain({bell, RealOgg("phone-outgoing-calling.oga")})},
-      {"links at 44100 Hz and 22050 Hz", Chain({bell, otherRate})},
-      {"one link more than the limit", Chain(std::vector<Bytes>(cOggDecoder::kMaxLinks + 1, bell))},
+      {"a stereo and a mono link", OggChain({bell, RealOgg("phone-outgoing-calling.oga")})},
+      {"links at 44100 Hz and 22050 Hz", OggChain({bell, otherRate})},
+      {"one link more than the limit", OggChain(std::vector<Bytes>(cOggDecoder::kMaxLinks + 1, bell))},
   };
   for (auto& chain : refused) ExpectRefused(decoder, chain.m_vChain, chain.m_pszName);
 }
 
+// A link whose decoding cannot begin ends the piece where it starts, and for good: the decoder does
+// not go back to decode the first link, nor start the broken one again.
+TEST(OggDecoderTest, ALinkThatCannotBeDecodedEndsThePieceForGood) {
+  Bytes bell = RealOgg("bell.oga");
+  uint64_t frames = ReadOggFacts(bell).m_nFrames;
+  cVorbisHeaders headers = ReadVorbisHeaders(bell);
+  headers.m_vSetup = WithUnbuildableCodebook(headers.m_vSetup);
+  cOggDecoder decoder;
+  ASSERT_EQ(decoder.Open(OggChain({bell, WithVorbisHeaders(bell, headers)})), 1);
+  EXPECT_EQ(decoder.FrameCount(), 2 * frames);
+  cDecoded decoded = DecodeAll(decoder);
+  EXPECT_TRUE(decoded.m_bEnded && decoded.m_bInBounds);
+  EXPECT_EQ(decoded.m_nFrames, frames);
+  EXPECT_EQ(decoder.Rewind(), 0);
+  EXPECT_EQ(DecodeAll(decoder).m_nFrames, 0u);
+}
+
 // Under any memory limit the decoder refuses the file, or opens it and decodes until its memory
-// runs out (then it has ended), or decodes it whole; nothing in between crashes or leaks.
+// runs out (then it has ended), or decodes it whole; nothing in between crashes or leaks. The
+// second link of the chain needs more memory when its decoding begins, for a larger codebook.
 TEST(OggDecoderTest, AnyMemoryLimitRefusesOrEndsTheDecodeCleanly) {
-  Bytes stereo = RealOgg("complete.oga");
-  uint64_t frames = ReadOggFacts(stereo).m_nFrames;
+  Bytes bell = RealOgg("bell.oga");
+  uint64_t frames = 2 * ReadOggFacts(bell).m_nFrames;
+  cVorbisHeaders headers = ReadVorbisHeaders(bell);
+  headers.m_vSetup = WithExtraCodebook(headers.m_vSetup, 1 << 15);
+  Bytes chain = OggChain({bell, WithVorbisHeaders(bell, headers)});
   int refused = 0, endedEarly = 0, whole = 0;
-  for (size_t limit = 0; whole == 0; limit += 2048) {
-    ASSERT_LT(limit, size_t(4) << 20) << "a small file opens within 4 MB";
+  for (size_t limit = 0; whole == 0; limit += 8192) {
+    ASSERT_LT(limit, size_t(4) << 20) << "a small file plays within 4 MB";
     cOggDecoder decoder(limit);
-    if (!decoder.Open(Bytes(stereo))) {
+    if (!decoder.Open(Bytes(chain))) {
       ++refused;
       continue;
     }
     EXPECT_EQ(decoder.FrameCount(), frames);
     cDecoded decoded = DecodeAll(decoder);
     EXPECT_TRUE(decoded.m_bEnded && decoded.m_bInBounds);
-    (decoded.m_nFrames == frames ? whole : endedEarly) += 1;
     EXPECT_LE(decoded.m_nFrames, frames);
+    (decoded.m_nFrames == frames ? whole : endedEarly) += 1;
     decoder.Rewind();
     EXPECT_LE(DecodeAll(decoder).m_nFrames, frames);
   }
