@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "tests/support/OggFixtures.h"
 #include "tools/vox/cOggDecoder.h"
