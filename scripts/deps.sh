@@ -4,7 +4,7 @@
 set -eu
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 pkgs="g++ g++-mingw-w64-i686 wine wine32:i386 fonts-wine xvfb cmake ninja-build locales fonts-ipafont
- libboost-dev libstb-dev clang libclang-rt-14-dev libbenchmark-dev googletest imagemagick xdotool x11-apps x11-utils
+ libboost-dev dpkg-dev clang libclang-rt-14-dev libbenchmark-dev googletest imagemagick xdotool x11-apps x11-utils
  sound-theme-freedesktop planetblupi-music-midi midicsv alsa-utils"
 wine64_pkgs="g++-mingw-w64-x86-64-posix wine64"
 
@@ -26,6 +26,7 @@ install() {
 
 missing=$(missing_of $pkgs)
 [ -z "$missing" ] || install $missing
+"$top/scripts/codec-sources.sh"
 # The probe needs 32-bit Wine installed: it tries to start it.
 source "$top/tools/wine/route.sh"
 if [ $VX_ROUTE = 64 ]; then

@@ -13,9 +13,12 @@ fuzz_one() {
   # The target writes its inputs below TMPDIR and must leave nothing there.
   local tmp=$dir/tmp/$name
   mkdir -p "$work" "$dir/artifacts" "$tmp"
+  # The seeds: those in the tree, and those the build takes from Debian's packages.
+  local seeds=() seed
+  for seed in "$top/fuzz/corpus/$name" "$dir/seeds/$name"; do [ -d "$seed" ] && seeds+=("$seed"); done
   local result
   if TMPDIR=$tmp "$target" -max_total_time="$seconds" -print_final_stats=0 -artifact_prefix="$dir/artifacts/$name-" \
-       "$work" "$top/fuzz/corpus/$name" >"$log" 2>&1; then
+       "$work" "${seeds[@]}" >"$log" 2>&1; then
     result="fuzz $name: ok ($(grep -o 'Done [0-9]* runs' "$log" | grep -o '[0-9]*'; true) runs)"
   else
     result="fuzz $name: FAILED"$'\n'"$(tail -n 30 "$log")"

@@ -44,12 +44,7 @@ uint8_t VX_STDCALL cVoxObject::Load(const char* path) {
   Reset();
   try {
     if (!path || !m_Decoder.Open(ReadWholeFile(path))) return 0;
-    int channels = m_Decoder.Channels();
-    if (channels < 1 || channels > 2) {
-      m_Decoder.Close();
-      return 0;
-    }
-    for (std::vector<int16_t>& samples : m_aSamples) samples.assign(kBufferFrames * channels, 0);
+    for (std::vector<int16_t>& samples : m_aSamples) samples.assign(kBufferFrames * m_Decoder.Channels(), 0);
   } catch (const std::bad_alloc&) {
     m_Decoder.Close();
     return 0;

@@ -5,7 +5,6 @@
 #include <windows.h>
 #include <mmsystem.h>
 
-#include <cstring>
 #include <functional>
 
 #include "app/MessageBox.h"
@@ -16,12 +15,12 @@
 #include "app/win/cShellWin.h"
 #include "app/win/cSoundWin.h"
 #include "tests/support/MidiFixtures.h"
+#include "tests/support/OggFixtures.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/win/BoxAnswerer.h"
 
 namespace {
 
-const char* const kOggFolder = "Z:\\usr\\share\\sounds\\freedesktop\\stereo\\";
 const char* const kWaveFile = "Z:\\usr\\share\\sounds\\alsa\\Front_Center.wav";
 
 bool HasSoundDevice() { return waveOutGetNumDevs() > 0; }
@@ -30,27 +29,6 @@ bool WaitFor(const std::function<bool()>& done, DWORD milliseconds = 10000) {
   for (DWORD start = GetTickCount(); !done(); Sleep(5))
     if (GetTickCount() - start > milliseconds) return false;
   return true;
-}
-
-// What the Ogg container itself says, read without a decoder: the channels and rate of the
-// identification header, and the last page's granule position (the frames of the piece).
-struct cOggFacts {
-  int m_nChannels = 0;
-  uint32_t m_nRate = 0;
-  uint64_t m_nFrames = 0;
-};
-
-cOggFacts ReadOggFacts(const std::string& path) {
-  Bytes bytes = ReadFileBytes(path);
-  std::string text(bytes.begin(), bytes.end());
-  cOggFacts facts;
-  size_t id = text.find("\x01vorbis");
-  size_t last = text.rfind("OggS");
-  if (id == std::string::npos || last == std::string::npos) return facts;
-  facts.m_nChannels = bytes[id + 11];
-  std::memcpy(&facts.m_nRate, &bytes[id + 12], 4);
-  std::memcpy(&facts.m_nFrames, &bytes[last + 6], 8);
-  return facts;
 }
 
 std::string MidiErrorText(MMRESULT code) {
@@ -140,7 +118,7 @@ protected:
   // A real Ogg Vorbis file, copied into the project's bgm folder.
   std::string CopyOgg(const char* name, const char* as) {
     std::string target = std::string("bgm\\") + as;
-    CopyFileA((std::string(kOggFolder) + name).c_str(), target.c_str(), FALSE);
+    CopyFileA(RealOggFile(name).c_str(), target.c_str(), FALSE);
     return target;
   }
   cScratchFolder m_Folder;
@@ -165,7 +143,7 @@ public:
 TEST_F(SoundWinTest, VoxDecodesARealFileLoopsAndStops) {
   if (!HasSoundDevice()) GTEST_SKIP() << "no sound device";
   std::string path = CopyOgg("bell.oga", "bell.ogg");
-  cOggFacts facts = ReadOggFacts(path);
+  cOggFacts facts = ReadOggFacts(ReadFileBytes(path));
   ASSERT_GT(facts.m_nFrames, 0u);
   cVoxLibrary library;
   ASSERT_NE(library.m_hModule, nullptr) << "Vox.dll beside the test program";
@@ -212,6 +190,54 @@ TEST_F(SoundWinTest, VoxLoadsOnlyOggVorbisThatCanPlay) {
   }
   // Without a device even a good file cannot play, so it does not load.
   EXPECT_EQ(vox->Load(ogg.c_str()), HasSoundDevice() ? 1 : 0);
+  vox->Release();
+}
+
+// As the editor loads it, the library refuses a damaged file, or, where the damage lies after the
+// headers, plays it, loops it and ends; the program goes on and still plays a good file whole.
+TEST_F(SoundWinTest, VoxRefusesDamagedFilesOrPlaysThemToAnEnd) {
+  std::string good = CopyOgg("complete.oga", "good.ogg");
+  uint32_t frames = static_cast<uint32_t>(ReadOggFacts(ReadFileBytes(good)).m_nFrames);
+  cVoxLibrary library;
+  cVox* vox = library.Create();
+  ASSERT_NE(vox, nullptr);
+  for (const cDamagedOgg& damaged : DamagedOggFiles()) {
+    WriteFileBytes("bgm/damaged.ogg", damaged.m_vBytes);
+    uint8_t loaded = vox->Load("bgm\\damaged.ogg");
+    if (!damaged.m_bPlayable || !HasSoundDevice()) {
+      EXPECT_EQ(loaded, 0) << damaged.m_strName;
+      vox->Play();
+      EXPECT_EQ(vox->IsPlaying(), 0) << damaged.m_strName;
+      continue;
+    }
+    ASSERT_EQ(loaded, 1) << damaged.m_strName;
+    EXPECT_LE(vox->GetFrameCount(), frames) << damaged.m_strName;
+    vox->SetLoopCount(1);
+    vox->Play();
+    ASSERT_TRUE(WaitFor([&] { return !vox->IsPlaying(); })) << damaged.m_strName << ": it ends";
+    EXPECT_GT(vox->GetPlayedFrames(), 0u) << damaged.m_strName;
+    EXPECT_LE(vox->GetPlayedFrames(), 2 * frames) << damaged.m_strName;
+  }
+  // A second link whose decoding cannot begin: the first plays, looping does not start it again.
+  Bytes bell = ReadFileBytes(RealOggFile("bell.oga"));
+  cVorbisHeaders broken = ReadVorbisHeaders(bell);
+  broken.m_vSetup = WithUnbuildableCodebook(broken.m_vSetup);
+  WriteFileBytes("bgm/chain.ogg", OggChain({bell, WithVorbisHeaders(bell, broken)}));
+  ASSERT_EQ(vox->Load("bgm\\chain.ogg"), HasSoundDevice() ? 1 : 0);
+  if (HasSoundDevice()) {
+    vox->SetLoopCount(2);
+    vox->Play();
+    ASSERT_TRUE(WaitFor([&] { return !vox->IsPlaying(); }));
+    EXPECT_EQ(vox->GetPlayedFrames(), ReadOggFacts(bell).m_nFrames);
+  }
+  ASSERT_EQ(vox->Load(good.c_str()), HasSoundDevice() ? 1 : 0);
+  if (HasSoundDevice()) {
+    EXPECT_EQ(vox->GetFrameCount(), frames);
+    vox->SetLoopCount(0);
+    vox->Play();
+    ASSERT_TRUE(WaitFor([&] { return !vox->IsPlaying(); }));
+    EXPECT_EQ(vox->GetPlayedFrames(), frames);
+  }
   vox->Release();
 }
 
