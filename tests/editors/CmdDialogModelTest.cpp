@@ -1,7 +1,7 @@
 // The dialog model over the kinds that create, move, pick and show: shot-block values, rows built
 // by the rules (with stored values past their tables), rules that act only on a user's change,
-// limits the rules narrow, what opening writes into the command, renames by a side's scope, the
-// stage file browse and the previews.
+// limits the rules narrow, what opening writes into the command, any stored value read safely,
+// renames by a side's scope, the stage file browse and the previews.
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -19,9 +19,11 @@
 #include "editors/StageCommandRules.h"
 #include "editors/StatusCondRules.h"
 #include "editors/StatusOpRules.h"
+#include "model/CmdParamTable.h"
 #include "model/VariableNames.h"
 #include "stage/cMapView.h"
 #include "tests/editors/EditorTest.h"
+#include "tests/stage/PaintText.h"
 #include "tests/support/CmdDialogRows.h"
 #include "tests/support/FakeSound.h"
 
@@ -69,6 +71,7 @@ TEST(CmdDialogModel, AStoredValueOutsideItsRowsShowsAsItsNumberAQuestionMarkOrNo
   const cCase cases[] = {
       {2, {3, 0}, 1, nullptr},  {7, {3, 0}, 2, "007 "}, {0, {3, 0}, 2, "000 "},    {40, {2, 1}, 2, "41 "},
       {-3, {3, 0}, 2, "-003 "}, {9, {0, 0}, 2, "？"},   {9, {-1, 0}, -1, nullptr}, {1, {-1, 0}, 0, nullptr},
+      {INT32_MAX, {3, 1}, 2, "？"},  // its number past what a label holds
   };
   for (const cCase& c : cases) {
     cComboChoice choice = ComboChoice(rows, c.m_nValue, 1, c.m_Numbering);
@@ -230,6 +233,49 @@ TEST_F(CmdDialogModelTest, ARenameTakesTheSidesScopeAndADisabledButtonRenamesNot
   EXPECT_EQ(dialog.Rename(kIdcStatRightRename, "x"), 0) << "the right side lists no variables";
   EXPECT_EQ(m_Shell.m_nBeeps, 1);
   EXPECT_EQ(g_vValInfo[1].m_strName, "所持金");
+}
+
+// Whatever a stored command holds (rows far outside every table, the extremes of each field's
+// width), opening, the rows, the states, the preview, a change of every control and OK read it
+// safely (the native build's sanitizers watch every read), and opening writes nothing.
+TEST_F(CmdDialogModelTest, EveryDialogReadsAnyStoredValueSafely) {
+  BuildCmdParamTable();
+  const cSheetExtents sheets = Sheets();
+  cPaintList list;
+  for (const cCmdDialogDesc* desc : CmdDialogDescs()) {
+    for (int32_t value : {INT32_MIN, -129, -1, 200, 40000, INT32_MAX}) {
+      SCOPED_TRACE(testing::Message() << desc->m_pClass << " " << value);
+      cCommandData stored;
+      stored.m_cSet = desc->m_nSet;
+      stored.m_cKind = desc->m_nKind;
+      stored.SizeParams();
+      stored.CreateNeededPayload();
+      for (int32_t& param : stored.m_vParam) param = value;
+      ForEachCmdCtrl(*desc, [&](const cCmdCtrl& ctrl) { WriteCmdSlot(stored, ctrl.m_Slot, value); });
+      m_Command = stored;
+      cCmdDialogModel dialog(*desc, {&m_Command, 0});
+      EXPECT_TRUE(m_Command == stored);
+      auto readAll = [&] {
+        ForEachCmdCtrl(*desc, [&](const cCmdCtrl& ctrl) {
+          if (ctrl.m_nKind == kCtrlCombo) CmdCtrlChoice(ctrl, dialog.Work());
+        });
+        dialog.Preview(sheets, list);
+      };
+      readAll();
+      ForEachCmdCtrl(*desc, [&](const cCmdCtrl& ctrl) {
+        int32_t min = 0, max = 0;
+        dialog.Range(ctrl.m_nId, min, max);
+        if (ctrl.m_nKind == kCtrlCombo)
+          dialog.SetValue(ctrl.m_nId, CmdCtrlOffset(ctrl, dialog.Work()));
+        else if (ctrl.m_nKind == kCtrlCheck)
+          dialog.SetValue(ctrl.m_nId, dialog.Value(ctrl.m_nId) ? 0 : 1);
+        else if (ctrl.m_nKind != kCtrlEditText)
+          dialog.SetValue(ctrl.m_nId, min);
+        readAll();
+      });
+      dialog.PressOk();
+    }
+  }
 }
 
 TEST_F(CmdDialogModelTest, OpeningRaisesAFlagStatusBelowItsFirstOptionInTheCommandItself) {
