@@ -290,20 +290,14 @@ void HoldToOwnLimits(const cCmdCtrl& ctrl, cCommandData& shown) {
 
 void OpenCmdDialogValues(const cCmdDialogDesc& desc, cCommandData& shown, const cOpenedValues& opened) {
   ForEachCmdCtrl(desc, [&](const cCmdCtrl& ctrl) {
-    if (std::holds_alternative<cDialogSlot>(ctrl.m_Slot)) return;
-    if (!CmdCtrlPresent(desc, ctrl.m_nId)) {
-      WriteCmdSlot(shown, ctrl.m_Slot, 0);
-      WriteCmdSlotDouble(shown, ctrl.m_Slot, 0.0);
-      WriteCmdSlotText(shown, ctrl.m_Slot, cString());
+    if (std::holds_alternative<cDialogSlot>(ctrl.m_Slot) || !OpeningWrote(ctrl.m_Slot, opened)) return;
+    if (CmdCtrlPresent(desc, ctrl.m_nId)) {
+      HoldToOwnLimits(ctrl, shown);
       return;
     }
-    if (OpeningWrote(ctrl.m_Slot, opened)) HoldToOwnLimits(ctrl, shown);
-    bool moveType = std::holds_alternative<int8_t cEdMove::*>(ctrl.m_Slot) && ctrl.m_nKind == kCtrlCombo &&
-                    ctrl.m_nRows == kRowsTable;
-    if ((desc.m_bFitMoveTypes && moveType) || ctrl.m_bFit) {
-      int64_t row = static_cast<int64_t>(ReadCmdSlot(shown, ctrl.m_Slot)) - ctrl.m_nOffset;
-      if (row < 0 || row >= CmdCtrlRowCount(ctrl, shown)) WriteCmdSlot(shown, ctrl.m_Slot, ctrl.m_nOffset);
-    }
+    WriteCmdSlot(shown, ctrl.m_Slot, 0);
+    WriteCmdSlotDouble(shown, ctrl.m_Slot, 0.0);
+    WriteCmdSlotText(shown, ctrl.m_Slot, cString());
   });
 }
 
@@ -312,13 +306,12 @@ cCmdDialogModel::cCmdDialogModel(const cCmdDialogDesc& desc, const cCmdEditConte
 
 cCmdDialogModel::cCmdDialogModel(const cCmdDialogDesc& desc, const cCmdEditContext& context,
                                  const cOpenedValues& opened)
-    : cCommandEdit(context, desc.m_pfnDefaults, desc.m_pfnOpening), m_Desc(desc) {
+    : cCommandEdit(context, desc.m_pfnDefaults), m_Desc(desc) {
   OpenCmdDialogValues(desc, Work(), opened);
   Refresh();
 }
 
 void cCmdDialogModel::Refresh() {
-  if (m_Desc.m_pfnApply) m_Desc.m_pfnApply(Work());
   m_States = cCtrlStates();
   if (m_Desc.m_pfnStates) m_Desc.m_pfnStates(Work(), m_States);
 }
@@ -427,7 +420,6 @@ int32_t cCmdDialogModel::DialogValue(int index) const {
 
 int cCmdDialogModel::PressOk() {
   if (m_Desc.m_pfnCheck && !m_Desc.m_pfnCheck(Work())) return 0;
-  if (m_Desc.m_pfnDerive) m_Desc.m_pfnDerive(Work());
   // No control shows the nested flows: the flow editor writes them into the command itself.
   Work().m_vFlow.swap(Context().m_pCommand->m_vFlow);
   Ok();

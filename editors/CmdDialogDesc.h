@@ -1,10 +1,11 @@
 #pragma once
 // A command parameter dialog as data: its template, its controls with what each shows and stores
 // (a member of the command, of its movement block or condition list, a parameter, or a value of
-// the dialog's own), the defaults of a new command, the value rules and enable decisions of every
-// refresh, the check OK makes and the fields OK derives. The Windows dialog binds its wrappers
+// the dialog's own), the defaults of a new command, the value rules of the user's changes, the
+// enable decisions of every refresh and the check OK makes. The Windows dialog binds its wrappers
 // from the controls, calls the rules on UpdateControls and OK, and so does cCmdDialogModel, which
-// plays the dialog without a window for the tests and the runner's rows.
+// plays the dialog without a window for the tests and the runner's rows. Showing never changes a
+// stored command: a value rule runs only on the user's change of a control it follows.
 //
 // One description per dialog class, found by command set and kind (FindCmdDialogDesc); a kind of
 // the item effect set that has a character counterpart uses that kind's dialog.
@@ -87,7 +88,7 @@ using tCmdRowsFn = void (*)(const cCommandData& shown, cCmdRows& rows);
 // which the rules may narrow through their states; a text edit keeps its byte limit in m_nMax, or
 // in line mode its characters per line in m_nMax and its lines in m_nLines; a combo stores its row
 // plus m_nOffset, its rows from a name table, a row kind or a rule (m_pfnRows, which also gives
-// the offset). A fitted combo shows, and stores, a value outside its rows as its first row.
+// the offset). A stored value outside a combo's rows shows as a row of its own and stays stored.
 struct cCmdCtrl {
   uint16_t m_nId;
   int8_t m_nKind;  // kCtrlEditVal, kCtrlEditText, kCtrlCheck, kCtrlCombo
@@ -103,7 +104,6 @@ struct cCmdCtrl {
   int8_t m_nRows;
   int32_t m_nOffset;
   tCmdRowsFn m_pfnRows = nullptr;
-  int8_t m_bFit = 0;
   int32_t m_nPage = 0;
 };
 
@@ -136,11 +136,7 @@ constexpr cCmdCtrl FnRowsCtrl(uint16_t id, tCmdSlot slot, tCmdRowsFn rows) {
 }
 constexpr cCmdCtrl SliderCtrl(uint16_t id, uint16_t valueEdit, tCmdSlot slot, int32_t min, int32_t max,
                               int32_t page) {
-  return {id, kCtrlSlider, slot, valueEdit, min, max, 0, 0.0, 0.0, 0.0, nullptr, kRowsTable, 0, nullptr, 0, page};
-}
-constexpr cCmdCtrl Fitted(cCmdCtrl ctrl) {
-  ctrl.m_bFit = 1;
-  return ctrl;
+  return {id, kCtrlSlider, slot, valueEdit, min, max, 0, 0.0, 0.0, 0.0, nullptr, kRowsTable, 0, nullptr, page};
 }
 // The common controls of every command dialog (editors/CommandEdit.h), by id.
 cCmdCtrl CommonCmdCtrl(uint16_t id);
@@ -208,28 +204,21 @@ struct cCmdDialogDesc {
   // The list of the command's own conditions, which the dialog class edits (0: none).
   uint16_t m_nCondList = 0;
   // The controls the template holds when it lacks some bound ones (null: it holds them all). A
-  // bound control the template lacks reads 0, so OK stores 0 through it.
+  // bound control the template lacks reads 0 in a new command, which OK stores; a stored command
+  // keeps its value there.
   const uint16_t* m_pPresent = nullptr;
   int m_nPresent = 0;
-  // The defaults of a new command, after its payload block is created.
+  // The defaults of a new command, after its payload block is created; they agree with the value
+  // rules, which never run over them.
   tCommandDefaults m_pfnDefaults = nullptr;
-  // A movement type stored outside its table (a damaged or foreign file) shows, and is stored, as
-  // the table's first row, so that every rule reads a row the combo really shows.
-  int8_t m_bFitMoveTypes = 0;
-  // What opening writes into the command itself besides the defaults, kept on cancel (a value the
-  // framework raises to a combo's first row at once).
-  void (*m_pfnOpening)(cCommandData& command) = nullptr;
-  // The value rules of a user's change, from the values before it (not run when the dialog opens):
-  // the defaults of a newly chosen formation, a value kept on a newly chosen list.
+  // The value rules, run after each change of the user's from the values before it and never when
+  // the dialog opens or refreshes: each acts only where a control it follows changed (the defaults
+  // of a newly chosen formation, a value kept on a newly chosen list, a flag that follows a box).
   void (*m_pfnChange)(cCommandData& shown, const cCommandData& before) = nullptr;
-  // The value rules of a refresh: controls that other controls set.
-  void (*m_pfnApply)(cCommandData& shown) = nullptr;
-  // The enable, show and text decisions of a refresh.
+  // The enable, show and text decisions of a refresh; they read any stored value safely.
   void (*m_pfnStates)(const cCommandData& shown, cCtrlStates& states) = nullptr;
   // OK's check of the shown values: 0 refuses, its message shown (none: OK accepts).
   int (*m_pfnCheck)(const cCommandData& shown) = nullptr;
-  // The fields OK sets from the others before storing.
-  void (*m_pfnDerive)(cCommandData& shown) = nullptr;
   // The combo whose choice is played at once (0: none).
   uint16_t m_nSoundPreview = 0;
   // The button that plays the BGM chosen in a combo (0: none); the music stops when the dialog closes.
@@ -280,20 +269,8 @@ struct cCmdDialogDesc {
     m_pfnDefaults = defaults;
     return *this;
   }
-  cCmdDialogDesc& FitMoveTypes() {
-    m_bFitMoveTypes = 1;
-    return *this;
-  }
-  cCmdDialogDesc& Opening(void (*opening)(cCommandData&)) {
-    m_pfnOpening = opening;
-    return *this;
-  }
   cCmdDialogDesc& Change(void (*change)(cCommandData&, const cCommandData&)) {
     m_pfnChange = change;
-    return *this;
-  }
-  cCmdDialogDesc& Apply(void (*apply)(cCommandData&)) {
-    m_pfnApply = apply;
     return *this;
   }
   cCmdDialogDesc& States(void (*states)(const cCommandData&, cCtrlStates&)) {
@@ -302,10 +279,6 @@ struct cCmdDialogDesc {
   }
   cCmdDialogDesc& Check(int (*check)(const cCommandData&)) {
     m_pfnCheck = check;
-    return *this;
-  }
-  cCmdDialogDesc& Derive(void (*derive)(cCommandData&)) {
-    m_pfnDerive = derive;
     return *this;
   }
   cCmdDialogDesc& SoundPreview(uint16_t id) {
@@ -368,16 +341,17 @@ struct cOpenedValues {
   int32_t m_nStoredParams = 0;
 };
 // What the controls show of a command when the dialog opens, in the copy they are bound to: a
-// control the template lacks reads 0 (so OK stores 0 through it); a value opening wrote is held
-// to its control's own limits (a new command's 0 below a minimum of 1 shows, and is stored as, 1;
-// a text is cut to its edit); the movement types and the fitted combos are fitted to their rows.
-// A stored value shows as stored: the limits of another state, or those the rules narrow, hold it
-// only when the user changes what sets them (cCmdDialogModel::Changed).
+// value opening wrote is held to its control's own limits (a new command's 0 below a minimum of 1
+// shows, and is stored as, 1; a text is cut to its edit), and reads 0 where the template lacks its
+// control (so a new command stores 0 there). A stored value shows as stored, whatever its limits
+// or its rows (a combo shows a value outside them as a row of its own): the limits of another
+// state, or those the rules narrow, hold it only when the user changes what sets them
+// (cCmdDialogModel::Changed).
 void OpenCmdDialogValues(const cCmdDialogDesc& desc, cCommandData& shown, const cOpenedValues& opened);
 
 // A command dialog without a window: opening sizes the parameters and writes a new command's
-// defaults (kept on cancel), the controls show a copy, a refresh applies the value rules and
-// decides the states, and only an accepted OK stores the copy.
+// defaults (kept on cancel), the controls show a copy, a refresh decides the states, a user's
+// change runs the value rules, and only an accepted OK stores the copy.
 class cCmdDialogModel : public cCommandEdit {
 public:
   cCmdDialogModel(const cCmdDialogDesc& desc, const cCmdEditContext& context);
@@ -400,7 +374,7 @@ public:
   // Where a window binds a control of a dialog slot (the variable pickers); null outside them.
   int32_t* DialogSlot(int index) { return index >= 0 && index < kDialogSlotCount ? &m_aDialog[index] : nullptr; }
 
-  // Applies the value rules and decides the states again; the values stay as the rules left them.
+  // Decides the states again; the values stay as they are.
   void Refresh();
   // The preview of the shown values: black, then what the description draws; 0 (and an empty
   // list) for a dialog without one.

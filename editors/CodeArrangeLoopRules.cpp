@@ -98,11 +98,15 @@ cVector<cString> ArrangeVarRows(int32_t scope) {
   return VariableRows(scope == kVarScopeStage ? kVarScopeStage : kVarScopeCommon);
 }
 
-void ApplyArrangeRules(cCommandData& shown) {
-  int params = std::max(1, ArrangeParamCount(P(shown, kArrangeKindParam)));
-  SetP(shown, kArrangeParamParam, std::clamp(P(shown, kArrangeParamParam), 0, params - 1));
-  int vars = P(shown, kArrangeScopeParam) == kArrangeScopeCharaVar ? kCharaVarCount : kVariableRowCount;
-  SetP(shown, kArrangeVarParam, std::clamp(P(shown, kArrangeVarParam), 1, vars));
+void ChangeArrange(cCommandData& shown, const cCommandData& before) {
+  if (P(shown, kArrangeKindParam) != P(before, kArrangeKindParam)) {
+    int params = std::max(1, ArrangeParamCount(P(shown, kArrangeKindParam)));
+    SetP(shown, kArrangeParamParam, std::clamp(P(shown, kArrangeParamParam), 0, params - 1));
+  }
+  if (P(shown, kArrangeScopeParam) != P(before, kArrangeScopeParam)) {
+    int vars = P(shown, kArrangeScopeParam) == kArrangeScopeCharaVar ? kCharaVarCount : kVariableRowCount;
+    SetP(shown, kArrangeVarParam, std::clamp(P(shown, kArrangeVarParam), 1, vars));
+  }
 }
 
 void ArrangeStates(const cCommandData& shown, cCtrlStates& states) {
@@ -124,7 +128,7 @@ const cCmdDialogDesc kArrangeDialog = CmdDialog(0, kCmdArrange, 279, "cDlgComman
                                       .Buttons(kArrangeButtons)
                                       .Renames(kArrangeRenames)
                                       .Defaults(WriteArrangeDefaults)
-                                      .Apply(ApplyArrangeRules)
+                                      .Change(ChangeArrange)
                                       .States(ArrangeStates);
 
 const cCmdDialogDesc kLoopDialog =

@@ -62,9 +62,9 @@ cVector<cString> ArrangeParamRows(int32_t kind);
 // The variables of a variable kind: the common or stage variables (999 rows), or the eight
 // character variables.
 cVector<cString> ArrangeVarRows(int32_t scope);
-// The chosen parameter and variable stay on rows their combos show, as a refilled combo keeps its
-// choice.
-void ApplyArrangeRules(cCommandData& shown);
+// A newly chosen target kind keeps the chosen parameter on its rows, a newly chosen variable kind
+// the variable on its variables, as a refilled combo keeps its choice.
+void ChangeArrange(cCommandData& shown, const cCommandData& before);
 // The operation, the variable kind, the variable and the rename button are used only for a target
 // with parameters; the rename button not for a character variable.
 void ArrangeStates(const cCommandData& shown, cCtrlStates& states);

@@ -30,12 +30,15 @@ int32_t ComboChoiceValue(const cComboChoice& choice, int row, int32_t offset, in
 cComboChoice ComboChoice(const cVector<cString>& rows, int32_t value, int32_t offset, cRowNumbering numbering) {
   cComboChoice choice = ComboChoice(rows, value, offset);
   if (!choice.m_bUnknown || numbering.m_nDigits == 0) return choice;
+  int64_t number = static_cast<int64_t>(value) + numbering.m_nShift;
+  // A shifted number past what a label holds keeps the "？" row.
+  if (numbering.m_nDigits > 0 && number != static_cast<int32_t>(number)) return choice;
   choice.m_vRows.pop_back();
   if (numbering.m_nDigits < 0) {
     choice.m_bUnknown = 0;
     choice.m_nSel = -1;
     return choice;
   }
-  choice.m_vRows.push_back(NumberedLabel(value + numbering.m_nShift, numbering.m_nDigits, cString()));
+  choice.m_vRows.push_back(NumberedLabel(static_cast<int32_t>(number), numbering.m_nDigits, cString()));
   return choice;
 }

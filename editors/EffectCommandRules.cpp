@@ -72,6 +72,11 @@ void EffectStates(const cVector<int32_t>& p, cCtrlStates& states) {
 
 int32_t ParallelOfPause(int32_t pause) { return pause ? 0 : 1; }
 
+void ParallelFollowsPause(C& shown, const C& before, int16_t pause) {
+  int32_t paused = ReadCmdSlot(shown, cParamSlot{pause});
+  if (paused != ReadCmdSlot(before, cParamSlot{pause})) shown.m_bParallel = static_cast<int8_t>(ParallelOfPause(paused));
+}
+
 namespace {
 void PictureRowsOf(const C&, cCmdRows& rows) {
   rows.m_vRows = PictureRows(g_DatabaseSet);
@@ -90,15 +95,18 @@ void ScrEffectRowsOf(const C&, cCmdRows& rows) {
   rows.m_Numbering = kThreeDigits;
 }
 
-void ApplyPicture(C& shown) { ApplyPictureRules(shown.m_vParam); }
+int32_t P(const C& command, int16_t index) { return ReadCmdSlot(command, cParamSlot{index}); }
+
+// The row, the duration or the instant check changed: the pause and the time as they leave them.
+void ChangePicture(C& shown, const C& before) {
+  if (P(shown, kPicRow) != P(before, kPicRow) || P(shown, kPicDuration) != P(before, kPicDuration) ||
+      P(shown, kPicInstant) != P(before, kPicInstant))
+    ApplyPictureRules(shown.m_vParam);
+  ParallelFollowsPause(shown, before, kPicPause);
+}
+void ChangeEffect(C& shown, const C& before) { ParallelFollowsPause(shown, before, kEffPause); }
 void PictureDialogStates(const C& shown, cCtrlStates& states) { PictureStates(shown.m_vParam, states); }
 void EffectDialogStates(const C& shown, cCtrlStates& states) { EffectStates(shown.m_vParam, states); }
-void DerivePictureParallel(C& shown) {
-  shown.m_bParallel = static_cast<int8_t>(ParallelOfPause(ReadCmdSlot(shown, cParamSlot{kPicPause})));
-}
-void DeriveEffectParallel(C& shown) {
-  shown.m_bParallel = static_cast<int8_t>(ParallelOfPause(ReadCmdSlot(shown, cParamSlot{kEffPause})));
-}
 
 const cCmdCtrl kPictureCtrls[] = {
     FnRowsCtrl(kIdcPicture, cParamSlot{kPicRow}, PictureRowsOf),
@@ -129,15 +137,14 @@ const cCmdCtrl kEffectCtrls[] = {
     CheckCtrl(kIdcShowPause, cParamSlot{kEffPause}),
 };
 
-// A run type outside its table shows, and is stored, as "通常実行".
 const cCmdCtrl kCharaEffectCtrls[] = {
     FnRowsCtrl(kIdcCharaEffect, cParamSlot{0}, CharaEffectRowsOf),
-    Fitted(ComboCtrl(kIdcEffectRunType, cParamSlot{1}, PlayModeNames, 0)),
+    ComboCtrl(kIdcEffectRunType, cParamSlot{1}, PlayModeNames, 0),
     CheckCtrl(kIdcEffectLoop, cParamSlot{2}),
 };
 const cCmdCtrl kScrEffectCtrls[] = {
     FnRowsCtrl(kIdcScrEffect, cParamSlot{0}, ScrEffectRowsOf),
-    Fitted(ComboCtrl(kIdcEffectRunType, cParamSlot{1}, PlayModeNames, 0)),
+    ComboCtrl(kIdcEffectRunType, cParamSlot{1}, PlayModeNames, 0),
     CheckCtrl(kIdcEffectLoop, cParamSlot{2}),
 };
 
@@ -148,12 +155,15 @@ void WriteFirstEntry(C& command) {
   WriteCmdSlot(command, cParamSlot{0}, 1);
 }
 
-// In front of the characters, at 100 %, for 1 s when timed.
+// In front of the characters, at 100 %, for 1 s when timed; shown until the key, so paused and
+// not parallel.
 void WritePictureDefaults(C& command) {
   WriteFirstEntry(command);
   WriteCmdSlot(command, cParamSlot{6}, 1);
   WriteCmdSlot(command, cParamSlot{7}, 100);
   WriteCmdSlot(command, cParamSlot{kPicTime}, 10);
+  WriteCmdSlot(command, cParamSlot{kPicPause}, 1);
+  command.m_bParallel = static_cast<int8_t>(ParallelOfPause(1));
 }
 
 void WriteEffectDefaults(C& command) {
@@ -165,8 +175,8 @@ void WriteEffectDefaults(C& command) {
 const cCmdDialogDesc kEffectDialog = CmdDialog(0, kCmdEffect, 234, "cDlgCommandEffect")
                                          .Ctrls(kEffectCtrls)
                                          .Defaults(WriteEffectDefaults)
-                                         .States(EffectDialogStates)
-                                         .Derive(DeriveEffectParallel);
+                                         .Change(ChangeEffect)
+                                         .States(EffectDialogStates);
 
 const cCmdDialogDesc kCharaEffectDialog =
     CmdDialog(0, kCmdCharaEffect, 213, "cDlgCommandCharaEffect").Ctrls(kCharaEffectCtrls).Defaults(WriteFirstEntry);
@@ -177,6 +187,5 @@ const cCmdDialogDesc kScrEffectDialog =
 const cCmdDialogDesc kPictureDialog = CmdDialog(0, kCmdPicture, 233, "cDlgCommandPicture")
                                           .Ctrls(kPictureCtrls)
                                           .Defaults(WritePictureDefaults)
-                                          .Apply(ApplyPicture)
-                                          .States(PictureDialogStates)
-                                          .Derive(DerivePictureParallel);
+                                          .Change(ChangePicture)
+                                          .States(PictureDialogStates);

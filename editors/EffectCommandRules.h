@@ -55,14 +55,18 @@ cVector<cString> EffectRunRows(const cDatabaseSet& db);
 cVector<cString> ScrEffectRows(const cDatabaseSet& db);
 
 // What the picture's duration leaves in the pause and the time: "進行キーが押されるまで表示" pauses,
-// "ステージ終了まで表示" does not, "瞬間表示" under "時間で指定" takes time 1.
+// "ステージ終了まで表示" does not, "瞬間表示" under "時間で指定" takes time 1. The dialog applies it when
+// the user changes the row, the duration or the instant check.
 void ApplyPictureRules(cVector<int32_t>& params);
 // The picture's enables by its row, position and duration; the ID edit by its check.
 void PictureStates(const cVector<int32_t>& params, cCtrlStates& states);
 // The effect's enables by its row and position.
 void EffectStates(const cVector<int32_t>& params, cCtrlStates& states);
-// What OK derives: a paused picture or effect never runs in parallel.
+// The parallel flag that a change of the pause gives: a paused picture, effect or message never
+// runs in parallel, and one that does not pause always does.
 int32_t ParallelOfPause(int32_t pause);
+// After the user's change: the parallel flag of the pause in parameter pause, when it changed.
+void ParallelFollowsPause(cCommandData& shown, const cCommandData& before, int16_t pause);
 
 extern const cCmdDialogDesc kEffectDialog;
 extern const cCmdDialogDesc kCharaEffectDialog;

@@ -28,8 +28,10 @@ const cCmdCtrl kFlowOpCtrls[6] = {
     ComboCtrl(kIdcFlowOpOperation, cParamSlot{kFlowOpOperationParam}, FlowOpNames, 0),
 };
 
-void ApplyFlowOpRules(cCommandData& shown) {
-  if (IsTarget(Param(shown, kFlowOpTargetParam))) WriteCmdSlot(shown, cParamSlot{kFlowOpScopeParam}, kFlowOpScopeById);
+void ChangeFlowOp(cCommandData& shown, const cCommandData& before) {
+  int32_t target = Param(shown, kFlowOpTargetParam);
+  if (target != Param(before, kFlowOpTargetParam) && IsTarget(target))
+    WriteCmdSlot(shown, cParamSlot{kFlowOpScopeParam}, kFlowOpScopeById);
 }
 
 void FlowOpStates(const cCommandData& shown, cCtrlStates& states) {
@@ -53,5 +55,5 @@ const cCmdDialogDesc kFlowOpDialog = CmdDialog(0, kCmdFlowOp, 225, "cDlgCommandF
                                      .Buttons(kFlowOpButtons)
                                      .CondList(kIdcFlowOpCondList)
                                      .Defaults(WriteFlowOpDefaults)
-                                     .Apply(ApplyFlowOpRules)
+                                     .Change(ChangeFlowOp)
                                      .States(FlowOpStates);

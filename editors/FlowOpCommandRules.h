@@ -29,8 +29,8 @@ constexpr int32_t kFlowOpScopeById = 2;  // "指定IDのフロー"
 extern const cCmdCtrl kFlowOpCtrls[6];
 extern const cCmdDialogDesc kFlowOpDialog;
 
-// A target ("ターゲット1" .. "ターゲット4") sets "指定IDのフロー".
-void ApplyFlowOpRules(cCommandData& shown);
+// A newly chosen target ("ターゲット1" .. "ターゲット4") sets "指定IDのフロー".
+void ChangeFlowOp(cCommandData& shown, const cCommandData& before);
 // The list, its buttons and the judge type follow "条件あり"; the scope is fixed for a target, and
 // the ID letter is used for a target or with "指定IDのフロー".
 void FlowOpStates(const cCommandData& shown, cCtrlStates& states);

@@ -58,8 +58,9 @@ void GraphicDialogStates(const C& shown, cCtrlStates& states) {
   GraphicStates(P(shown, 0), g_DatabaseSet.m_vCharaExc.Count(), states);
 }
 
-void ApplyScreenColourRules(C& shown) {
-  WriteCmdSlot(shown, cParamSlot{6}, ScreenColourInstant(P(shown, 4), P(shown, 6)));
+// "元の色に戻す", once ticked, clears "瞬間表示".
+void ChangeScreenColour(C& shown, const C& before) {
+  if (P(shown, 4) != P(before, 4)) WriteCmdSlot(shown, cParamSlot{6}, ScreenColourInstant(P(shown, 4), P(shown, 6)));
 }
 void ScreenColourDialogStates(const C& shown, cCtrlStates& states) {
   ScreenColourStates(P(shown, 4), P(shown, 6), states);
@@ -107,6 +108,6 @@ const cCmdDialogDesc kGraphicDialog = CmdDialog(0, kCmdGraphic, 232, "cDlgComman
 const cCmdDialogDesc kScreenColourDialog = CmdDialog(0, kCmdScreenColour, 238, "cDlgCommandScreenColor")
                                                .Ctrls(kScreenColourCtrls)
                                                .Defaults(WriteParallel)
-                                               .Apply(ApplyScreenColourRules)
+                                               .Change(ChangeScreenColour)
                                                .States(ScreenColourDialogStates)
                                                .Preview(kIdcColourPreview, ScreenColourPreview);

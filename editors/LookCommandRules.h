@@ -42,7 +42,7 @@ void GraphicPreview(const cCommandData& shown, const cSheetExtents& sheets, cPai
 void ScreenColourPreview(const cCommandData& shown, const cSheetExtents& sheets, cPaintList& list);
 // "元の色に戻す" disables the colour and "瞬間表示"; the count follows "瞬間表示".
 void ScreenColourStates(int32_t restore, int32_t instant, cCtrlStates& states);
-// "元の色に戻す" clears "瞬間表示".
+// "元の色に戻す" clears "瞬間表示" (when the user ticks it).
 int32_t ScreenColourInstant(int32_t restore, int32_t instant);
 
 extern const cCmdDialogDesc kGraphicDialog;

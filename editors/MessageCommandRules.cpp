@@ -1,5 +1,6 @@
 #include "editors/MessageCommandRules.h"
 
+#include "editors/EffectCommandRules.h"
 #include "editors/VariableRename.h"
 #include "model/FlowVocabulary.h"
 #include "model/VariableNames.h"
@@ -37,6 +38,14 @@ const cRenameButton kMessageRenames[] = {
     {kIdcMsgCommonRename, kIdcMsgCommonVar, kRenameMessage, kVarScopeCommon},
     {kIdcMsgStageRename, kIdcMsgStageVar, kRenameMessage, kVarScopeStage},
 };
+
+void ApplyMessageRules(cCommandData& shown) {
+  if (P(shown, kMsgClear) != 0) return;
+  int32_t duration = P(shown, kMsgDuration);
+  if (duration == kDurationUntilKey) SetP(shown, kMsgPause, 1);
+  else if (duration == kDurationUntilStageEnd) SetP(shown, kMsgPause, 0);
+  else if (P(shown, kMsgInstant) != 0) SetP(shown, kMsgTime, 1);
+}
 }  // namespace
 
 const cCmdCtrl kMessageCtrls[21] = {
@@ -63,12 +72,13 @@ const cCmdCtrl kMessageCtrls[21] = {
     RowsCtrl(kIdcMsgStageVar, cDialogSlot{1}, kRowsStageVars, 1),
 };
 
-void ApplyMessageRules(cCommandData& shown) {
-  if (P(shown, kMsgClear) != 0) return;
-  int32_t duration = P(shown, kMsgDuration);
-  if (duration == kDurationUntilKey) SetP(shown, kMsgPause, 1);
-  else if (duration == kDurationUntilStageEnd) SetP(shown, kMsgPause, 0);
-  else if (P(shown, kMsgInstant) != 0) SetP(shown, kMsgTime, 1);
+void ChangeMessage(cCommandData& shown, const cCommandData& before) {
+  for (int16_t followed : {kMsgClear, kMsgDuration, kMsgInstant})
+    if (P(shown, followed) != P(before, followed)) {
+      ApplyMessageRules(shown);
+      break;
+    }
+  ParallelFollowsPause(shown, before, kMsgPause);
 }
 
 void MessageStates(const cCommandData& shown, cCtrlStates& states) {
@@ -93,13 +103,10 @@ void MessageStates(const cCommandData& shown, cCtrlStates& states) {
   states.Enable(kIdcMsgPause, byTime);
 }
 
-void DeriveMessageParallel(cCommandData& shown) { shown.m_bParallel = P(shown, kMsgPause) != 0 ? 0 : 1; }
-
 const cCmdDialogDesc kMessageDialog = CmdDialog(0, kCmdMessage, 239, "cDlgCommandMessage")
                                       .Ctrls(kMessageCtrls)
                                       .Buttons(kMessageButtons)
                                       .Renames(kMessageRenames)
                                       .Defaults(WriteMessageDefaults)
-                                      .Apply(ApplyMessageRules)
-                                      .States(MessageStates)
-                                      .Derive(DeriveMessageParallel);
+                                      .Change(ChangeMessage)
+                                      .States(MessageStates);

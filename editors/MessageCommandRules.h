@@ -1,7 +1,7 @@
 #pragma once
 // The dialog of "メッセージ" (kind 19, and 4 of the item effect set; template 239,
 // cDlgCommandMessage): the text with its line limits, eighteen parameters, the two variable pickers
-// with their rename buttons, what each choice enables, and the parallel flag that OK derives from
+// with their rename buttons, what each choice enables, and the parallel flag that follows
 // "一時停止".
 
 #include <cstdint>
@@ -63,11 +63,12 @@ constexpr int32_t kMsgLines = 29;
 extern const cCmdCtrl kMessageCtrls[21];
 extern const cCmdDialogDesc kMessageDialog;
 
-// The controls that other controls set: the duration ticks "一時停止" (until a key is pressed) or
-// clears it (until the stage ends), and "瞬間表示" shows a time of 1; "メッセージの消去" sets none.
-void ApplyMessageRules(cCommandData& shown);
+// The controls that other controls set, when the user changes "メッセージの消去", the duration or
+// "瞬間表示": the duration ticks "一時停止" (until a key is pressed) or clears it (until the stage
+// ends), and "瞬間表示" gives a time of 1; "メッセージの消去" sets none. Then a pause that changed
+// gives the parallel flag: a message that pauses the game is never a parallel command, and one
+// that does not always is.
+void ChangeMessage(cCommandData& shown, const cCommandData& before);
 // "メッセージの消去" disables everything that describes the message to show; the variables' refresh,
 // the coordinates, the duration's controls and the ID follow their choices.
 void MessageStates(const cCommandData& shown, cCtrlStates& states);
-// A message that pauses the game is never a parallel command, and one that does not always is.
-void DeriveMessageParallel(cCommandData& shown);

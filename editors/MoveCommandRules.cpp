@@ -121,12 +121,24 @@ const cCmdCtrl kMoveStraightCtrls[20] = {
     CheckCtrl(kIdcMoveKeepFacing, &M::m_bKeepFacing),
 };
 
-void ApplyMoveStraightRules(cCommandData& shown) {
+void ClearMirrorsOnTypeChange(cCommandData& shown, const cCommandData& before, int (*cleared)(int32_t, int32_t)) {
   M* move = shown.m_pMove.Get();
-  if (!move || move->m_cSetType != kDirByTarget || move->m_cTargetType < kTargetAbsolute) return;
+  const M* was = MoveOf(before);
+  if (!move || !was || (move->m_cSetType == was->m_cSetType && move->m_cTargetType == was->m_cTargetType)) return;
+  if (!cleared(move->m_cSetType, move->m_cTargetType)) return;
   move->m_bMirrorX = 0;
   move->m_bMirrorY = 0;
 }
+
+int StraightMirrorsCleared(int32_t setType, int32_t targetType) {
+  return setType == kDirByTarget && targetType >= kTargetAbsolute;
+}
+
+namespace {
+void ChangeMoveStraight(cCommandData& shown, const cCommandData& before) {
+  ClearMirrorsOnTypeChange(shown, before, StraightMirrorsCleared);
+}
+}  // namespace
 
 void MoveStraightStates(const cCommandData& shown, cCtrlStates& states) {
   MoveSharedStates(shown, states);
@@ -155,8 +167,7 @@ const cCmdDialogDesc kMoveStraightDialog = CmdDialog(0, kCmdStraightMove, 208, "
                                            .Ctrls(kMoveStraightCtrls)
                                            .Shared(kMoveSharedCtrls)
                                            .Defaults(WriteMoveDefaults)
-                                           .FitMoveTypes()
-                                           .Apply(ApplyMoveStraightRules)
+                                           .Change(ChangeMoveStraight)
                                            .States(MoveStraightStates)
                                            .Check(CheckMoveRatio);
 
@@ -169,7 +180,4 @@ const cCmdDialogDesc kMoveStopDialog = CmdDialog(0, kCmdStopMove, 273, "cDlgComm
                                        .Ctrls(kMoveAvoidCtrls)
                                        .Shared(kMoveSharedCtrls)
                                        .Present(kMoveStopPresent)
-                                       .Defaults(WriteMoveDefaults)
-                                       .FitMoveTypes()
-                                       .States(MoveSharedStates)
-                                       .Check(CheckMoveRatio);
+                                       .Defaults(WriteMoveDefaults);

@@ -80,12 +80,15 @@ extern const cCmdDialogDesc kMoveStraightDialog;
 // The direction group: by direction, or by target coordinates with its target type and the two
 // target checks; "右向き配置なら逆回転" is off for "入力方向".
 void MoveStraightStates(const cCommandData& shown, cCtrlStates& states);
-// The target types "絶対座標" and "画面座標" clear both "右向き配置なら反転" while the direction is
-// given by target coordinates.
-void ApplyMoveStraightRules(cCommandData& shown);
+// After the user's change of the setting type or the target type: both "右向き配置なら反転" cleared
+// where cleared(setting type, target type) says (the straight move and the warp).
+void ClearMirrorsOnTypeChange(cCommandData& shown, const cCommandData& before, int (*cleared)(int32_t, int32_t));
+// The straight move's: the direction by target coordinates of "絶対座標" or "画面座標".
+int StraightMirrorsCleared(int32_t setType, int32_t targetType);
 
 // "画面外回避移動" and "移動の無効化" share one class: its controls are those of template 262;
-// template 273 ("移動の無効化") holds only the parallel flag and the time, so OK stores 0 into every
-// other movement field the class binds and into the anime.
+// template 273 ("移動の無効化") holds only the parallel flag and the time, so a new command stores 0
+// into every other movement field the class binds and into the anime, and a stored one keeps
+// them; no state or ratio check reads what the template cannot show.
 extern const cCmdCtrl kMoveAvoidCtrls[2];
 extern const cCmdDialogDesc kMoveStopDialog;

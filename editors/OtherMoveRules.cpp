@@ -95,21 +95,18 @@ void CircleMoveStates(const cCommandData& shown, cCtrlStates& states) {
 const cCmdDialogDesc kMoveGroundDialog = CmdDialog(0, kCmdGroundMove, 259, "cDlgCommandMoveGround")
                                              .Shared(kMoveSharedCtrls)
                                              .Defaults(WriteMoveDefaults)
-                                             .FitMoveTypes()
                                              .States(MoveSharedStates)
                                              .Check(CheckMoveRatio);
 
 const cCmdDialogDesc kMoveCircleDialog = CmdDialog(0, kCmdCircleMove, 260, "cDlgCommandMoveCircle")
                                              .Ctrls(kCircleCtrls)
                                              .Defaults(WriteCircleDefaults)
-                                             .FitMoveTypes()
                                              .States(CircleMoveStates);
 
 const cCmdDialogDesc kMoveChargeDialog = CmdDialog(0, kCmdChargeMove, 261, "cDlgCommandMoveCharge")
                                              .Ctrls(kChargeCtrls)
                                              .Shared(kMoveSharedCtrls)
                                              .Defaults(WriteMoveDefaults)
-                                             .FitMoveTypes()
                                              .States(MoveSharedStates)
                                              .Check(CheckMoveRatio);
 
@@ -117,7 +114,6 @@ const cCmdDialogDesc kMoveHomingDialog = CmdDialog(0, kCmdHomingMove, 214, "cDlg
                                              .Ctrls(kHomingCtrls)
                                              .Shared(kMoveSharedCtrls)
                                              .Defaults(WriteHomingDefaults)
-                                             .FitMoveTypes()
                                              .States(MoveSharedStates)
                                              .Check(CheckMoveRatio);
 
@@ -125,6 +121,5 @@ const cCmdDialogDesc kMoveAvoidDialog = CmdDialog(0, kCmdEvadeMove, 262, "cDlgCo
                                             .Ctrls(kMoveAvoidCtrls)
                                             .Shared(kMoveSharedCtrls)
                                             .Defaults(WriteMoveDefaults)
-                                            .FitMoveTypes()
                                             .States(MoveSharedStates)
                                             .Check(CheckMoveRatio);

@@ -178,10 +178,13 @@ void WriteParamDefaults(int16_t (&params)[3], const cEffectParam* table) {
   for (int i = 0; i < 3; ++i) params[i] = table[i].m_nDefault;
 }
 
-// A newly chosen formation or move type puts its defaults into its three parameters.
+// A newly chosen formation or move type puts its defaults into its three parameters; a newly
+// chosen formation sets or clears the aim as it decides.
 void ChangeParams(S& shot, const S& before) {
-  if (shot.m_cFormation != before.m_cFormation)
+  if (shot.m_cFormation != before.m_cFormation) {
     WriteParamDefaults(shot.m_nFormParam, FormationParams(shot.m_cFormation));
+    shot.m_bAimAngle = static_cast<int8_t>(FormationAim(shot.m_cFormation, shot.m_bAimAngle));
+  }
   if (shot.m_cMoveType != before.m_cMoveType) WriteParamDefaults(shot.m_nMoveParam, MoveTypeParams(shot.m_cMoveType));
 }
 
@@ -196,11 +199,6 @@ void ChangeShot(C& shown, const C& before) {
   ChangeItemPalette(*shown.m_pShot, ShotOf(before));
 }
 
-void ApplyShotRules(C& shown) {
-  if (S* shot = shown.m_pShot.Get())
-    shot->m_bAimAngle = static_cast<int8_t>(FormationAim(shot->m_cFormation, shot->m_bAimAngle));
-}
-
 void ShotDialogStates(const C& shown, cCtrlStates& states) {
   const S& shot = ShotOf(shown);
   ShotStates(shot, states);
@@ -210,14 +208,17 @@ void ShotDialogStates(const C& shown, cCtrlStates& states) {
   ShotParamStates(MoveTypeParams(shot.m_cMoveType), kMoveParamEdits, kMoveParamLabels, states);
 }
 
-void ChangeSword(C& shown, const C& before) {
-  if (shown.m_pShot) ChangeItemPalette(*shown.m_pShot, ShotOf(before));
+// The time is the sword type's total display time, shown and never typed.
+void WriteSwordTime(C& command) {
+  int32_t time = SwordTypeTime(g_DatabaseSet.m_vSwordType, ShotOf(command).m_cMoveType);
+  command.m_nTime = static_cast<int16_t>(std::clamp(time, 1, 9999));
 }
 
-// The time is the sword type's total display time, shown and never typed.
-void ApplySwordRules(C& shown) {
-  int32_t time = SwordTypeTime(g_DatabaseSet.m_vSwordType, ShotOf(shown).m_cMoveType);
-  shown.m_nTime = static_cast<int16_t>(std::clamp(time, 1, 9999));
+// A newly chosen sword type gives its time.
+void ChangeSword(C& shown, const C& before) {
+  if (!shown.m_pShot) return;
+  ChangeItemPalette(*shown.m_pShot, ShotOf(before));
+  if (shown.m_pShot->m_cMoveType != ShotOf(before).m_cMoveType) WriteSwordTime(shown);
 }
 
 void SwordDialogStates(const C& shown, cCtrlStates& states) {
@@ -252,7 +253,7 @@ const cCmdCtrl kShotCtrls[] = {
     CheckCtrl(1147, &S::m_bTransparent),
     NumCtrl(1256, 1257, &S::m_cZ, 0, 7),
     // "発射"
-    Fitted(ComboCtrl(kIdcShotFormation, &S::m_cFormation, FormationNames, 0)),
+    ComboCtrl(kIdcShotFormation, &S::m_cFormation, FormationNames, 0),
     NumCtrl(1041, 1051, FormParamSlot(0), 0, 999),
     NumCtrl(1042, 1052, FormParamSlot(1), 0, 999),
     NumCtrl(1043, 1056, FormParamSlot(2), 0, 999),
@@ -277,7 +278,7 @@ const cCmdCtrl kShotCtrls[] = {
     NumCtrl(kIdcShotFaction, 1262, &S::m_cFaction, 0, 7),
     CheckCtrl(kIdcShotUserFaction, &S::m_bUserFaction),
     ComboCtrl(1266, &S::m_cGiant, GiantNames, 1),
-    Fitted(ComboCtrl(kIdcShotMoveType, &S::m_cMoveType, ShotMoveNames, 0)),
+    ComboCtrl(kIdcShotMoveType, &S::m_cMoveType, ShotMoveNames, 0),
     NumCtrl(1044, 1057, MoveParamSlot(0), 0, 999),
     NumCtrl(1058, 1059, MoveParamSlot(1), 0, 999),
     NumCtrl(1060, 1061, MoveParamSlot(2), 0, 999),
@@ -341,7 +342,7 @@ const cCmdCtrl kSwordCtrls[] = {
 const cCmdCtrl kSummonSharedCtrls[] = {
     FnRowsCtrl(kIdcSummonPalette, &S::m_cSummonPalette, SummonPaletteRows),
     FnRowsCtrl(kIdcSummonIndex, &S::m_nSummonIndex, SummonEntryRows),
-    Fitted(ComboCtrl(kIdcShotFormation, &S::m_cFormation, FormationNames, 0)),
+    ComboCtrl(kIdcShotFormation, &S::m_cFormation, FormationNames, 0),
     NumCtrl(1041, 1051, FormParamSlot(0), 0, 999),
     NumCtrl(1042, 1052, FormParamSlot(1), 0, 999),
     NumCtrl(1043, 1056, FormParamSlot(2), 0, 999),
@@ -400,9 +401,11 @@ void WriteShotDefaults(C& command) {
   shot.m_nEffect = 1;
 }
 
+// The first sword type, with its time.
 void WriteSwordDefaults(C& command) {
   command.m_nAnime = 1;
   command.m_nSound = 1;
+  WriteSwordTime(command);
   if (!command.m_pShot) return;
   S& shot = *command.m_pShot;
   shot.m_bPassBlock = 1;
@@ -454,7 +457,6 @@ const cCmdDialogDesc kShotDialog = CmdDialog(0, kCmdShot, 209, "cDlgCommandShot"
                                        .Buttons(kShotButtons)
                                        .Defaults(WriteShotDefaults)
                                        .Change(ChangeShot)
-                                       .Apply(ApplyShotRules)
                                        .States(ShotDialogStates)
                                        .SoundPreview(kIdcCmdSound)
                                        .CellPickerOfKind(kIdcShotPick, kShotGraphicKind, kIdcShotGraphic)
@@ -464,7 +466,6 @@ const cCmdDialogDesc kSwordDialog = CmdDialog(0, kCmdSword, 224, "cDlgCommandSwo
                                         .Ctrls(kSwordCtrls)
                                         .Defaults(WriteSwordDefaults)
                                         .Change(ChangeSword)
-                                        .Apply(ApplySwordRules)
                                         .States(SwordDialogStates)
                                         .SoundPreview(kIdcCmdSound);
 

@@ -76,8 +76,8 @@ const cEffectParam* MoveTypeParams(int moveType);
 // The labels of the parameters, each used edit enabled with its limits, the unused ones disabled.
 void ShotParamStates(const cEffectParam* params, const uint16_t* edits, const uint16_t* labels, cCtrlStates& states);
 
-// "ターゲットを狙って角度を設定" as a formation leaves it: set for "落雷" and "包囲", cleared for
-// "爆発", as it was for the others.
+// "ターゲットを狙って角度を設定" as a newly chosen formation leaves it: set for "落雷" and "包囲",
+// cleared for "爆発", as it was for the others. The states show the same check for a stored one.
 int32_t FormationAim(int formation, int32_t aim);
 // The formation's enables: the aim free for formations 0-2 (and checked or cleared for the
 // others), the target number by the aim or, for "落雷" and "包囲", by "対象" being "ターゲット";

@@ -1,6 +1,7 @@
 #include "editors/StageCommandRules.h"
 
 #include "app/PathUtil.h"
+#include "editors/MoveCommandRules.h"
 #include "model/FlowVocabulary.h"
 #include "model/VariableVocabulary.h"
 #include "model/cEdMove.h"
@@ -66,12 +67,7 @@ void StageClearDialogStates(const C& shown, cCtrlStates& states) {
 
 const M* MoveOf(const C& shown) { return shown.m_pMove.Get(); }
 
-void ApplyWarpRules(C& shown) {
-  M* move = shown.m_pMove.Get();
-  if (!move || !WarpMirrorsCleared(move->m_cSetType, move->m_cTargetType)) return;
-  move->m_bMirrorX = 0;
-  move->m_bMirrorY = 0;
-}
+void ChangeWarp(C& shown, const C& before) { ClearMirrorsOnTypeChange(shown, before, WarpMirrorsCleared); }
 
 void WarpDialogStates(const C& shown, cCtrlStates& states) {
   const M* move = MoveOf(shown);
@@ -189,7 +185,7 @@ const cCmdDialogDesc kGameWaitDialog =
 const cCmdDialogDesc kWarpDialog = CmdDialog(0, kCmdWarp, 264, "cDlgCommandWarp")
                                        .Ctrls(kWarpCtrls)
                                        .Defaults(WriteWarpDefaults)
-                                       .Apply(ApplyWarpRules)
+                                       .Change(ChangeWarp)
                                        .States(WarpDialogStates);
 
 const cCmdDialogDesc kTargetDialog = CmdDialog(0, kCmdSetTarget, 265, "cDlgCommandTarget")

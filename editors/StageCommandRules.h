@@ -66,7 +66,8 @@ int AcceptStageFile(const cString& chosen, cString& path);
 // "ワープ": direction and distance for modes 0-4 (and any mode but 5), the target coordinates for
 // "目標座標で指定", where "絶対座標" and "画面座標" disable both mirrors.
 void WarpStates(int32_t mode, int32_t targetMode, cCtrlStates& states);
-// The mirrors "絶対座標" and "画面座標" leave: cleared while the warp goes to target coordinates.
+// The mirrors a newly chosen "絶対座標" or "画面座標" leaves: cleared while the warp goes to target
+// coordinates.
 int WarpMirrorsCleared(int32_t mode, int32_t targetMode);
 // "ターゲットの設定": the search options for the choices that search, by their own checks.
 void TargetStates(int32_t whom, int32_t allFactions, int32_t useId, int32_t useVar, cCtrlStates& states);

@@ -127,21 +127,17 @@ void OptionRows(const C& shown, cCmdRows& rows) {
   }
 }
 
-// Opening sets the option combo's first value at once, which raises a stored value below it in the
-// command itself ("巨大化" never stores 0 again, even when the dialog is cancelled).
-void RaiseStatus2Option(C& command) {
-  const cOptionStatusDesc* status = ShownStatus2(command);
-  if (status && P(command, 2) < status->m_nMin) SetP(command, 2, status->m_nMin);
+// The option on one of the status's options ("巨大化" starts at 1).
+void KeepOnOptions(C& command) {
+  if (const cOptionStatusDesc* status = ShownStatus2(command))
+    KeepOnRows(command, 2, status->OptionCount(), status->m_nMin);
 }
 
+// A newly chosen subject keeps the status on its statuses; a newly chosen status keeps the option
+// on its options.
 void ChangeStatusOp2(C& shown, const C& before) {
   if (P(shown, 0) != P(before, 0)) KeepOnRows(shown, 1, StatusOp2StatusRows(P(shown, 0)).Count(), 0);
-}
-
-// The option stays on one of the chosen status's options.
-void ApplyStatusOp2Rules(C& shown) {
-  if (const cOptionStatusDesc* status = ShownStatus2(shown))
-    KeepOnRows(shown, 2, status->OptionCount(), status->m_nMin);
+  if (ShownStatus2(shown) != ShownStatus2(before)) KeepOnOptions(shown);
 }
 
 const cCmdCtrl kStatusOpCtrls[] = {
@@ -183,6 +179,12 @@ void WriteImmediateParallel(C& command) {
   command.m_bParallel = 1;
 }
 
+// The first status of the first subject, on its options.
+void WriteStatusOp2Defaults(C& command) {
+  WriteImmediateParallel(command);
+  KeepOnOptions(command);
+}
+
 // Variable 1 on both sides, the bar over the character shown.
 void WriteStatusOpDefaults(C& command) {
   WriteImmediateParallel(command);
@@ -202,7 +204,5 @@ const cCmdDialogDesc kStatusOpDialog = CmdDialog(0, kCmdStatus, 215, "cDlgComman
 
 const cCmdDialogDesc kStatusOp2Dialog = CmdDialog(0, kCmdStatus2, 266, "cDlgCommandStatus2")
                                             .Ctrls(kStatusOp2Ctrls)
-                                            .Defaults(WriteImmediateParallel)
-                                            .Opening(RaiseStatus2Option)
-                                            .Change(ChangeStatusOp2)
-                                            .Apply(ApplyStatusOp2Rules);
+                                            .Defaults(WriteStatusOp2Defaults)
+                                            .Change(ChangeStatusOp2);

@@ -1,8 +1,9 @@
 #pragma once
 // The command parameter dialogs: one window class that plays a dialog's description
 // (editors/CmdDialogDesc.h) on its template. Opening sizes the command's parameters and writes a
-// new command's defaults; the controls show a copy that the description's rules keep current;
-// only an accepted OK stores it; "ｷｬﾝｾﾙ" and the close box leave the command as opening left it.
+// new command's defaults; the controls show a copy, whose states the description decides on every
+// refresh and whose values its rules change only on the user's changes; only an accepted OK
+// stores it; "ｷｬﾝｾﾙ" and the close box leave the command as opening left it.
 // The dialog opens centred over the flow page's command list, inside the work area. Its previews
 // play the chosen sound or BGM (the BGM stops when the dialog closes) and draw the preview picture
 // after every change; "一覧" opens the graphic cell picker, "参照" the open-file dialog.

@@ -1,5 +1,5 @@
 // The rules of the moving, shooting, summoning, status, stage, picking, effect and look dialogs as
-// tables: what each choice enables, checks and derives.
+// tables: what each choice enables and checks, and what the rules give a user's choice.
 #include "editors/EffectCommandRules.h"
 #include "editors/LookCommandRules.h"
 #include "editors/MediaCommandRules.h"

@@ -1,7 +1,7 @@
 // The dialog model over the kinds that create, move, pick and show: shot-block values, rows built
 // by the rules (with stored values past their tables), rules that act only on a user's change,
-// limits the rules narrow, what opening writes into the command, renames by a side's scope, the
-// stage file browse and the previews.
+// limits the rules narrow, stored commands that break the rules, any stored value read safely,
+// renames by a side's scope, the stage file browse and the previews.
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -13,15 +13,22 @@
 #include "app/cValInfoData.h"
 #include "database/cDatabaseSet.h"
 #include "editors/CmdDialogDesc.h"
+#include "editors/CodeArrangeLoopRules.h"
+#include "editors/EffectCommandRules.h"
+#include "editors/FlowOpCommandRules.h"
 #include "editors/LookCommandRules.h"
 #include "editors/MediaCommandRules.h"
+#include "editors/MessageCommandRules.h"
+#include "editors/MoveCommandRules.h"
 #include "editors/ShotCommandRules.h"
 #include "editors/StageCommandRules.h"
 #include "editors/StatusCondRules.h"
 #include "editors/StatusOpRules.h"
+#include "model/CmdParamTable.h"
 #include "model/VariableNames.h"
 #include "stage/cMapView.h"
 #include "tests/editors/EditorTest.h"
+#include "tests/stage/PaintText.h"
 #include "tests/support/CmdDialogRows.h"
 #include "tests/support/FakeSound.h"
 
@@ -69,6 +76,7 @@ TEST(CmdDialogModel, AStoredValueOutsideItsRowsShowsAsItsNumberAQuestionMarkOrNo
   const cCase cases[] = {
       {2, {3, 0}, 1, nullptr},  {7, {3, 0}, 2, "007 "}, {0, {3, 0}, 2, "000 "},    {40, {2, 1}, 2, "41 "},
       {-3, {3, 0}, 2, "-003 "}, {9, {0, 0}, 2, "？"},   {9, {-1, 0}, -1, nullptr}, {1, {-1, 0}, 0, nullptr},
+      {INT32_MAX, {3, 1}, 2, "？"},  // its number past what a label holds
   };
   for (const cCase& c : cases) {
     cComboChoice choice = ComboChoice(rows, c.m_nValue, 1, c.m_Numbering);
@@ -232,20 +240,255 @@ TEST_F(CmdDialogModelTest, ARenameTakesTheSidesScopeAndADisabledButtonRenamesNot
   EXPECT_EQ(g_vValInfo[1].m_strName, "所持金");
 }
 
-TEST_F(CmdDialogModelTest, OpeningRaisesAFlagStatusBelowItsFirstOptionInTheCommandItself) {
+namespace {
+using C = cCommandData;
+using M = cEdMove;
+
+// A stored command of a kind that breaks one of its dialog's value rules.
+struct cBrokenRule {
+  const char* m_pName;
+  int m_nKind;
+  void (*m_pfnStored)(C& command);
+  cCtrlInput m_Unrelated;  // a control the rule does not follow (id 0: the dialog has none)
+  // The user's change of what the rule follows, and what the rule then leaves (none: no rule
+  // follows the broken values any more).
+  std::vector<cCtrlInput> m_vFollowed;
+  std::vector<cStoredValue> m_vApplied;
+};
+
+C& Shot(C& c) {
+  c.m_pShot.Create();
+  return c;
+}
+M& Move(C& c) {
+  c.m_pMove.Create();
+  return *c.m_pMove;
+}
+// Both mirror checks ticked, with the setting type and the target type.
+void Mirrored(C& c, int8_t setType, int8_t targetType) {
+  M& move = Move(c);
+  move.m_cSetType = setType;
+  move.m_cTargetType = targetType;
+  move.m_bMirrorX = move.m_bMirrorY = 1;
+}
+void Params(C& c, std::initializer_list<std::pair<int, int32_t>> values) {
+  c.SizeParams();
+  for (const auto& value : values) c.m_vParam[value.first] = value.second;
+}
+
+const std::vector<cBrokenRule>& BrokenRules() {
+  static const std::vector<cBrokenRule> rows = {
+      {"落雷 with the aim off", kCmdShot,
+       [](C& c) {
+         Shot(c).m_pShot->m_cFormation = 3;
+         c.m_pShot->m_bAimAngle = 0;
+       },
+       Set(kIdcShotPower, 5), {Set(kIdcShotFormation, 0), Set(kIdcShotFormation, 3)},
+       {Stored(&cEdShot::m_bAimAngle, 1)}},
+      {"a formation and a move type outside their tables", kCmdShot,
+       [](C& c) {
+         Shot(c).m_pShot->m_cFormation = 9;
+         c.m_pShot->m_cMoveType = -4;
+         c.m_pShot->m_nFormParam[0] = 500;
+         c.m_pShot->m_nMoveParam[2] = -7;
+       },
+       Set(kIdcShotGraphic, 7), {Set(kIdcShotFormation, 2)},
+       {Stored(&cEdShot::m_cFormation, 2), Stored(FormParamSlot(0), FormationParams(2)[0].m_nDefault),
+        Stored(&cEdShot::m_cMoveType, -4), Stored(MoveParamSlot(2), -7)}},
+      {"a sword time unlike its type's", kCmdSword,
+       [](C& c) {
+         Shot(c);
+         c.m_nTime = 50;
+       },
+       Set(kIdcShotPower, 5), {Set(kIdcSwordType, 1)}, {Stored(&C::m_nTime, 9999)}},
+      {"an arrange parameter beyond its kind's", kCmdArrange,
+       [](C& c) { Params(c, {{kArrangeKindParam, 12}, {kArrangeParamParam, 9}, {kArrangeVarParam, 1}}); },
+       Set(kIdcArrangeOperation, 3), {Set(kIdcArrangeKind, 2)}, {Stored(Param(kArrangeParamParam), 5)}},
+      {"an arrange variable beyond the character variables", kCmdArrange,
+       [](C& c) { Params(c, {{kArrangeKindParam, 2}, {kArrangeScopeParam, 2}, {kArrangeVarParam, 500}}); },
+       Set(kIdcArrangeOperation, 3), {Set(kIdcArrangeScope, 0), Set(kIdcArrangeScope, 2)},
+       {Stored(Param(kArrangeVarParam), 8)}},
+      {"a picture until the key without pause", kCmdPicture,
+       [](C& c) {
+         Params(c, {{kPicRow, 1}, {kPicDuration, 0}, {kPicPause, 0}, {kPicTime, 30}, {7, 100}});
+         c.m_bParallel = 1;
+       },
+       Set(kIdcShowScale, 50), {Set(kIdcShowDuration, 1), Set(kIdcShowDuration, 0)},
+       {Stored(Param(kPicPause), 1), Stored(&C::m_bParallel, 0)}},
+      {"an instant picture of time 30", kCmdPicture,
+       [](C& c) { Params(c, {{kPicRow, 1}, {kPicDuration, 2}, {kPicInstant, 1}, {kPicTime, 30}, {7, 100}}); },
+       Set(kIdcShowScale, 50), {Set(kIdcShowInstant, 0), Set(kIdcShowInstant, 1)}, {Stored(Param(kPicTime), 1)}},
+      {"a picture whose parallel flag disagrees with its pause", kCmdPicture,
+       [](C& c) { Params(c, {{kPicRow, 1}, {kPicDuration, 2}, {kPicPause, 0}, {kPicTime, 30}, {7, 100}}); },
+       Set(kIdcShowScale, 50), {Set(kIdcShowPause, 1), Set(kIdcShowPause, 0)}, {Stored(&C::m_bParallel, 1)}},
+      {"an effect whose parallel flag disagrees with its pause", kCmdEffect,
+       [](C& c) {
+         Params(c, {{kEffRow, 1}, {kEffPause, 1}, {6, 100}});
+         c.m_bParallel = 1;
+       },
+       Set(kIdcShowScale, 50), {Set(kIdcShowPause, 0), Set(kIdcShowPause, 1)}, {Stored(&C::m_bParallel, 0)}},
+      {"another character's flows not by ID", kCmdFlowOp,
+       [](C& c) {
+         c.m_pCondList.Create();
+         Params(c, {{kFlowOpTargetParam, 2}, {kFlowOpScopeParam, 0}});
+       },
+       Set(kIdcFlowOpOperation, 3), {Set(kIdcFlowOpTarget, 0), Set(kIdcFlowOpTarget, 3)},
+       {Stored(Param(kFlowOpScopeParam), kFlowOpScopeById)}},
+      {"a restored colour at once", kCmdScreenColour, [](C& c) { Params(c, {{4, 1}, {6, 1}, {7, 5}}); },
+       Set(kIdcColourTime, 50), {Set(kIdcColourRestore, 0), Set(kIdcColourRestore, 1)}, {Stored(Param(6), 0)}},
+      {"a message until the key without pause", kCmdMessage,
+       [](C& c) {
+         Params(c, {{kMsgDuration, 0}, {kMsgPause, 0}, {kMsgTime, 30}, {kMsgInterval, 1}});
+         c.m_bParallel = 1;
+       },
+       Set(kIdcMsgOffsetX, -5), {Set(kIdcMsgDuration, 1), Set(kIdcMsgDuration, 0)},
+       {Stored(Param(kMsgPause), 1), Stored(&C::m_bParallel, 0)}},
+      {"an instant message of time 40", kCmdMessage,
+       [](C& c) { Params(c, {{kMsgDuration, 2}, {kMsgInstant, 1}, {kMsgTime, 40}, {kMsgPause, 1}, {kMsgInterval, 1}}); },
+       Set(kIdcMsgOffsetX, -5), {Set(kIdcMsgInstant, 0), Set(kIdcMsgInstant, 1)}, {Stored(Param(kMsgTime), 1)}},
+      {"a message that clears, without pause and not parallel", kCmdMessage,
+       [](C& c) { Params(c, {{kMsgClear, 1}, {kMsgDuration, 0}, {kMsgPause, 0}, {kMsgTime, 30}, {kMsgInterval, 1}}); },
+       Set(kIdcMsgHasId, 1), {Set(kIdcMsgClear, 0)}, {Stored(Param(kMsgPause), 1), Stored(&C::m_bParallel, 0)}},
+      {"a message whose parallel flag disagrees with its pause", kCmdMessage,
+       [](C& c) {
+         Params(c, {{kMsgDuration, 2}, {kMsgPause, 1}, {kMsgTime, 30}, {kMsgInterval, 1}});
+         c.m_bParallel = 1;
+       },
+       Set(kIdcMsgOffsetX, -5), {Set(kIdcMsgPause, 0), Set(kIdcMsgPause, 1)}, {Stored(&C::m_bParallel, 0)}},
+      {"mirrors towards absolute coordinates", kCmdStraightMove, [](C& c) { Mirrored(c, 1, 2); },
+       Set(kIdcMoveAngle, 30), {Set(kIdcMoveTargetMode, 0), Set(kIdcMoveTargetMode, 3)},
+       {Stored(&M::m_bMirrorX, 0), Stored(&M::m_bMirrorY, 0)}},
+      {"movement types outside their tables", kCmdStraightMove,
+       [](C& c) {
+         M& move = Move(c);
+         move.m_cTimeMode = 7;
+         move.m_cSetType = -2;
+         move.m_cUnit = 9;
+         move.m_cDirection = 99;
+         move.m_cTargetType = -1;
+         c.m_nTime = 5;
+       },
+       Set(kIdcMoveAngle, 30), {}, {}},
+      {"a warp mirrored towards absolute coordinates", kCmdWarp, [](C& c) { Mirrored(c, 5, 1); },
+       Set(kIdcWarpTargetX, 3), {Set(kIdcWarpTargetMode, 0), Set(kIdcWarpTargetMode, 2)},
+       {Stored(&M::m_bMirrorX, 0), Stored(&M::m_bMirrorY, 0)}},
+      {"巨大化 below its first option", kCmdStatus2, [](C& c) { Params(c, {{0, 0}, {1, 5}, {2, 0}}); },
+       Set(kIdcStat2Subject, 3), {Set(kIdcStat2Status, 0), Set(kIdcStat2Status, 5)}, {Stored(Param(2), 1)}},
+      {"巨大化 past its options", kCmdStatus2, [](C& c) { Params(c, {{0, 0}, {1, 5}, {2, 12}}); },
+       Set(kIdcStat2Subject, 3), {Set(kIdcStat2Status, 0)}, {Stored(Param(2), 0)}},
+      {"a run type outside its table", kCmdCharaEffect, [](C& c) { Params(c, {{0, 2}, {1, 7}, {2, 1}}); },
+       Set(kIdcEffectLoop, 0), {}, {}},
+      {"a stop move's movement values its template has no controls for", kCmdStopMove,
+       [](C& c) {
+         M& move = Move(c);
+         move.m_cTimeMode = 2;
+         move.m_nSpeed = 0;
+         move.m_nDistance = 3;
+         move.m_cDirection = 5;
+         c.m_nAnime = 3;
+         c.m_nTime = 12;
+       },
+       Set(kIdcCmdTime, 20), {}, {}},
+  };
+  return rows;
+}
+}  // namespace
+
+// A stored command that breaks a value rule of its dialog (an older file, another tool, a change
+// elsewhere) comes back as it was after opening and OK, and after a change of a control the rule
+// does not follow; the user's change of what the rule follows still applies it.
+TEST_F(CmdDialogModelTest, ARuleChangesAStoredCommandOnlyWhenTheUserChangesWhatItFollows) {
+  BuildCmdParamTable();
+  for (const cBrokenRule& row : BrokenRules()) {
+    SCOPED_TRACE(row.m_pName);
+    C stored;
+    stored.m_cKind = static_cast<int8_t>(row.m_nKind);
+    row.m_pfnStored(stored);
+    const cCmdDialogDesc& desc = *FindCmdDialogDesc(0, row.m_nKind);
+    for (bool unrelated : {false, true}) {
+      m_Command = stored;
+      C expected = stored;
+      cCmdDialogModel dialog(desc, {&m_Command, 0});
+      EXPECT_TRUE(m_Command == stored) << "opening wrote into the command";
+      if (unrelated && row.m_Unrelated.m_nId) {
+        ASSERT_EQ(dialog.SetValue(row.m_Unrelated.m_nId, row.m_Unrelated.m_nValue), 1);
+        WriteCmdSlot(expected, FindCmdCtrl(desc, row.m_Unrelated.m_nId)->m_Slot, row.m_Unrelated.m_nValue);
+      }
+      ASSERT_EQ(dialog.PressOk(), 1);
+      EXPECT_TRUE(m_Command == expected) << (unrelated ? "a change of another control, then OK" : "OK");
+    }
+    m_Command = stored;
+    cCmdDialogModel dialog(desc, {&m_Command, 0});
+    for (const cCtrlInput& input : row.m_vFollowed) EXPECT_EQ(dialog.SetValue(input.m_nId, input.m_nValue), 1);
+    ASSERT_EQ(dialog.PressOk(), 1);
+    for (const cStoredValue& value : row.m_vApplied)
+      EXPECT_EQ(ReadCmdSlot(m_Command, value.m_Slot), value.m_nValue) << "slot " << value.m_Slot.index();
+  }
+}
+
+// Whatever a stored command holds (rows far outside every table, the extremes of each field's
+// width), opening, the rows, the states, the preview, a change of every control and OK read it
+// safely (the native build's sanitizers watch every read), and opening writes nothing.
+TEST_F(CmdDialogModelTest, EveryDialogReadsAnyStoredValueSafely) {
+  BuildCmdParamTable();
+  const cSheetExtents sheets = Sheets();
+  cPaintList list;
+  for (const cCmdDialogDesc* desc : CmdDialogDescs()) {
+    for (int32_t value : {INT32_MIN, -129, -1, 200, 40000, INT32_MAX}) {
+      SCOPED_TRACE(testing::Message() << desc->m_pClass << " " << value);
+      C stored;
+      stored.m_cSet = desc->m_nSet;
+      stored.m_cKind = desc->m_nKind;
+      stored.SizeParams();
+      stored.CreateNeededPayload();
+      for (int32_t& param : stored.m_vParam) param = value;
+      ForEachCmdCtrl(*desc, [&](const cCmdCtrl& ctrl) { WriteCmdSlot(stored, ctrl.m_Slot, value); });
+      m_Command = stored;
+      cCmdDialogModel dialog(*desc, {&m_Command, 0});
+      EXPECT_TRUE(m_Command == stored);
+      auto readAll = [&] {
+        ForEachCmdCtrl(*desc, [&](const cCmdCtrl& ctrl) {
+          if (ctrl.m_nKind == kCtrlCombo) CmdCtrlChoice(ctrl, dialog.Work());
+        });
+        dialog.Preview(sheets, list);
+      };
+      readAll();
+      ForEachCmdCtrl(*desc, [&](const cCmdCtrl& ctrl) {
+        int32_t min = 0, max = 0;
+        dialog.Range(ctrl.m_nId, min, max);
+        if (ctrl.m_nKind == kCtrlCombo)
+          dialog.SetValue(ctrl.m_nId, CmdCtrlOffset(ctrl, dialog.Work()));
+        else if (ctrl.m_nKind == kCtrlCheck)
+          dialog.SetValue(ctrl.m_nId, dialog.Value(ctrl.m_nId) ? 0 : 1);
+        else if (ctrl.m_nKind != kCtrlEditText)
+          dialog.SetValue(ctrl.m_nId, min);
+        readAll();
+      });
+      dialog.PressOk();
+    }
+  }
+}
+
+// Opening leaves an option below 巨大化's first as it is, even in the command itself; choosing a
+// status keeps the option on that status's options.
+TEST_F(CmdDialogModelTest, AFlagStatusOptionBelowItsFirstShowsAsUnknownUntilAStatusIsChosen) {
   m_Command.m_cKind = kCmdStatus2;
   m_Command.m_vParam = {0, 5, 0};
   {
     cCmdDialogModel& dialog = Open(kCmdStatus2, 0);
-    EXPECT_EQ(Choice(kIdcStat2Option).m_vRows[0], "しない");
-    EXPECT_EQ(Choice(kIdcStat2Option).m_nSel, 0);
-    ASSERT_EQ(dialog.SetValue(kIdcStat2Option, 4), 1);
+    cComboChoice option = Choice(kIdcStat2Option);
+    EXPECT_EQ(option.m_vRows[0], "しない");
+    EXPECT_EQ(option.m_vRows.back(), "？");
+    EXPECT_EQ(option.m_nSel, option.m_vRows.Count() - 1);
+    EXPECT_EQ(m_Command.m_vParam, (cVector<int32_t>{0, 5, 0}));
     ASSERT_EQ(dialog.SetValue(kIdcStat2Status, 0), 1);
     EXPECT_EQ(Choice(kIdcStat2Option).m_vRows, (cVector<cString>{"ON"}));
     EXPECT_EQ(dialog.Value(kIdcStat2Option), 0) << "held to the only option";
+    ASSERT_EQ(dialog.SetValue(kIdcStat2Status, 5), 1);
+    EXPECT_EQ(dialog.Value(kIdcStat2Option), 1) << "raised to 巨大化's first option";
     m_pDialog.reset();  // cancelled
   }
-  EXPECT_EQ(m_Command.m_vParam, (cVector<int32_t>{0, 5, 1}));
+  EXPECT_EQ(m_Command.m_vParam, (cVector<int32_t>{0, 5, 0}));
 }
 
 TEST_F(CmdDialogModelTest, AGraphicNumberIsHeldAtOnceToTheDedicatedBitmaps) {

@@ -422,7 +422,10 @@ TEST_F(CmdDialogTest, DatabaseRowsOfTheCommonCombos) {
   EXPECT_EQ(CmdCtrlRowCount(common, m_Command), 999);
 }
 
-TEST_F(CmdDialogTest, AMovementTypeOutsideItsTableShowsAsTheFirstRow) {
+// A movement type outside its table shows as a row of its own, and the states read it as no
+// type that disables a group: time, speed and distance are usable and no ratio is shown or
+// checked. OK stores it as it is.
+TEST_F(CmdDialogTest, AMovementTypeOutsideItsTableShowsAsARowOfItsOwnAndStaysStored) {
   for (int8_t stored : {int8_t{13}, int8_t{-1}, int8_t{100}}) {
     m_Command = cCommandData();
     m_Command.m_cKind = kCmdStraightMove;
@@ -430,13 +433,20 @@ TEST_F(CmdDialogTest, AMovementTypeOutsideItsTableShowsAsTheFirstRow) {
     m_Command.m_pMove->m_cTimeMode = stored;
     m_Command.m_pMove->m_cDirection = stored;
     m_Command.m_pMove->m_cTargetType = stored;
+    m_Command.m_pMove->m_nSpeed = 0;
     cCmdDialogModel& dialog = Reopen(0);
-    EXPECT_EQ(dialog.Value(kIdcMoveTimeMode), 0) << int{stored};
-    EXPECT_EQ(dialog.Value(kIdcMoveDir), 0);
-    EXPECT_EQ(dialog.Value(kIdcMoveTargetMode), 0);
+    EXPECT_EQ(dialog.Value(kIdcMoveTimeMode), stored);
+    for (uint16_t id : {kIdcMoveTimeMode, kIdcMoveDir, kIdcMoveTargetMode}) {
+      cComboChoice choice = CmdCtrlChoice(*FindCmdCtrl(dialog.Desc(), id), dialog.Work());
+      EXPECT_EQ(choice.m_bUnknown, 1) << id;
+      EXPECT_EQ(choice.m_nSel, choice.m_vRows.Count() - 1) << id;
+    }
     EXPECT_EQ(dialog.States().Shown(kIdcMoveRatio), 0);
-    EXPECT_EQ(EnabledOf(dialog.States(), {kIdcMoveSpeed, kIdcMoveDistance}), "10");
-    EXPECT_EQ(m_Command.m_pMove->m_cTimeMode, stored);  // only OK stores the first row
+    EXPECT_EQ(EnabledOf(dialog.States(), {kIdcCmdTime, kIdcMoveSpeed, kIdcMoveDistance}), "111");
+    ASSERT_EQ(dialog.PressOk(), 1) << "speed 0 is checked by speed and distance only";
+    EXPECT_EQ(m_Command.m_pMove->m_cTimeMode, stored);
+    EXPECT_EQ(m_Command.m_pMove->m_cDirection, stored);
+    EXPECT_EQ(m_Command.m_pMove->m_cTargetType, stored);
   }
   // A setting type in its table stays as stored.
   m_Command.m_pMove->m_cTimeMode = 1;

@@ -99,6 +99,12 @@ void ShotLightning99(C& c) {
   c.m_pShot->m_cFormation = 3;
   for (int16_t& param : c.m_pShot->m_nFormParam) param = 99;
 }
+void ShotLightningNoAim(C& c) {
+  c.m_pShot.Create();
+  c.m_nTime = 3;
+  c.m_pShot->m_cFormation = 3;
+  c.m_pShot->m_bAimAngle = 0;
+}
 void SwordTime50(C& c) {
   c.m_pShot.Create();
   c.m_nTime = 50;
@@ -202,17 +208,19 @@ const std::vector<cCmdDialogRow> kRows = {
      1, {},
      {Stored(&M::m_bInertia, 1), Stored(&M::m_nMaxSpeed, 150), StoredDouble(&M::m_dTurnRate, 2.5),
       Stored(&M::m_bNoMoveAnime, 1)}},
-    {"a setting type outside its table counts as time and speed", 0, kCmdStraightMove, 0, MoveOutsideItsTables, 0,
+    {"movement types outside their tables are stored as they are", 0, kCmdStraightMove, 0, MoveOutsideItsTables, 0,
      {}, 1, {},
-     {Stored(&M::m_cTimeMode, 0), Stored(&M::m_cSetType, 0), Stored(&M::m_cUnit, 0), Stored(&M::m_nSpeed, 0),
+     {Stored(&M::m_cTimeMode, 7), Stored(&M::m_cSetType, -2), Stored(&M::m_cUnit, 9), Stored(&M::m_nSpeed, 0),
       Stored(&C::m_nTime, 5)}},
 
     // 移動の無効化
     {"a new stop move stores zeros for every movement control its template lacks", 0, kCmdStopMove, 1, nullptr, 0,
      {Set(kIdcCmdTime, 4), Set(kIdcCmdParallel, 1), Refused(kIdcMoveSpeed, 20), Refused(kIdcMoveTimeMode, 2)}, 1, {},
      WithZeroedMove({Stored(&C::m_nTime, 4), Stored(&C::m_bParallel, 1)})},
-    {"an existing stop move is never refused", 0, kCmdStopMove, 0, StoppedMoveWithSpeedMode, 0, {}, 1, {},
-     WithZeroedMove({Stored(&C::m_nTime, 12)})},
+    {"an existing stop move keeps what its template has no controls for and is never refused", 0, kCmdStopMove, 0,
+     StoppedMoveWithSpeedMode, 0, {Set(kIdcCmdTime, 20)}, 1, {},
+     {Stored(&C::m_nTime, 20), Stored(&M::m_cTimeMode, 2), Stored(&M::m_nSpeed, 0), Stored(&M::m_nDistance, 3),
+      Stored(&M::m_cDirection, 5), Stored(&C::m_nAnime, 3)}},
 
     // 向き変更
     {"new turn faces away from the last block", 0, kCmdTurn, 1, nullptr, 0, {}, 1, {},
@@ -286,8 +294,11 @@ const std::vector<cCmdDialogRow> kRows = {
      1, {}, {Stored(Param(kMsgShowVars), 1), Stored(Param(kMsgAutoUpdate), 1), Stored(Param(kMsgInterval), 9)}},
     {"a message text is stored as typed", 0, kCmdMessage, 1, nullptr, 0, {Type(kIdcMsgText, "100% %s %n\r\n#C1.")}, 1,
      {}, {StoredText(&C::m_strText, "100% %s %n\r\n#C1.")}},
-    {"an existing quiet message becomes parallel on OK", 0, kCmdMessage, 0, QuietMessage, 0, {}, 1, {},
-     {Stored(Param(kMsgTime), 40), Stored(&C::m_bParallel, 1), StoredText(&C::m_strText, "前の文")}},
+    {"an existing quiet message keeps its parallel flag on OK", 0, kCmdMessage, 0, QuietMessage, 0, {}, 1, {},
+     {Stored(Param(kMsgTime), 40), Stored(&C::m_bParallel, 0), StoredText(&C::m_strText, "前の文")}},
+    {"an existing quiet message becomes parallel when its pause is unticked", 0, kCmdMessage, 0, QuietMessage, 0,
+     {Set(kIdcMsgPause, 1), Set(kIdcMsgPause, 0)}, 1, {},
+     {Stored(Param(kMsgPause), 0), Stored(&C::m_bParallel, 1), StoredText(&C::m_strText, "前の文")}},
     {"an item effect message has the same dialog", 1, 4, 1, nullptr, 0, {Set(kIdcMsgDuration, 1)}, 1, {},
      {Stored(Param(kMsgDuration), 1), Stored(Param(kMsgPause), 0), Stored(&C::m_bParallel, 1)}},
 
@@ -392,9 +403,15 @@ const std::vector<cCmdDialogRow> kRows = {
     {"shot move type ウェーブ", 0, kCmdShot, 1, nullptr, 0, {Set(kIdcShotMoveType, 8)}, 1, {},
      {Stored(&S::m_cMoveType, 8), Stored(MoveParamSlot(0), 4), Stored(MoveParamSlot(1), 4),
       Stored(MoveParamSlot(2), 0)}},
-    {"shot formation and move type outside their tables", 0, kCmdShot, 0, ShotOutsideTables, 0, {}, 1, {},
-     {Stored(&S::m_cFormation, 0), Stored(&S::m_cMoveType, 0), Stored(FormParamSlot(0), 50),
+    {"shot formation and move type outside their tables are stored as they are", 0, kCmdShot, 0, ShotOutsideTables, 0,
+     {}, 1, {},
+     {Stored(&S::m_cFormation, 9), Stored(&S::m_cMoveType, 12), Stored(FormParamSlot(0), 50),
       Stored(FormParamSlot(1), 60), Stored(FormParamSlot(2), 70)}},
+    {"落雷 stored with the aim off keeps it until a formation is chosen", 0, kCmdShot, 0, ShotLightningNoAim, 0,
+     {Set(kIdcShotPower, 8)}, 1, {}, {Stored(&S::m_cFormation, 3), Stored(&S::m_bAimAngle, 0), Stored(&S::m_nPower, 8)}},
+    {"choosing 落雷 ticks the aim", 0, kCmdShot, 0, ShotLightningNoAim, 0,
+     {Set(kIdcShotFormation, 1), Set(kIdcShotFormation, 3)}, 1, {},
+     {Stored(&S::m_cFormation, 3), Stored(&S::m_bAimAngle, 1)}},
     {"shot parameters beyond their formation's limits stay until a formation is chosen", 0, kCmdShot, 0,
      ShotLightning99, 0, {}, 1, {},
      {Stored(FormParamSlot(0), 99), Stored(FormParamSlot(1), 99), Stored(FormParamSlot(2), 99)}},
@@ -409,7 +426,9 @@ const std::vector<cCmdDialogRow> kRows = {
       Stored(&C::m_nAnime, 1), Stored(&C::m_nSound, 1), Stored(&S::m_nEffect, 1)}},
     {"sword of a type longer than 9999", 0, kCmdSword, 1, nullptr, 0, {Set(kIdcSwordType, 1)}, 1, {},
      {Stored(&C::m_nTime, 9999), Stored(&S::m_cMoveType, 1)}},
-    {"existing sword takes its type's time", 0, kCmdSword, 0, SwordTime50, 0, {}, 1, {}, {Stored(&C::m_nTime, 7)}},
+    {"an existing sword keeps its time", 0, kCmdSword, 0, SwordTime50, 0, {}, 1, {}, {Stored(&C::m_nTime, 50)}},
+    {"an existing sword takes the time of a type chosen", 0, kCmdSword, 0, SwordTime50, 0,
+     {Set(kIdcSwordType, 1), Set(kIdcSwordType, 0)}, 1, {}, {Stored(&C::m_nTime, 7)}},
     {"new character summon", 0, kCmdCharaSummon, 1, nullptr, 0, {Refused(kIdcShotFaction, 3)}, 1, {},
      {Stored(&S::m_nSummonIndex, 1), Stored(&S::m_cSummonPalette, 0), Stored(&S::m_bNoScore, 1),
       Stored(&S::m_bUseRange, 1), Stored(&S::m_nRange, 100), Stored(&C::m_nTime, 1), Stored(&C::m_nAnime, 1),
@@ -447,8 +466,10 @@ const std::vector<cCmdDialogRow> kRows = {
      {Stored(Param(5), 3), Stored(Param(17), 0), Stored(Param(16), 1)}},
     {"new status operation 2", 0, kCmdStatus2, 1, nullptr, 0, {}, 1, {},
      {Stored(Param(0), 0), Stored(Param(1), 0), Stored(Param(2), 0), Stored(&C::m_bParallel, 1)}},
-    {"巨大化 stored as 0 holds 1", 0, kCmdStatus2, 0, GiantZero, 0, {Refused(kIdcStat2Option, 0)}, 1, {},
-     {Stored(Param(2), 1)}},
+    {"巨大化 stored as 0 stays", 0, kCmdStatus2, 0, GiantZero, 0, {Refused(kIdcStat2Option, 0)}, 1, {},
+     {Stored(Param(2), 0)}},
+    {"choosing 巨大化 raises its option to 1", 0, kCmdStatus2, 0, GiantZero, 0,
+     {Set(kIdcStat2Status, 0), Set(kIdcStat2Status, 5)}, 1, {}, {Stored(Param(1), 5), Stored(Param(2), 1)}},
     {"the system's scroll statuses", 0, kCmdStatus2, 1, nullptr, 0,
      {Set(kIdcStat2Status, 3), Set(kIdcStat2Option, 3), Set(kIdcStat2Subject, 5)}, 1, {},
      {Stored(Param(0), 5), Stored(Param(1), 1), Stored(Param(2), 1)}},
@@ -510,8 +531,8 @@ const std::vector<cCmdDialogRow> kRows = {
      {Stored(Param(0), 1), Stored(Param(6), 100), Stored(&C::m_bParallel, 1), Stored(&C::m_nTime, 0)}},
     {"a paused effect is not parallel", 0, kCmdEffect, 1, nullptr, 0, {Set(kIdcShowPause, 1)}, 1, {},
      {Stored(Param(7), 1), Stored(&C::m_bParallel, 0)}},
-    {"character effect's run type outside its table", 0, kCmdCharaEffect, 0, RunType7, 0, {}, 1, {},
-     {Stored(Param(0), 2), Stored(Param(1), 0), Stored(Param(2), 1)}},
+    {"character effect's run type outside its table is stored as it is", 0, kCmdCharaEffect, 0, RunType7, 0, {}, 1,
+     {}, {Stored(Param(0), 2), Stored(Param(1), 7), Stored(Param(2), 1)}},
     {"new screen effect", 0, kCmdScrEffect, 1, nullptr, 0, {Set(kIdcEffectRunType, 2)}, 1, {},
      {Stored(Param(0), 1), Stored(Param(1), 2)}},
     {"new picture pauses until the key", 0, kCmdPicture, 1, nullptr, 0, {Refused(kIdcShowPause, 0)}, 1, {},

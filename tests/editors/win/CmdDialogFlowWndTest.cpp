@@ -1,7 +1,7 @@
 // The dialogs of waiting, turning, jumping, the straight move and the flow of commands on their
 // own templates, for what the runner rows do not show: every control of a description is on its
 // template (LayoutWndTest sees that their labels fit), the ratio display of the straight move,
-// movement types outside their tables, the renames of the message, code and arrange dialogs, the
+// movement types outside their tables kept, the renames of the message, code and arrange dialogs, the
 // sound preview, the flow operation's condition list, the item command's nested flows, and a
 // message text as the command row shows it.
 
@@ -20,6 +20,7 @@
 #include "editors/WaitTurnJumpRules.h"
 #include "editors/win/cDlgCommand.h"
 #include "model/CmdParamTable.h"
+#include "model/NameTable.h"
 #include "model/VariableNames.h"
 #include "tests/editors/win/EditorWndTest.h"
 #include "tests/support/CmdDialogRows.h"
@@ -169,25 +170,32 @@ TEST_F(CmdDialogFlowWndTest, TheStraightMoveShowsItsRatioOnlyForSpeedAndDistance
   EXPECT_EQ(command.m_pMove->m_cTimeMode, 0) << "the refused values were not stored";
 }
 
-TEST_F(CmdDialogFlowWndTest, MovementTypesOutsideTheirTablesShowAsTheFirstRow) {
+// Each movement type outside its table shows as a "？" row of its own after its table's rows, and
+// OK stores it as it was.
+TEST_F(CmdDialogFlowWndTest, MovementTypesOutsideTheirTablesShowAsUnknownAndStay) {
   cCommandData command = NewCommand(0, kCmdStraightMove);
   command.m_pMove.Create();
   command.m_pMove->m_cTimeMode = 7;
   command.m_pMove->m_cSetType = -2;
   command.m_pMove->m_cUnit = 9;
   command.m_pMove->m_cTargetType = 40;
-  std::vector<int> rows;
-  size_t modeRows = 0;
+  std::vector<std::string> shown, expected;
   Run(command, 0, {[&](HWND dialog) {
-        for (int id : {kIdcMoveTimeMode, kIdcMoveDirMode, kIdcMoveUnit, kIdcMoveTargetMode}) rows.push_back(Row(dialog, id));
-        modeRows = Rows(dialog, kIdcMoveTimeMode).size();
+        for (int id : {kIdcMoveTimeMode, kIdcMoveDirMode, kIdcMoveUnit, kIdcMoveTargetMode}) {
+          std::vector<std::string> rows = Rows(dialog, id);
+          shown.push_back(std::to_string(Row(dialog, id)) + " of " + std::to_string(rows.size()) + " " +
+                          (rows.empty() ? "" : rows.back()));
+          const cString* table = FindCmdCtrl(kMoveStraightDialog, static_cast<uint16_t>(id))->m_pRows;
+          expected.push_back(std::to_string(NameListCount(table)) + " of " + std::to_string(NameListCount(table) + 1) +
+                             " ？");
+        }
         PostClick(dialog, kIdcOk);
       }});
-  EXPECT_EQ(rows, (std::vector<int>{0, 0, 0, 0}));
-  EXPECT_EQ(modeRows, 3u) << "no row of its own for the unknown type";
-  EXPECT_EQ(command.m_pMove->m_cTimeMode, 0);
-  EXPECT_EQ(command.m_pMove->m_cSetType, 0);
-  EXPECT_EQ(command.m_pMove->m_cTargetType, 0);
+  EXPECT_EQ(shown, expected);
+  EXPECT_EQ(command.m_pMove->m_cTimeMode, 7);
+  EXPECT_EQ(command.m_pMove->m_cSetType, -2);
+  EXPECT_EQ(command.m_pMove->m_cUnit, 9);
+  EXPECT_EQ(command.m_pMove->m_cTargetType, 40);
 }
 
 TEST_F(CmdDialogFlowWndTest, TheMessageRenamesACommonVariableIntoTheFileAndAStageVariableInMemory) {

@@ -198,7 +198,7 @@ TEST_F(CmdMediaWndTest, TheItemNoteShowsForACommandInsideACharactersFlow) {
 }
 
 // Sounds, BGM and animes past their tables show as their number with a blank name and stay stored;
-// a run type past its table shows, and is stored as, the first.
+// a run type past its table shows as "？" and stays stored too.
 TEST_F(CmdMediaWndTest, StoredRowsPastTheirTablesShowTheirNumberAndStay) {
   struct cCase {
     int m_nKind;
@@ -216,7 +216,7 @@ TEST_F(CmdMediaWndTest, StoredRowsPastTheirTablesShowTheirNumberAndStay) {
       {kCmdPicture, {7, 0, 0, 0, 0, 0, 1, 100, 0, 10, 1, 0, 0, 0, 0}, kIdcPicture, "007 ", {7}},
       {kCmdEffect, {-2, 0, 0, 0, 0, 0, 100, 0}, kIdcEffect, "-002 ", {-2}},
       {kCmdTakeItem, {1, 9}, kIdcItemGetItem, "009 ", {1, 9}},
-      {kCmdCharaEffect, {2, 7, 1}, kIdcEffectRunType, "通常実行", {2, 0, 1}},
+      {kCmdCharaEffect, {2, 7, 1}, kIdcEffectRunType, "？", {2, 7, 1}},
       {kCmdScrEffect, {1, 2, 0}, kIdcScrEffect, "001 暗転", {1, 2, 0}},
   };
   for (const cCase& c : cases) {

@@ -1,8 +1,11 @@
 // Showing a stored command or condition never changes it. Every command dialog, generated from
-// its description, over a command whose every value is an extreme of its own range (negative where
-// the range allows, a database or palette row past its table where a stored value can be so, texts
-// at their limits): its first showing, the flow operation's condition list clicked, keyed and its
-// popup menu dismissed, the graphic picker closed without a pick. The condition dialogs of every
+// its description, over commands that break its rules: every value an extreme of its own range
+// (negative where the range allows, a database or palette row past its table where a stored value
+// can be so, texts at their limits) with the values its value rules would change (a formation
+// that ticks the aim with the aim off, a pause that disagrees with the duration or the parallel
+// flag, ...), every value beyond the limits other controls give it, every combo outside its rows;
+// its first showing, the flow operation's condition list clicked, keyed and its popup menu
+// dismissed, the graphic picker closed without a pick. The condition dialogs of every
 // kind, the key condition dialog and the command chooser over such records in the flow page's
 // lists, opened on their row, after a popup menu on it, or after the neighbour of another kind was
 // opened. Each followed by a field retyped by the user and OK, or OK alone: the record must come
@@ -18,7 +21,10 @@
 #include "editors/FlowPageRules.h"
 #include "editors/KeyCondRules.h"
 #include "editors/CodeArrangeLoopRules.h"
+#include "editors/EffectCommandRules.h"
+#include "editors/FlowOpCommandRules.h"
 #include "editors/LookCommandRules.h"
+#include "editors/MessageCommandRules.h"
 #include "editors/ShotCommandRules.h"
 #include "editors/StatusCondRules.h"
 #include "editors/win/cDlgCommand.h"
@@ -62,12 +68,7 @@ int32_t ComboExtreme(const cCmdCtrl& ctrl, const cCommandData& command) {
 
 void SeedCtrl(const cCmdDialogDesc& desc, const cCmdCtrl& ctrl, const cCtrlStates& states, cCommandData& command) {
   if (std::holds_alternative<cDialogSlot>(ctrl.m_Slot)) return;
-  if (!CmdCtrlPresent(desc, ctrl.m_nId)) {
-    // A control the template lacks reads 0, which OK stores.
-    WriteCmdSlot(command, ctrl.m_Slot, 0);
-    WriteCmdSlotDouble(command, ctrl.m_Slot, 0.0);
-    return;
-  }
+  // A control the template lacks keeps what is stored as well.
   int32_t min = ctrl.m_nMin, max = ctrl.m_nMax;
   states.Range(ctrl.m_nId, min, max);
   switch (ctrl.m_nKind) {
@@ -91,10 +92,86 @@ void SeedCtrl(const cCmdDialogDesc& desc, const cCmdCtrl& ctrl, const cCtrlState
   }
 }
 
+// A picture's or a message's duration "until the key" without pause, or (second) instant at time
+// 9999 with pause; the parallel flag as the pause would not give it. Parameters: duration,
+// instant, time, pause.
+void BreakPauseRules(cCommandData& command, bool second, const int16_t (&params)[4]) {
+  const int32_t values[4] = {second ? 2 : 0, second ? 1 : 0, 9999, second ? 1 : 0};
+  for (int i = 0; i < 4; ++i) WriteCmdSlot(command, cParamSlot{params[i]}, values[i]);
+  command.m_bParallel = second ? 1 : 0;
+}
+
+// Values that the dialog's value rules would change (set second: another rule of the same
+// dialog): each rule runs only on the user's change of what it follows, so showing keeps them.
+void BreakRules(const cCmdDialogDesc& desc, bool second, cCommandData& command) {
+  auto set = [&command](int16_t index, int32_t value) { WriteCmdSlot(command, cParamSlot{index}, value); };
+  cEdShot* shot = command.m_pShot.Get();
+  cEdMove* move = command.m_pMove.Get();
+  switch (desc.m_nSet == 0 ? desc.m_nKind : 0) {
+    case kCmdShot:  // "落雷" with the aim off
+      shot->m_cFormation = 3;
+      shot->m_bAimAngle = 0;
+      break;
+    case kCmdSword: command.m_nTime = 5; break;  // a time unlike its type's
+    case kCmdArrange:  // a parameter beyond "ソード"'s four, a variable beyond the eight character variables
+      set(kArrangeKindParam, kCmdSword);
+      set(kArrangeParamParam, 9);
+      set(kArrangeScopeParam, kArrangeScopeCharaVar);
+      set(kArrangeVarParam, 999);
+      break;
+    case kCmdPicture: BreakPauseRules(command, second, {kPicDuration, kPicInstant, kPicTime, kPicPause}); break;
+    case kCmdEffect:
+      set(kEffPause, 1);
+      command.m_bParallel = 1;
+      break;
+    case kCmdMessage:
+      set(kMsgClear, 0);
+      BreakPauseRules(command, second, {kMsgDuration, kMsgInstant, kMsgTime, kMsgPause});
+      break;
+    case kCmdFlowOp:  // a target whose flows are not chosen by ID
+      set(kFlowOpTargetParam, 4);
+      set(kFlowOpScopeParam, 0);
+      break;
+    case kCmdScreenColour:  // restored at once
+      set(4, 1);
+      set(6, 1);
+      break;
+    case kCmdStraightMove:  // mirrored towards screen coordinates
+      move->m_cSetType = 1;
+      move->m_cTargetType = 3;
+      move->m_bMirrorX = move->m_bMirrorY = 1;
+      break;
+    case kCmdWarp:  // mirrored towards absolute coordinates
+      move->m_cSetType = 5;
+      move->m_cTargetType = 2;
+      move->m_bMirrorX = move->m_bMirrorY = 1;
+      break;
+    case kCmdStatus2:  // "巨大化" below its first option, or past its options
+      set(0, 0);
+      set(1, 5);
+      set(2, second ? 99 : 0);
+      break;
+    default: break;
+  }
+}
+
+// The dialogs with a second rule to break.
+bool HasSecondRule(const cCmdDialogDesc& desc) {
+  return desc.m_nSet == 0 && (desc.m_nKind == kCmdPicture || desc.m_nKind == kCmdMessage || desc.m_nKind == kCmdStatus2);
+}
+
+// The states of the shown command, as its dialog decides them.
+cCtrlStates StatesOf(const cCmdDialogDesc& desc, const cCommandData& command) {
+  cCtrlStates states;
+  if (desc.m_pfnStates) desc.m_pfnStates(command, states);
+  return states;
+}
+
 // A stored command of the description's kind whose every value is an extreme of the range its own
-// state gives, and which its own rules leave as it is: its defaults first (which create the
-// payload blocks), then each control's extreme, the value rules and the states, until they agree.
-cCommandData ExtremeCommand(const cCmdDialogDesc& desc) {
+// state gives, with the values its value rules would change: its defaults first (which create the
+// payload blocks), then each control's extreme and the broken rules, until the states agree. No
+// rule runs over it.
+cCommandData ExtremeCommand(const cCmdDialogDesc& desc, bool second = false) {
   cCommandData command;
   command.m_cSet = desc.m_nSet;
   command.m_cKind = desc.m_nKind;
@@ -103,22 +180,64 @@ cCommandData ExtremeCommand(const cCmdDialogDesc& desc) {
   cCtrlStates states;
   for (int pass = 0; pass < 4; ++pass) {
     ForEachCmdCtrl(desc, [&](const cCmdCtrl& ctrl) { SeedCtrl(desc, ctrl, states, command); });
-    if (desc.m_pfnOpening) desc.m_pfnOpening(command);
-    if (desc.m_pfnApply) desc.m_pfnApply(command);
-    if (desc.m_pfnDerive) desc.m_pfnDerive(command);
-    states = cCtrlStates();
-    if (desc.m_pfnStates) desc.m_pfnStates(command, states);
+    BreakRules(desc, second, command);
+    states = StatesOf(desc, command);
   }
   return command;
 }
 
-// The first numeric edit the user can type into, else 0.
-uint16_t RetypableEdit(HWND dialog, const cCmdDialogDesc& desc) {
+// Every numeric value that other controls give limits narrower than its own, beyond those limits
+// (and within its own); false when no control has such limits.
+bool BeyondOthersLimits(const cCmdDialogDesc& desc, cCommandData& command) {
+  const cCtrlStates states = StatesOf(desc, command);
+  bool any = false;
+  ForEachCmdCtrl(desc, [&](const cCmdCtrl& ctrl) {
+    int32_t min = ctrl.m_nMin, max = ctrl.m_nMax;
+    if ((ctrl.m_nKind != kCtrlEditVal && ctrl.m_nKind != kCtrlSlider) || IsDoubleSlot(ctrl.m_Slot) ||
+        !states.Range(ctrl.m_nId, min, max))
+      return;
+    int32_t beyond = ctrl.m_nMin < min ? ctrl.m_nMin : (ctrl.m_nMax > max ? ctrl.m_nMax : min);
+    if (beyond >= min && beyond <= max) return;
+    WriteCmdSlot(command, ctrl.m_Slot, beyond);
+    any = true;
+  });
+  return any;
+}
+
+// Every combo's value outside its rows: past them, or below them where the slot cannot hold that.
+void OutsideRows(const cCmdDialogDesc& desc, cCommandData& command) {
+  ForEachCmdCtrl(desc, [&](const cCmdCtrl& ctrl) {
+    if (ctrl.m_nKind != kCtrlCombo || std::holds_alternative<cDialogSlot>(ctrl.m_Slot)) return;
+    cCmdRows rows = CmdCtrlRowSet(ctrl, command);
+    int32_t past = rows.m_nOffset + rows.m_vRows.Count() + 2;
+    WriteCmdSlot(command, ctrl.m_Slot, past);
+    if (ReadCmdSlot(command, ctrl.m_Slot) != past) WriteCmdSlot(command, ctrl.m_Slot, rows.m_nOffset - 2);
+  });
+}
+
+// The stored commands a dialog is seen over, by name.
+std::vector<std::pair<std::string, cCommandData>> StoredCommands(const cCmdDialogDesc& desc) {
+  std::vector<std::pair<std::string, cCommandData>> stored = {{"extremes, its rules broken", ExtremeCommand(desc)}};
+  if (HasSecondRule(desc)) stored.push_back({"extremes, another rule broken", ExtremeCommand(desc, true)});
+  cCommandData beyond = ExtremeCommand(desc);
+  if (BeyondOthersLimits(desc, beyond)) stored.push_back({"values beyond the limits other controls give", beyond});
+  cCommandData outside = ExtremeCommand(desc);
+  OutsideRows(desc, outside);
+  stored.push_back({"every combo outside its rows", outside});
+  return stored;
+}
+
+// The first numeric edit the user can type into whose value lies within its limits (retyping one
+// beyond them is the user's change), else 0.
+uint16_t RetypableEdit(HWND dialog, const cCmdDialogDesc& desc, const cCmdDialogModel& model) {
   uint16_t found = 0;
   ForEachCmdCtrl(desc, [&](const cCmdCtrl& ctrl) {
     HWND item = GetDlgItem(dialog, ctrl.m_nId);
     if (found || ctrl.m_nKind != kCtrlEditVal || IsDoubleSlot(ctrl.m_Slot) || !item) return;
-    if (IsWindowEnabled(item) && IsWindowVisible(item)) found = ctrl.m_nId;
+    int32_t min = 0, max = 0;
+    model.Range(ctrl.m_nId, min, max);
+    int32_t value = model.Value(ctrl.m_nId);
+    if (IsWindowEnabled(item) && IsWindowVisible(item) && value >= min && value <= max) found = ctrl.m_nId;
   });
   return found;
 }
@@ -285,30 +404,30 @@ protected:
   }
 
   // Runs the dialog of the stored command as an existing command: the showing, then the store.
-  int RunStored(const cShowing& showing, const std::function<void(HWND)>& store) {
-    std::vector<std::function<void(HWND)>> actions = {[&](HWND dialog) {
-      if (showing.m_fnDialog) showing.m_fnDialog(dialog);
-      store(dialog);
+  int RunStored(const cShowing& showing, const std::function<void(HWND, const cCmdDialogModel&)>& store) {
+    cDlgCommand* dialog = nullptr;
+    std::vector<std::function<void(HWND)>> actions = {[&](HWND window) {
+      if (showing.m_fnDialog) showing.m_fnDialog(window);
+      store(window, dialog->Model());
     }};
     actions.insert(actions.end(), showing.m_vNested.begin(), showing.m_vNested.end());
     cDialogScript script(actions);
     cCmdEditContext context{&m_Stored, 0};
-    cDlgCommand* dialog = nullptr;
     return RunCommandDialog(dialog, m_Stored.m_cSet, m_Stored.m_cKind, &Editor(), &context, &g_ModelessList, nullptr);
   }
 
   // The dialog is modal: the showing is noted, and the store runs the dialog with both; opening
   // and closing put the stored command in place.
-  cShownRecordRow CommandRow(const cCmdDialogDesc& desc, const cCommandData& stored) {
+  cShownRecordRow CommandRow(const cCmdDialogDesc& desc, const cCommandData& stored, const std::string& name = "") {
     m_Stored = stored;
     cShownRecordRow row;
-    row.m_strWindow = desc.m_pClass;
+    row.m_strWindow = desc.m_pClass + (name.empty() ? "" : ", " + name);
     row.m_fnOpen = [this, stored] { m_Stored = stored; };
     for (const cShowing& showing : Showings(desc))
       row.m_vShowings.push_back({showing.m_strName, [this, showing] { m_Showing = showing; }});
     auto store = [this, &desc](bool retype) {
-      int result = RunStored(m_Showing, [&desc, retype](HWND dialog) {
-        if (uint16_t edit = retype ? RetypableEdit(dialog, desc) : 0) Retype(dialog, edit);
+      int result = RunStored(m_Showing, [&desc, retype](HWND dialog, const cCmdDialogModel& model) {
+        if (uint16_t edit = retype ? RetypableEdit(dialog, desc, model) : 0) Retype(dialog, edit);
         SendDlgItemMessageA(dialog, kIdcOk, BM_CLICK, 0, 0);
       });
       EXPECT_EQ(result, 1) << "OK took the shown values";
@@ -438,11 +557,17 @@ const int kChooserKinds[] = {kCmdGraphic, kCmdShot, kCmdMessage, kCmdFlowOp};
 }  // namespace
 
 TEST_F(ShownCommandRecordsTest, EveryCommandDialogStoresTheCommandItShowsAsItWasStored) {
-  for (const cCmdDialogDesc* desc : CmdDialogDescs()) {
-    cCommandData stored = ExtremeCommand(*desc);
-    if (desc->m_nCondList) SeedFlowOpConditions(stored);
-    ExpectShowingKeepsTheRecord(CommandRow(*desc, stored));
-  }
+  for (const cCmdDialogDesc* desc : CmdDialogDescs())
+    for (auto& [name, stored] : StoredCommands(*desc)) {
+      if (desc->m_nCondList) SeedFlowOpConditions(stored);
+      ExpectShowingKeepsTheRecord(CommandRow(*desc, stored, name));
+    }
+  // Saving gives a sword its type's time while there are types; without them its time is its own,
+  // and the dialog leaves it unlike the time its type would give.
+  cVector<cSwordTypeData> types;
+  types.swap(g_DatabaseSet.m_vSwordType);
+  ExpectShowingKeepsTheRecord(CommandRow(kSwordDialog, ExtremeCommand(kSwordDialog), "no sword types"));
+  types.swap(g_DatabaseSet.m_vSwordType);
 }
 
 // A stored value beyond what its own state's rules allow (a shift beyond the character sheet's,
