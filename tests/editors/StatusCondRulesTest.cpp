@@ -109,7 +109,10 @@ TEST_F(StatusCondRulesTest, TheLeftStatusSetsLimitsAndThePercentPermission) {
     cond.m_nValue = cond.m_nRandMin = cond.m_nRandMax = 5000;
     cCtrlStates states;
     cStatusValueLimits limits;
-    ApplyLeftStatus(cond, limits, states, 1);
+    LeftStatusStates(cond, limits, states);
+    EXPECT_EQ(cond.m_bPercent, 1) << "the states alone show the record as stored";
+    EXPECT_EQ(cond.m_nValue, 5000);
+    FitLeftStatus(cond, limits, 1);
     int32_t min = 0, max = 0;
     for (int i = 0; i < 3; ++i) {
       uint16_t edit = kStatusCondNums[i].m_nId;
@@ -130,16 +133,25 @@ TEST_F(StatusCondRulesTest, TheLeftStatusSetsLimitsAndThePercentPermission) {
   // Without reclamp the values stay; a left variable leaves everything alone.
   cCondData cond = Status(0, 0, 5, 0);
   cond.m_nValue = 5000;
+  cond.m_bPercent = 1;
   cCtrlStates states;
   cStatusValueLimits limits;
-  ApplyLeftStatus(cond, limits, states, 0);
+  LeftStatusStates(cond, limits, states);
+  FitLeftStatus(cond, limits, 0);
   EXPECT_EQ(cond.m_nValue, 5000);
+  EXPECT_EQ(cond.m_bPercent, 0);
   cCondData variable = Status(1, 0, 5, 0);
   variable.m_bPercent = 1;
   cCtrlStates none;
-  ApplyLeftStatus(variable, limits, none, 1);
+  LeftStatusStates(variable, limits, none);
+  FitLeftStatus(variable, limits, 1);
   EXPECT_TRUE(none.States().empty());
   EXPECT_EQ(variable.m_bPercent, 1);
+  // What the user's change fits: the left status, its subject and the left type.
+  const uint16_t follows[] = {kIdcStatStatus, kIdcStatSubject, kIdcStatLeftType};
+  const uint16_t others[] = {0, kIdcStatCompare, kIdcStatRightType, kIdcStatValue, kIdcStatPercent};
+  for (uint16_t id : follows) EXPECT_TRUE(FollowsLeftStatus(id)) << id;
+  for (uint16_t id : others) EXPECT_FALSE(FollowsLeftStatus(id)) << id;
 }
 
 // A re-clamp holds every value edit to the limits it has: those the new status gives the edits of
@@ -169,7 +181,8 @@ TEST_F(StatusCondRulesTest, ANewLeftStatusHoldsAllThreeValuesToTheirEditsLimits)
     cond.m_nRandMin = -5000;
     cond.m_nRandMax = 5000;
     cCtrlStates states;
-    ApplyLeftStatus(cond, limits, states, c.m_bReclamp);
+    LeftStatusStates(cond, limits, states);
+    FitLeftStatus(cond, limits, c.m_bReclamp);
     EXPECT_EQ(cond.m_nValue, c.m_nValue);
     EXPECT_EQ(cond.m_nRandMin, c.m_nRandMin);
     EXPECT_EQ(cond.m_nRandMax, c.m_nRandMax);
@@ -248,3 +261,4 @@ TEST_F(StatusCondRulesTest, ChangingTheSubjectKeepsStatusAndOptionOnTheirRows) {
     EXPECT_EQ(cond.m_nNumber, c.m_nKeptOption) << c.m_nSubject << " " << c.m_nStatus;
   }
 }
+
