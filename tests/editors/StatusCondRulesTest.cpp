@@ -2,9 +2,12 @@
 // permission, the right side by its type, and the flag and scroll statuses with their options.
 #include <string>
 
+#include "editors/CondDialogRules.h"
+#include "editors/CondRowText.h"
 #include "editors/StatusCondRules.h"
 #include "stage/cStageDoc.h"
 #include "tests/editors/EditorTest.h"
+#include "tests/support/RuleBreakingConds.h"
 
 namespace {
 cCondData Status(int leftType, int subject, int status, int rightType = 0) {
@@ -262,3 +265,43 @@ TEST_F(StatusCondRulesTest, ChangingTheSubjectKeepsStatusAndOptionOnTheirRows) {
   }
 }
 
+// The conditions the shown-record tables seed break the rules they are made to break: only the
+// user's change of what a rule follows fits them. Showing reads every seed within bounds: its row,
+// the states, the limits and the rows of its dialog.
+TEST_F(StatusCondRulesTest, TheRuleBreakingSeedsAreReadSafelyAndFittedOnlyByTheUsersChange) {
+  cOpenSheets sheets;
+  sheets.m_bChara = 1;
+  cVector<cString> subjects;
+  BuildSubjectNames(subjects, 1, sheets);
+  for (int kind = kCondCommonVar; kind <= kCondDistance; ++kind) {
+    SCOPED_TRACE(kind);
+    const cCondData seed = RuleBreakingCond(kind);
+    cCondData shown = seed;
+    cString row;
+    CondRowText(row, shown, subjects);
+    EXPECT_FALSE(row.empty());
+    cCtrlStates states;
+    cStatusValueLimits limits;
+    StatusCondStates(shown, states);
+    LeftStatusStates(shown, limits, states);
+    DistanceCondStates(shown, states);
+    VarPickerRows(LeftVarPicker(shown));
+    VarPickerRows(RightVarPicker(shown));
+    cVector<cString> rows;
+    int32_t offset = 0;
+    Status2StatusRows(shown.m_cSubject, rows, offset);
+    Status2OptionRows(shown.m_cSubject, shown.m_cStatus, rows, offset);
+    EXPECT_TRUE(shown == seed) << "showing changes nothing";
+  }
+  cCondData status = RuleBreakingCond(kCondStatus);
+  cCtrlStates states;
+  cStatusValueLimits limits;
+  LeftStatusStates(status, limits, states);
+  FitLeftStatus(status, limits, 1);
+  EXPECT_EQ(status.m_bPercent, 0) << "\"キャラID\" is never compared in percent";
+  EXPECT_EQ(status.m_nRandMin, -99);
+  EXPECT_EQ(status.m_nRandMax, 99) << "held to the range the status gives";
+  cCondData option = RuleBreakingCond(kCondStatus2);
+  FitStatus2(option);
+  EXPECT_EQ(option.m_nNumber, 3) << "\"飛行\" has the options 0 .. 3";
+}
