@@ -46,9 +46,13 @@ void PutBack(HWND dialog, uint16_t id) {
     RetypeLastChar(dialog, id, &g_ModelessList);
     return;
   }
+  auto row = [dialog, id] { return SendDlgItemMessageA(dialog, id, CB_GETCURSEL, 0, 0); };
+  LRESULT before = row();
   FocusItem(dialog, id);
   PressKey(VK_UP, false, &g_ModelessList);
+  EXPECT_NE(row(), before) << "the comparison moved a row";
   PressKey(VK_DOWN, false, &g_ModelessList);
+  EXPECT_EQ(row(), before);
 }
 
 // The variable the rename rows name, and where its name is renamed from.
