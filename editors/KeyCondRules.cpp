@@ -22,10 +22,9 @@ const cComboField<K> kKeyCondComboFields[1] = {{kIdcKeyJudge, &K::m_cJudge, KeyJ
 
 void ApplyKeyCondTimeRule(cKeyCondData& shown, uint16_t changed, cCtrlStates& states) {
   int32_t shortest = std::clamp<int32_t>(shown.m_nPressMin, 1, kPressTimeMax);
-  if (changed == kIdcKeyPressMin || changed == kIdcKeyPressMax) {
-    shown.m_nPressMin = static_cast<int16_t>(shortest);
+  // The shortest time is its own edit's to store: a change of the longest leaves it as it is.
+  if (changed == kIdcKeyPressMin || changed == kIdcKeyPressMax)
     shown.m_nPressMax = static_cast<int16_t>(std::clamp<int32_t>(shown.m_nPressMax, shortest, kPressTimeMax));
-  }
   states.SetRange(kIdcKeyPressMin, 1, kPressTimeMax);
   states.SetRange(kIdcKeyPressMax, shortest, kPressTimeMax);
   bool open = shown.m_bOpenEnd != 0;

@@ -148,7 +148,7 @@ cStatusValueLimits::cStatusValueLimits() {
   }
 }
 
-void ApplyLeftStatus(cCondData& shown, cStatusValueLimits& limits, cCtrlStates& states, int reclamp) {
+void LeftStatusStates(const cCondData& shown, cStatusValueLimits& limits, cCtrlStates& states) {
   if (shown.m_cLeftKind != kTypeStatus) return;
   VarPickerStates(LeftVarPicker(shown), kIdcStatLeftVar, kIdcStatLeftRename, states);
   const cStatusDesc* status = StatusDescOf(shown.m_cSubject, shown.m_cStatus);
@@ -159,13 +159,19 @@ void ApplyLeftStatus(cCondData& shown, cStatusValueLimits& limits, cCtrlStates& 
     limits.m_anMax[i] = status->m_nOpMax;
     states.SetRange(kStatusCondNums[i].m_nId, status->m_nOpMin, status->m_nOpMax);
   }
+  states.Enable(kIdcStatPercent, status->m_bPercentCond != 0);
+}
+
+void FitLeftStatus(cCondData& shown, const cStatusValueLimits& limits, int reclamp) {
+  if (shown.m_cLeftKind != kTypeStatus) return;
+  const cStatusDesc* status = StatusDescOf(shown.m_cSubject, shown.m_cStatus);
+  if (!status) return;
   for (int i = 0; i < kStatusValueEdits && reclamp; ++i) HoldValueToItsEdit(shown, limits, i);
-  bool percent = status->m_bPercentCond != 0;
-  states.Enable(kIdcStatPercent, percent);
-  if (!percent) {
-    states.Check(kIdcStatPercent, false);
-    shown.m_bPercent = 0;
-  }
+  if (!status->m_bPercentCond) shown.m_bPercent = 0;
+}
+
+bool FollowsLeftStatus(uint16_t changed) {
+  return changed == kIdcStatStatus || changed == kIdcStatSubject || changed == kIdcStatLeftType;
 }
 
 int cStatusCondMemory::NoteLeftStatus(int status, int initialised) {

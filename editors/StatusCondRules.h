@@ -76,11 +76,16 @@ struct cStatusValueLimits {
   int32_t m_anMin[3];
   int32_t m_anMax[3];
 };
-// A change of the left status (and initialisation), while the left type is "ステータス": the value
-// edits that the right type uses take the status's comparison range, in the limits and the
-// states, and "％で指定" is allowed only for a status that can be compared in percent (its check is
-// cleared otherwise). With reclamp set the values are held to their edits' limits.
-void ApplyLeftStatus(cCondData& shown, cStatusValueLimits& limits, cCtrlStates& states, int reclamp);
+// While the left type is "ステータス": the value edits that the right type uses take the left
+// status's comparison range, in the limits and the states, and "％で指定" is enabled only for a
+// status that can be compared in percent. Decides states only: a stored value stays as it is.
+void LeftStatusStates(const cCondData& shown, cStatusValueLimits& limits, cCtrlStates& states);
+// The user's change of what LeftStatusStates follows (the left status, its subject, the left type),
+// after it gave the limits: "％で指定" is cleared for a status that cannot be compared in percent,
+// and with reclamp set the values are held to their edits' limits.
+void FitLeftStatus(cCondData& shown, const cStatusValueLimits& limits, int reclamp);
+// The controls whose change by the user runs FitLeftStatus.
+bool FollowsLeftStatus(uint16_t changed);
 
 // The left status chosen last in a status condition dialog during this run of the editor. The
 // value edits re-clamp when, after initialisation, another status is chosen than the last one.

@@ -206,8 +206,13 @@ void cDlgCondStatus::Rules(uint16_t changed, cCtrlStates& states) {
   cCondData& shown = m_Edit.Work();
   FillRows();
   StatusCondStates(shown, states);
-  if (changed == 0 || changed == kIdcStatStatus)
-    ApplyLeftStatus(shown, m_Limits, states, g_StatusCondMemory.NoteLeftStatus(shown.m_cStatus, m_bInitialized));
+  LeftStatusStates(shown, m_Limits, states);
+  // Opening notes the left status and shows the record as stored; the user's change of what the
+  // status rule follows fits the record to it (a re-clamp only for another status than the last).
+  if (changed == 0 || FollowsLeftStatus(changed)) {
+    int reclamp = g_StatusCondMemory.NoteLeftStatus(shown.m_cStatus, m_bInitialized);
+    if (changed) FitLeftStatus(shown, m_Limits, reclamp);
+  }
 }
 
 int cDlgCondStatus::DialogCommand(WPARAM wParam) {

@@ -11,9 +11,7 @@ public:
 
   int Checked(uint16_t id) const override;
   int Row(uint16_t id) const override;
-  // A decision about a control the dialog did not bind changes nothing.
+  // A decision about a control the dialog did not bind changes nothing; a bound control shows a
+  // decided check or text as its wrapper's own write, so that storing keeps the value it was given.
   void ApplyStates(const cCtrlStates& states);
-
-private:
-  cCtrl* FindBound(uint16_t id) const;
 };

@@ -8,23 +8,24 @@ cCtrl* BoundCtrl(cDialog& dialog, uint16_t id) {
 }
 }  // namespace
 
+void ApplyCtrlState(cCtrl& ctrl, const cCtrlStates::cState& state) {
+  if (state.m_nEnabled >= 0) ctrl.Enable(state.m_nEnabled);
+  if (state.m_nShown >= 0) ctrl.Show(state.m_nShown);
+  if (state.m_nChecked >= 0) ctrl.ShowRuleCheck(state.m_nChecked);
+  if (state.m_bHasText) ctrl.ShowRuleText(state.m_strText);
+}
+
 void ApplyCtrlStates(cDialog& dialog, const cCtrlStates& states) {
   for (const cCtrlStates::cState& state : states.States()) {
-    cCtrl* ctrl = BoundCtrl(dialog, state.m_nId);
-    HWND item = ctrl ? ctrl->m_hWnd : GetDlgItem(dialog.m_hWnd, state.m_nId);
-    if (state.m_nEnabled >= 0) {
-      if (ctrl) ctrl->Enable(state.m_nEnabled);
-      else EnableWindow(item, state.m_nEnabled);
+    if (cCtrl* ctrl = BoundCtrl(dialog, state.m_nId)) {
+      ApplyCtrlState(*ctrl, state);
+      continue;
     }
+    HWND item = GetDlgItem(dialog.m_hWnd, state.m_nId);
+    if (state.m_nEnabled >= 0) EnableWindow(item, state.m_nEnabled);
     if (state.m_nShown >= 0) ShowWindow(item, state.m_nShown ? SW_SHOW : SW_HIDE);
-    if (state.m_nChecked >= 0) {
-      if (ctrl) ctrl->ShowRuleCheck(state.m_nChecked);
-      else SendMessageA(item, BM_SETCHECK, state.m_nChecked ? BST_CHECKED : BST_UNCHECKED, 0);
-    }
-    if (state.m_bHasText) {
-      if (ctrl) ctrl->ShowRuleText(state.m_strText);
-      else SetWindowTextA(item, state.m_strText.GetStr());
-    }
+    if (state.m_nChecked >= 0) SendMessageA(item, BM_SETCHECK, state.m_nChecked ? BST_CHECKED : BST_UNCHECKED, 0);
+    if (state.m_bHasText) SetWindowTextA(item, state.m_strText.GetStr());
   }
 }
 

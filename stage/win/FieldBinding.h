@@ -52,6 +52,8 @@ void AddFieldGroups(cCtrlGroups<cCtrlEditText>& groups, const cTextField<R> (&fi
 // wrappers where the dialog binds them (an edit takes its up-down along). A check or text decided
 // is shown, not stored: a bound control keeps storing the value given until the user changes it.
 void ApplyCtrlStates(cDialog& dialog, const cCtrlStates& states);
+// The same for one bound control: what ApplyCtrlStates does through a wrapper.
+void ApplyCtrlState(cCtrl& ctrl, const cCtrlStates::cState& state);
 // Gives the bound numeric edits (of int) the ranges the states set; the values they show next are
 // held to them. Before the values are shown, so that none is held to a range that is going.
 void ApplyCtrlRanges(cDialog& dialog, const cCtrlStates& states);

@@ -178,8 +178,9 @@ TEST(FlowPageRules, TheFourListsAndTheirEditors) {
   }
 }
 
-// The user's change of a press time holds the longest at or above the shortest; a key condition only
-// shown keeps its times, its longest edit's range starting at the shortest all the same.
+// The user's change of a press time holds the longest at or above the shortest, and leaves the
+// shortest to its own edit; a key condition only shown keeps its times, its longest edit's range
+// starting at the shortest all the same.
 TEST(KeyCondRules, TheLongestTimeNeverStaysBelowTheShortest) {
   struct cCase {
     int m_nMin, m_nMax, m_bOpen;
@@ -208,7 +209,7 @@ TEST(KeyCondRules, TheLongestTimeNeverStaysBelowTheShortest) {
       cKeyCondData typed = key;
       cCtrlStates states;
       ApplyKeyCondTimeRule(typed, changed, states);
-      EXPECT_EQ(typed.m_nPressMin, c.m_nShownMin) << c.m_nMin << " " << c.m_nMax;
+      EXPECT_EQ(typed.m_nPressMin, c.m_nMin) << c.m_nMin << " " << c.m_nMax;
       EXPECT_EQ(typed.m_nPressMax, c.m_nShownMax) << c.m_nMin << " " << c.m_nMax;
       int32_t min = 0, max = 0;
       ASSERT_TRUE(states.Range(kIdcKeyPressMax, min, max));

@@ -2,9 +2,12 @@
 // permission, the right side by its type, and the flag and scroll statuses with their options.
 #include <string>
 
+#include "editors/CondDialogRules.h"
+#include "editors/CondRowText.h"
 #include "editors/StatusCondRules.h"
 #include "stage/cStageDoc.h"
 #include "tests/editors/EditorTest.h"
+#include "tests/support/RuleBreakingConds.h"
 
 namespace {
 cCondData Status(int leftType, int subject, int status, int rightType = 0) {
@@ -109,7 +112,10 @@ TEST_F(StatusCondRulesTest, TheLeftStatusSetsLimitsAndThePercentPermission) {
     cond.m_nValue = cond.m_nRandMin = cond.m_nRandMax = 5000;
     cCtrlStates states;
     cStatusValueLimits limits;
-    ApplyLeftStatus(cond, limits, states, 1);
+    LeftStatusStates(cond, limits, states);
+    EXPECT_EQ(cond.m_bPercent, 1) << "the states alone show the record as stored";
+    EXPECT_EQ(cond.m_nValue, 5000);
+    FitLeftStatus(cond, limits, 1);
     int32_t min = 0, max = 0;
     for (int i = 0; i < 3; ++i) {
       uint16_t edit = kStatusCondNums[i].m_nId;
@@ -130,16 +136,25 @@ TEST_F(StatusCondRulesTest, TheLeftStatusSetsLimitsAndThePercentPermission) {
   // Without reclamp the values stay; a left variable leaves everything alone.
   cCondData cond = Status(0, 0, 5, 0);
   cond.m_nValue = 5000;
+  cond.m_bPercent = 1;
   cCtrlStates states;
   cStatusValueLimits limits;
-  ApplyLeftStatus(cond, limits, states, 0);
+  LeftStatusStates(cond, limits, states);
+  FitLeftStatus(cond, limits, 0);
   EXPECT_EQ(cond.m_nValue, 5000);
+  EXPECT_EQ(cond.m_bPercent, 0);
   cCondData variable = Status(1, 0, 5, 0);
   variable.m_bPercent = 1;
   cCtrlStates none;
-  ApplyLeftStatus(variable, limits, none, 1);
+  LeftStatusStates(variable, limits, none);
+  FitLeftStatus(variable, limits, 1);
   EXPECT_TRUE(none.States().empty());
   EXPECT_EQ(variable.m_bPercent, 1);
+  // What the user's change fits: the left status, its subject and the left type.
+  const uint16_t follows[] = {kIdcStatStatus, kIdcStatSubject, kIdcStatLeftType};
+  const uint16_t others[] = {0, kIdcStatCompare, kIdcStatRightType, kIdcStatValue, kIdcStatPercent};
+  for (uint16_t id : follows) EXPECT_TRUE(FollowsLeftStatus(id)) << id;
+  for (uint16_t id : others) EXPECT_FALSE(FollowsLeftStatus(id)) << id;
 }
 
 // A re-clamp holds every value edit to the limits it has: those the new status gives the edits of
@@ -169,7 +184,8 @@ TEST_F(StatusCondRulesTest, ANewLeftStatusHoldsAllThreeValuesToTheirEditsLimits)
     cond.m_nRandMin = -5000;
     cond.m_nRandMax = 5000;
     cCtrlStates states;
-    ApplyLeftStatus(cond, limits, states, c.m_bReclamp);
+    LeftStatusStates(cond, limits, states);
+    FitLeftStatus(cond, limits, c.m_bReclamp);
     EXPECT_EQ(cond.m_nValue, c.m_nValue);
     EXPECT_EQ(cond.m_nRandMin, c.m_nRandMin);
     EXPECT_EQ(cond.m_nRandMax, c.m_nRandMax);
@@ -247,4 +263,45 @@ TEST_F(StatusCondRulesTest, ChangingTheSubjectKeepsStatusAndOptionOnTheirRows) {
     EXPECT_EQ(cond.m_cStatus, c.m_nKeptStatus) << c.m_nSubject << " " << c.m_nStatus;
     EXPECT_EQ(cond.m_nNumber, c.m_nKeptOption) << c.m_nSubject << " " << c.m_nStatus;
   }
+}
+
+// The conditions the shown-record tables seed break the rules they are made to break: only the
+// user's change of what a rule follows fits them. Showing reads every seed within bounds: its row,
+// the states, the limits and the rows of its dialog.
+TEST_F(StatusCondRulesTest, TheRuleBreakingSeedsAreReadSafelyAndFittedOnlyByTheUsersChange) {
+  cOpenSheets sheets;
+  sheets.m_bChara = 1;
+  cVector<cString> subjects;
+  BuildSubjectNames(subjects, 1, sheets);
+  for (int kind = kCondCommonVar; kind <= kCondDistance; ++kind) {
+    SCOPED_TRACE(kind);
+    const cCondData seed = RuleBreakingCond(kind);
+    cCondData shown = seed;
+    cString row;
+    CondRowText(row, shown, subjects);
+    EXPECT_FALSE(row.empty());
+    cCtrlStates states;
+    cStatusValueLimits limits;
+    StatusCondStates(shown, states);
+    LeftStatusStates(shown, limits, states);
+    DistanceCondStates(shown, states);
+    VarPickerRows(LeftVarPicker(shown));
+    VarPickerRows(RightVarPicker(shown));
+    cVector<cString> rows;
+    int32_t offset = 0;
+    Status2StatusRows(shown.m_cSubject, rows, offset);
+    Status2OptionRows(shown.m_cSubject, shown.m_cStatus, rows, offset);
+    EXPECT_TRUE(shown == seed) << "showing changes nothing";
+  }
+  cCondData status = RuleBreakingCond(kCondStatus);
+  cCtrlStates states;
+  cStatusValueLimits limits;
+  LeftStatusStates(status, limits, states);
+  FitLeftStatus(status, limits, 1);
+  EXPECT_EQ(status.m_bPercent, 0) << "\"キャラID\" is never compared in percent";
+  EXPECT_EQ(status.m_nRandMin, -99);
+  EXPECT_EQ(status.m_nRandMax, 99) << "held to the range the status gives";
+  cCondData option = RuleBreakingCond(kCondStatus2);
+  FitStatus2(option);
+  EXPECT_EQ(option.m_nNumber, 3) << "\"飛行\" has the options 0 .. 3";
 }

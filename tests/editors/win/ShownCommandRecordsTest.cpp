@@ -5,10 +5,11 @@
 // that ticks the aim with the aim off, a pause that disagrees with the duration or the parallel
 // flag, ...), every value beyond the limits other controls give it, every combo outside its rows;
 // its first showing, the flow operation's condition list clicked, keyed and its popup menu
-// dismissed, the graphic picker closed without a pick. The condition dialogs of every
-// kind, the key condition dialog and the command chooser over such records in the flow page's
-// lists, opened on their row, after a popup menu on it, or after the neighbour of another kind was
-// opened. Each followed by a field retyped by the user and OK, or OK alone: the record must come
+// dismissed, the graphic picker closed without a pick. The condition dialogs of every kind over
+// conditions that break their rules (tests/support/RuleBreakingConds.h), the key condition dialog
+// and the command chooser over such records in the flow page's lists, opened on their row, after
+// a popup menu on it, or after the neighbour of another kind was opened. Each followed by a field
+// retyped by the user and OK, or OK alone: the record must come
 // back byte for byte as it was stored.
 
 #include <string>
@@ -26,7 +27,6 @@
 #include "editors/LookCommandRules.h"
 #include "editors/MessageCommandRules.h"
 #include "editors/ShotCommandRules.h"
-#include "editors/StatusCondRules.h"
 #include "editors/win/cDlgCommand.h"
 #include "model/CmdParamTable.h"
 #include "model/FlowVocabulary.h"
@@ -36,6 +36,7 @@
 #include "stage/cStageDoc.h"
 #include "tests/editors/win/EditorWndTest.h"
 #include "tests/support/CmdDialogRows.h"
+#include "tests/support/RuleBreakingConds.h"
 #include "tests/support/win/DialogItems.h"
 #include "tests/support/win/ShownRecordTable.h"
 #include "tests/support/win/UserInput.h"
@@ -311,64 +312,6 @@ HWND FirstEdit(HWND dialog) {
 
 int LastRow(const cString* table) { return NameListCount(table) - 1; }
 
-// A condition of the kind whose every value is an extreme of what its kind allows.
-cCondData ExtremeCond(int kind) {
-  cCondData cond;
-  cond.m_cKind = static_cast<int8_t>(kind);
-  cond.m_cCompare = static_cast<int8_t>(LastRow(CompareNames));
-  switch (kind) {
-    case kCondCommonVar:
-    case kCondStageVar:
-      cond.m_nNumber = kVariableRowCount;
-      cond.m_nValue = kind == kCondCommonVar ? -999999 : 999999;
-      break;
-    case kCondCharaVar:
-      cond.m_nNumber = static_cast<int16_t>(NameListCount(CharaVarNames));
-      cond.m_nValue = -999999;
-      break;
-    case kCondStatus: {
-      cond.m_cSubject = 4;
-      cond.m_cStatus = static_cast<int8_t>(StatusRows(4).Count() - 1);
-      cond.m_cRightKind = 1;  // a random number between two bounds
-      const cStatusDesc* status = StatusDescOf(cond.m_cSubject, cond.m_cStatus);
-      cond.m_nRandMin = status ? status->m_nOpMin : -999999;
-      cond.m_nRandMax = status ? status->m_nOpMax : 999999;
-      cond.m_bPercent = status && status->m_bPercentCond ? 1 : 0;
-      cond.m_cRightScope = 1;
-      cond.m_nRightNumber = kVariableRowCount;
-      break;
-    }
-    case kCondStatus2: {
-      cond.m_cSubject = 4;
-      cVector<cString> rows;
-      int32_t offset = 0;
-      Status2StatusRows(cond.m_cSubject, rows, offset);
-      cond.m_cStatus = static_cast<int8_t>(offset + rows.Count() - 1);
-      Status2OptionRows(cond.m_cSubject, cond.m_cStatus, rows, offset);
-      cond.m_nNumber = static_cast<int16_t>(offset + rows.Count() - 1);
-      break;
-    }
-    case kCondStatus3:
-      cond.m_cSubject = 4;
-      cond.m_cStatus = static_cast<int8_t>(LastRow(StateCheckNames));
-      cond.m_cCompare = static_cast<int8_t>(LastRow(NaraNames));
-      break;
-    case kCondDistance:
-      cond.m_nValue = 40;
-      cond.m_nRightNumber = -15;
-      cond.m_cSubject = static_cast<int8_t>(LastRow(DistanceSubjectNames));
-      cond.m_cAxis = static_cast<int8_t>(LastRow(DistanceAxisNames));
-      cond.m_cCompare = static_cast<int8_t>(LastRow(DistanceRangeNames));
-      cond.m_cLeftKind = static_cast<int8_t>(LastRow(RangeShowNames));
-      cond.m_cStatus = static_cast<int8_t>(LastRow(HitBoxColorNames));
-      cond.m_cRightKind = 1;
-      cond.m_cRightSubject = 1;
-      break;
-    default: break;
-  }
-  return cond;
-}
-
 // Every key held or released, the longest press times, and the last way of judging them.
 cKeyCondData ExtremeKeyCond() {
   cKeyCondData key;
@@ -609,7 +552,7 @@ TEST_F(ShownCommandRecordsTest, TheItemEffectChooserStoresTheEffectItShowsAsItWa
 TEST_F(ShownCommandRecordsTest, TheFlowPagesDialogsStoreTheRecordTheyShowAsItWasStored) {
   for (int kind = kCondCommonVar; kind <= kCondDistance; ++kind)
     ExpectShowingKeepsTheRecord(FlowRow("condition dialog " + std::to_string(kind),
-                                        CharaWith({ExtremeCond(kind % kCondDistance + 1), ExtremeCond(kind)}, {}, {}),
+                                        CharaWith({RuleBreakingCond(kind % kCondDistance + 1), RuleBreakingCond(kind)}, {}, {}),
                                         kIdcFlowCondList,
                                         [](cFlowData& flow) { return RecordBytes(flow.m_vCond[1]); }));
   cKeyCondData neighbour;

@@ -343,11 +343,15 @@ void ConfirmKeyConds(HWND page) {
   }
 }
 
-// A "一覧" button clicked, and the graphic cell picker it opens closed with its close box.
+// A "一覧" button clicked, and the graphic cell picker it opens left without a pick: Escape, then a
+// click on its close box while it is still open.
 void ClosePickerUnpicked(cPropSheet* sheet, HWND page, int button) {
   BringSheetForward(sheet);
   EXPECT_TRUE(IsWindowEnabled(GetDlgItem(page, button))) << button;
-  cDialogScript close({[](HWND picker) { PostMessageA(picker, WM_CLOSE, 0, 0); }});
+  cDialogScript close({[](HWND picker) {
+    PressKey(VK_ESCAPE, false, &g_ModelessList);
+    if (IsWindow(picker) && IsWindowVisible(picker)) ClickCloseBox(picker, &g_ModelessList);
+  }});
   ClickItem(page, button, &g_ModelessList);
   EXPECT_TRUE(PumpUntilShown([&] { return close.Ran() == 1 && !cDlgGraphicPick::Running(); })) << button;
 }

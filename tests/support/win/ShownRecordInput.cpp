@@ -3,6 +3,7 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "tests/support/win/UserInput.h"
@@ -47,6 +48,24 @@ void ClickSheetTab(HWND sheet, int tab, cModelessList* list) {
   POINT at = {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
   ClientToScreen(tabs, &at);
   ClickScreen(at, list);
+}
+
+void ClickCloseBox(HWND window, cModelessList* list) {
+  RECT rect = {};
+  GetWindowRect(window, &rect);
+  SetForegroundWindow(window);
+  // The box's extent along the caption, as the window's own hit test finds it.
+  RECT box = {rect.right, rect.bottom, rect.left, rect.top};
+  for (LONG y = rect.top; y < rect.top + 48 && y < rect.bottom; ++y)
+    for (LONG x = rect.right - 1; x > rect.right - 64 && x > rect.left; --x)
+      if (SendMessageA(window, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTCLOSE) {
+        box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x), std::max(box.bottom, y)};
+      }
+  ASSERT_LE(box.left, box.right) << "the window has a close box";
+  MoveCursorTo(POINT{(box.left + box.right) / 2, (box.top + box.bottom) / 2});
+  PressButton(VK_LBUTTON);
+  ReleaseButton(VK_LBUTTON);
+  PumpFor(50, list);
 }
 
 void DismissPopupOnRow(HWND dialog, int listId, int row, cModelessList* list) {

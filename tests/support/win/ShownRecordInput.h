@@ -1,6 +1,7 @@
 #pragma once
 // What the rows of a shown-record table do on a window: fill a text field to its full length, edit
-// a text as a user and leave it as it was, click an item, dismiss a list row's popup menu, and run
+// a text as a user and leave it as it was, click an item or a close box, dismiss a list row's popup
+// menu, and run
 // a modal dialog whose showing and store are steps added by the row.
 
 #include <windows.h>
@@ -25,6 +26,9 @@ void RetypeLastChar(HWND dialog, int id, cModelessList* list = nullptr);
 void ClickItem(HWND dialog, int id, cModelessList* list = nullptr);
 // A real click on the middle of a property sheet's tab.
 void ClickSheetTab(HWND sheet, int tab, cModelessList* list = nullptr);
+// A real click on a window's close box: pressed and let go before any is served, as the close box
+// follows the button in a loop of its own.
+void ClickCloseBox(HWND window, cModelessList* list = nullptr);
 // A right click on a list box's row whose popup menu the user leaves with Escape.
 void DismissPopupOnRow(HWND dialog, int listId, int row, cModelessList* list = nullptr);
 

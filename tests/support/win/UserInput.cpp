@@ -180,15 +180,30 @@ void ReleaseButton(int button) {
   WaitUntilInputArrived([button] { return (GetAsyncKeyState(button) & 0x8000) == 0; });
 }
 
-void ClickListBoxRow(HWND listBox, int row, int button, cModelessList* list) {
+namespace {
+void MoveCursorToRow(HWND listBox, int row) {
   RECT item = {};
   SendMessageA(listBox, LB_GETITEMRECT, row, reinterpret_cast<LPARAM>(&item));
   POINT point = {(item.left + item.right) / 2, (item.top + item.bottom) / 2};
   ClientToScreen(listBox, &point);
   MoveCursorTo(point);
+}
+}  // namespace
+
+void ClickListBoxRow(HWND listBox, int row, int button, cModelessList* list) {
+  MoveCursorToRow(listBox, row);
   PressButton(button);
   PumpFor(20, list);
   ReleaseButton(button);
+  PumpFor(100, list);
+}
+
+void DoubleClickListBoxRow(HWND listBox, int row, cModelessList* list) {
+  MoveCursorToRow(listBox, row);
+  for (int click = 0; click < 2; ++click) {
+    PressButton(VK_LBUTTON);
+    ReleaseButton(VK_LBUTTON);
+  }
   PumpFor(100, list);
 }
 

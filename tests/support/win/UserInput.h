@@ -61,6 +61,10 @@ void ReleaseButton(int button);
 // A click with VK_LBUTTON or VK_RBUTTON on the middle of a list box's row; messages are served
 // (through the list's routing when one is given) while the button is down and after it.
 void ClickListBoxRow(HWND listBox, int row, int button = VK_LBUTTON, cModelessList* list = nullptr);
+// A double click with the left button on the middle of a list box's row: both clicks reach the
+// input queue before any is served, so that they fall within the double-click time; then messages
+// are served as after a click (a dialog the double click opens runs within).
+void DoubleClickListBoxRow(HWND listBox, int row, cModelessList* list = nullptr);
 // Presses and releases a key without serving messages (for use inside a menu's own loop).
 void TypeKey(WORD key);
 // Holds a key down, or lets it go, without serving messages (a modifier around clicks).
