@@ -17,12 +17,6 @@ void StoreControlsExceptLists(cDialog& dialog) {
     if (ctrl->m_nKind != kCtrlList) ctrl->CtrlToData();
 }
 
-cCtrl* cDbPage::BoundCtrl(uint16_t id) {
-  for (cCtrl* ctrl : m_vCtrl)
-    if (ctrl->m_wId == id) return ctrl;
-  return nullptr;
-}
-
 void cDbPage::EnableCtrl(uint16_t id, int flag) {
   if (cCtrl* ctrl = BoundCtrl(id)) ctrl->Enable(flag);
 }

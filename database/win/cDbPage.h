@@ -38,7 +38,6 @@ protected:
   void TellSheetChanged();
   // The bound control with the id enabled or disabled (a numeric edit with its up-down).
   void EnableCtrl(uint16_t id, int flag);
-  cCtrl* BoundCtrl(uint16_t id);
   // The group vectors below, bound to their items.
   void AttachFieldGroups();
   // The browse of a page whose records name a file: the open-file dialog with its folder, title and filter;

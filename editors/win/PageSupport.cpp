@@ -17,12 +17,6 @@ void ShowValues(cDialog& dialog, const cCtrl* except) {
     if (ctrl != except && ctrl->m_nKind != kCtrlList) ctrl->DataToCtrl();
 }
 
-cCtrl* BoundCtrlOf(cDialog& dialog, uint16_t id) {
-  for (cCtrl* ctrl : dialog.m_vCtrl)
-    if (ctrl->m_wId == id) return ctrl;
-  return nullptr;
-}
-
 void PresentStates(cDialog& dialog, const cCtrlStates& states, const cCtrl* except) {
   ApplyCtrlRanges(dialog, states);
   ShowValues(dialog, except);

@@ -19,8 +19,6 @@ void TellSheetChanged(const cDialog& page);
 // Shows the bound values of every control but the lists (refilled by their own commands) and the
 // one given (the control the user is changing).
 void ShowValues(cDialog& dialog, const cCtrl* except);
-// The bound control with the id; null when none.
-cCtrl* BoundCtrlOf(cDialog& dialog, uint16_t id);
 // Ranges, values, then enables, checks and texts: what a refresh shows after the rules ran.
 void PresentStates(cDialog& dialog, const cCtrlStates& states, const cCtrl* except);
 

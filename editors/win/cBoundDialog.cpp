@@ -35,7 +35,7 @@ void cBoundDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
   } else if (id == kIdcCancel) {
     Close(0);
   } else if (!DialogCommand(wParam)) {
-    if (uint16_t changed = FindCommandCtrl(wParam)) Refresh(1, BoundCtrlOf(*this, changed));
+    if (uint16_t changed = FindCommandCtrl(wParam)) Refresh(1, BoundCtrl(changed));
   }
 }
 

@@ -171,7 +171,7 @@ void cSheetPage<T>::OnCommand(WPARAM wParam, LPARAM lParam) {
   } else if (id == kIdcNextEntry && HIWORD(wParam) == BN_CLICKED) {
     Step(1);
   } else if (!PageCommand(wParam)) {
-    if (uint16_t changed = FindCommandCtrl(wParam)) Refresh(1, BoundCtrlOf(*this, changed));
+    if (uint16_t changed = FindCommandCtrl(wParam)) Refresh(1, BoundCtrl(changed));
   }
   RedrawList();
   TellSheetChanged(*this);

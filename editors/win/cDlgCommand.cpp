@@ -206,7 +206,7 @@ void cDlgCommand::PickCell() {
 
 void cDlgCommand::BrowseFile() {
   const cBrowseButton& browse = m_Model.Desc().m_Browse;
-  auto* edit = dynamic_cast<cCtrlEditText*>(BoundCtrlOf(*this, browse.m_nTextCtrl));
+  auto* edit = dynamic_cast<cCtrlEditText*>(BoundCtrl(browse.m_nTextCtrl));
   char chosen[kMaxPath] = {};
   if (!edit || !OpenFileDialog(m_hWnd, chosen, kMaxPath, browse.m_pForm->m_pFolder, browse.m_pForm->m_pTitle,
                                browse.m_pForm->m_pFilter, browse.m_pForm->m_pDefaultExtension, 0, nullptr))

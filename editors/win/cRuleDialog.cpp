@@ -1,6 +1,5 @@
 #include "editors/win/cRuleDialog.h"
 
-#include "editors/win/PageSupport.h"
 #include "stage/win/FieldBinding.h"
 
 int cRuleDialog::Checked(uint16_t id) const { return IsDlgButtonChecked(m_hWnd, id) == BST_CHECKED ? 1 : 0; }
@@ -11,5 +10,5 @@ int cRuleDialog::Row(uint16_t id) const {
 
 void cRuleDialog::ApplyStates(const cCtrlStates& states) {
   for (const cCtrlStates::cState& state : states.States())
-    if (cCtrl* ctrl = BoundCtrlOf(*this, state.m_nId)) ApplyCtrlState(*ctrl, state);
+    if (cCtrl* ctrl = BoundCtrl(state.m_nId)) ApplyCtrlState(*ctrl, state);
 }

@@ -1,13 +1,5 @@
 #include "stage/win/FieldBinding.h"
 
-namespace {
-cCtrl* BoundCtrl(cDialog& dialog, uint16_t id) {
-  for (cCtrl* ctrl : dialog.m_vCtrl)
-    if (ctrl->m_wId == id) return ctrl;
-  return nullptr;
-}
-}  // namespace
-
 void ApplyCtrlState(cCtrl& ctrl, const cCtrlStates::cState& state) {
   if (state.m_nEnabled >= 0) ctrl.Enable(state.m_nEnabled);
   if (state.m_nShown >= 0) ctrl.Show(state.m_nShown);
@@ -17,7 +9,7 @@ void ApplyCtrlState(cCtrl& ctrl, const cCtrlStates::cState& state) {
 
 void ApplyCtrlStates(cDialog& dialog, const cCtrlStates& states) {
   for (const cCtrlStates::cState& state : states.States()) {
-    if (cCtrl* ctrl = BoundCtrl(dialog, state.m_nId)) {
+    if (cCtrl* ctrl = dialog.BoundCtrl(state.m_nId)) {
       ApplyCtrlState(*ctrl, state);
       continue;
     }
@@ -32,7 +24,7 @@ void ApplyCtrlStates(cDialog& dialog, const cCtrlStates& states) {
 void ApplyCtrlRanges(cDialog& dialog, const cCtrlStates& states) {
   for (const cCtrlStates::cState& state : states.States()) {
     if (!state.m_bHasRange) continue;
-    if (auto* edit = dynamic_cast<cCtrlEditVal<int32_t>*>(BoundCtrl(dialog, state.m_nId)))
+    if (auto* edit = dynamic_cast<cCtrlEditVal<int32_t>*>(dialog.BoundCtrl(state.m_nId)))
       edit->SetRange(state.m_nMin, state.m_nMax);
   }
 }

@@ -1,6 +1,7 @@
 // The command dialogs' runner rows played through the window-free dialog model: each row's inputs,
 // OK's result and messages and what the command then holds; the same inputs followed by cancel
 // leave the command as opening left it.
+#include <memory>
 #include <set>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "project/cSystemSettings.h"
 #include "tests/editors/EditorTest.h"
 #include "tests/support/CmdDialogRows.h"
+#include "tests/support/TestVariableNames.h"
 
 namespace {
 class CmdDialogRunnerTest : public EditorTest {
@@ -18,17 +20,15 @@ protected:
   void SetUp() override {
     EditorTest::SetUp();
     BuildCmdParamTable();
-    m_vSavedNames.swap(g_vValInfo);
+    m_pNames = std::make_unique<cTestVariableNames>();
     SetUpCmdDialogWorld();
   }
   void TearDown() override {
     g_SystemSettings.m_bCompat751 = 0;
-    RegisterVariableNames<cValInfoData>(kVarScopeCommon, nullptr);
-    RegisterVariableNames<cValInfoData>(kVarScopeStage, nullptr);
-    m_vSavedNames.swap(g_vValInfo);
+    m_pNames.reset();
     EditorTest::TearDown();
   }
-  cVector<cValInfoData> m_vSavedNames;
+  std::unique_ptr<cTestVariableNames> m_pNames;
 };
 
 // Gives every input; a line for each input whose outcome differs from the row's.

@@ -308,6 +308,12 @@ void cDialog::RefreshControlsExcept(int32_t hint, const cCtrl* except) {
   EndRefresh(hint);
 }
 
+cCtrl* cDialog::BoundCtrl(uint16_t id) const {
+  for (cCtrl* ctrl : m_vCtrl)
+    if (ctrl->m_wId == id) return ctrl;
+  return nullptr;
+}
+
 uint16_t cDialog::FindCommandCtrl(WPARAM wParam) const {
   WORD id = LOWORD(wParam);
   WORD code = HIWORD(wParam);

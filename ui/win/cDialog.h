@@ -73,6 +73,8 @@ public:
   void RefreshControlsExcept(int32_t hint, const cCtrl* except);
   // The id of the bound control whose notification counts as a change; 0 when none.
   uint16_t FindCommandCtrl(WPARAM wParam) const;
+  // The bound control of the item with the id; null when none is bound.
+  cCtrl* BoundCtrl(uint16_t id) const;
   // Called once a tick while a drag is under way: scrolls when the mouse is beyond the view.
   void DragScroll(int32_t* x, int32_t* y);
   HWND ScrollBar(int bar) const { return (bar == SB_HORZ ? m_cgHScroll : m_cgVScroll).m_Ctrl.m_hWnd; }

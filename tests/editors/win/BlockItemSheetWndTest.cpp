@@ -318,7 +318,7 @@ TEST_F(BlockItemSheetWndTest, TheGraphicSheetDecidesTheNumberTheFrameAndThePicke
   HWND page = OpenBlock(1, 1);
   // Both previews show the block's graphic from the sheet.
   for (int id : {1060, 1070}) {
-    auto* preview = static_cast<cCtrlBitmap*>(BoundCtrlOf(*BlockSheet()->BlockPage(), static_cast<uint16_t>(id)));
+    auto* preview = static_cast<cCtrlBitmap*>(BlockSheet()->BlockPage()->BoundCtrl(static_cast<uint16_t>(id)));
     ASSERT_NE(preview, nullptr) << id;
     const uint8_t* pixel = preview->m_Back.Image().At(16, 16);
     EXPECT_NE(pixel[0] | pixel[1] | pixel[2], 0) << id;

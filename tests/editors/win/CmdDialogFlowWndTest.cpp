@@ -6,6 +6,7 @@
 // message text as the command row shows it.
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "tests/support/FakeSound.h"
 #include "tests/support/win/DialogItems.h"
 #include "tests/support/win/GuiObjects.h"
+#include "tests/support/TestVariableNames.h"
 
 namespace {
 bool IsDefaultButton(HWND dialog, int id) {
@@ -57,13 +59,11 @@ protected:
   void SetUp() override {
     EditorWndTest::SetUp();
     BuildCmdParamTable();
-    m_vSavedNames.swap(g_vValInfo);
+    m_pNames = std::make_unique<cTestVariableNames>();
     SetUpCmdDialogWorld();
   }
   void TearDown() override {
-    RegisterVariableNames<cValInfoData>(kVarScopeCommon, nullptr);
-    RegisterVariableNames<cValInfoData>(kVarScopeStage, nullptr);
-    m_vSavedNames.swap(g_vValInfo);
+    m_pNames.reset();
     EditorWndTest::TearDown();
   }
 
@@ -79,7 +79,7 @@ protected:
   }
 
   std::vector<std::string> m_vCaptions;
-  cVector<cValInfoData> m_vSavedNames;
+  std::unique_ptr<cTestVariableNames> m_pNames;
 };
 
 struct cBuiltKind {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 #include "app/cBgmManager.h"
 #include "app/cMciSound.h"
@@ -28,6 +29,7 @@
 #include "tests/support/win/GuiObjects.h"
 #include "tests/support/win/LabelFit.h"
 #include "tests/support/win/UserInput.h"
+#include "tests/support/TestVariableNames.h"
 #include "ui/win/cModelessList.h"
 
 namespace fs = std::filesystem;
@@ -87,15 +89,13 @@ class CmdMediaWndTest : public EditorWndTest {
 protected:
   void SetUp() override {
     EditorWndTest::SetUp();
-    m_vSavedNames.swap(g_vValInfo);
+    m_pNames = std::make_unique<cTestVariableNames>();
     SetUpCmdDialogWorld();
   }
   void TearDown() override {
     g_MciSound.Shutdown();
     g_BgmManager.Shutdown();
-    RegisterVariableNames<cValInfoData>(kVarScopeCommon, nullptr);
-    RegisterVariableNames<cValInfoData>(kVarScopeStage, nullptr);
-    m_vSavedNames.swap(g_vValInfo);
+    m_pNames.reset();
     EditorWndTest::TearDown();
   }
 
@@ -122,7 +122,7 @@ protected:
     return texts;
   }
 
-  cVector<cValInfoData> m_vSavedNames;
+  std::unique_ptr<cTestVariableNames> m_pNames;
   cDlgCommand* m_pDialog = nullptr;
 };
 

@@ -12,6 +12,7 @@
 // retyped by the user and OK, or OK alone: the record must come
 // back byte for byte as it was stored.
 
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
@@ -40,6 +41,7 @@
 #include "tests/support/win/DialogItems.h"
 #include "tests/support/win/ShownRecordTable.h"
 #include "tests/support/win/UserInput.h"
+#include "tests/support/TestVariableNames.h"
 
 namespace shown_cmd {
 int32_t Extreme(int32_t min, int32_t max) { return min < 0 ? min : max; }
@@ -334,15 +336,13 @@ protected:
   void SetUp() override {
     EditorWndTest::SetUp();
     BuildCmdParamTable();
-    m_vSavedNames.swap(g_vValInfo);
+    m_pNames = std::make_unique<cTestVariableNames>();
     SetUpCmdDialogWorld();
     // More dedicated bitmaps than the graphic number's edit starts with (1 .. 119).
     g_DatabaseSet.m_vCharaExc.Reset(kCmdDedicatedBitmaps);
   }
   void TearDown() override {
-    RegisterVariableNames<cValInfoData>(kVarScopeCommon, nullptr);
-    RegisterVariableNames<cValInfoData>(kVarScopeStage, nullptr);
-    m_vSavedNames.swap(g_vValInfo);
+    m_pNames.reset();
     EditorWndTest::TearDown();
   }
 
@@ -381,8 +381,8 @@ protected:
     return row;
   }
 
-  // Opens the dialog of the row of a list as the user does: a click on the row, then a double
-  // click; the dialog takes the first action, the dialogs it opens in turn the others.
+  // Opens the dialog of the row of a list as the user does, by a double click on the row; the
+  // dialog takes the first action, the dialogs it opens in turn the others.
   void OpenRow(HWND window, uint16_t list, int row, std::vector<std::function<void(HWND)>> actions) {
     size_t count = actions.size();
     cDialogScript script(std::move(actions));
@@ -390,8 +390,7 @@ protected:
     EXPECT_EQ(script.Ran(), static_cast<int>(count)) << "the dialogs of row " << row << " opened";
   }
   static void ClickAndOpen(HWND window, uint16_t list, int row) {
-    ClickListBoxRow(GetDlgItem(window, list), row, VK_LBUTTON, &g_ModelessList);
-    DoubleClick(window, list);
+    DoubleClickListBoxRow(GetDlgItem(window, list), row, &g_ModelessList);
   }
 
   // A row of a data sheet's list: the record at row 1, a neighbour of another kind at row 0. The
@@ -471,7 +470,7 @@ protected:
   cShowing m_Showing;
   HWND m_hPage = nullptr;
   std::function<void(const std::function<void(HWND)>&)> m_fnListShowing;
-  cVector<cValInfoData> m_vSavedNames;
+  std::unique_ptr<cTestVariableNames> m_pNames;
 };
 
 // A character whose first flow holds the records.
