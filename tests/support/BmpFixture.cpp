@@ -25,3 +25,9 @@ Bytes RampTable(int count) {
   }
   return table;
 }
+
+void FillProgramPalettes(const cColourEntry& colour) {
+  for (cColourEntry& entry : g_ProgramPalette.m_Pal) entry = colour;
+  g_ProgramPalette.m_TransparentColour = colour;
+  for (cColourEntry& entry : g_aSecondPalette) entry = colour;
+}

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "app/ProgramPalette.h"
 #include "tests/support/TestSupport.h"
 
 struct cBmpFields {
@@ -21,3 +22,6 @@ struct cBmpFields {
 Bytes BmpFile(const cBmpFields& fields);
 // A colour table whose entry i is (blue i, green 255 - i, red i / 2).
 Bytes RampTable(int count);
+// The program palette, its transparent colour and the second palette all in one colour: any
+// colour a preview takes from them is that one, and another shows where it came from elsewhere.
+void FillProgramPalettes(const cColourEntry& colour);

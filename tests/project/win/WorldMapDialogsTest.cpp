@@ -420,9 +420,7 @@ TEST_F(WorldMapDialogsTest, TheSettingsDialogResizesTheMapAndEmptiesTheHistory) 
 // A background colour outside the program palette (another tool's file) previews black and is
 // kept through OK, as the start and the size the edits' ranges do not hold.
 TEST_F(WorldMapDialogsTest, AColourOutsideThePalettePreviewsBlackAndIsKept) {
-  for (cColourEntry& entry : g_ProgramPalette.m_Pal) entry = cColourEntry{30, 200, 10, 0};
-  g_ProgramPalette.m_TransparentColour = cColourEntry{30, 200, 10, 0};
-  for (cColourEntry& entry : g_aSecondPalette) entry = cColourEntry{30, 200, 10, 0};
+  FillProgramPalettes(cColourEntry{30, 200, 10, 0});
   for (int32_t colour : {256, 300, -1, 100000}) {
     SCOPED_TRACE(colour);
     ASSERT_EQ(g_WorldMap.SetSize(12, 15), 1);

@@ -11,6 +11,7 @@
 #include "stage/win/FieldBinding.h"
 #include "stage/win/cDlgBackground.h"
 #include "tests/stage/win/StageSettingsTest.h"
+#include "tests/support/BmpFixture.h"
 #include "tests/support/win/DialogItems.h"
 #include "tests/support/win/GuiObjects.h"
 #include "tests/support/win/LabelFit.h"
@@ -122,9 +123,7 @@ TEST_F(BackgroundDialogTest, ColourOrPictureAndTheColourPreview) {
 // A colour outside the program palette (another tool's file) previews black and is kept through
 // OK and the sheet's apply.
 TEST_F(BackgroundDialogTest, AColourOutsideThePalettePreviewsBlackAndIsKept) {
-  for (cColourEntry& entry : g_ProgramPalette.m_Pal) entry = cColourEntry{10, 20, 200, 0};
-  g_ProgramPalette.m_TransparentColour = cColourEntry{10, 20, 200, 0};
-  for (cColourEntry& entry : g_aSecondPalette) entry = cColourEntry{10, 20, 200, 0};
+  FillProgramPalettes(cColourEntry{10, 20, 200, 0});
   for (int32_t colour : {256, 300, -1, 100000}) {
     SCOPED_TRACE(colour);
     m_Record.m_nColor = colour;
