@@ -378,31 +378,31 @@ protected:
     return stores;
   }
 
-  // A row of the table and how to seed the tables before its first opening.
-  struct cCase {
-    std::function<void()> m_fnSeed;
-    cShownRecordRow m_Row;
-  };
-  void Run(const std::vector<cCase>& cases) {
-    for (const cCase& each : cases) {
-      each.m_fnSeed();
-      ExpectShowingKeepsTheRecord(each.m_Row);
-    }
+  void Run(const std::vector<cShownRecordRow>& rows) {
+    for (const cShownRecordRow& row : rows) ExpectShowingKeepsTheRecord(row);
+  }
+
+  // A row's seed: the table with the stored record and the other one.
+  template <class T>
+  std::function<void()> SeedOf(cVector<T> cDatabaseSet::*table, int tab, const T& stored, const T& other) {
+    return [this, table, tab, stored, other] { Seed(table, tab, stored, other); };
   }
 
   // The row of a table page over the stored record and the other one.
   template <class T, class PageCore>
-  cCase PageRow(const char* window, int tab, cVector<T> cDatabaseSet::*table, PageCore cDatabaseCore::*page,
-                const T& stored, const T& other, const tRetyped& retyped) {
-    auto seed = [this, table, tab, stored, other] { Seed(table, tab, stored, other); };
-    return {seed,
-            {window, OpenOn(tab, seed), ListShowings(), PageStores(retyped),
-             [this, table, page, tab]() -> Bytes {
-               cVector<T>& records = m_pDatabase ? (Core().*page).m_vWork : g_DatabaseSet.*table;
-               int index = LeadOf(tab) + m_nAt;
-               return index < records.Count() ? RecordBytes(records[index]) : Bytes{};
-             },
-             CloseAndSeed(seed)}};
+  cShownRecordRow PageRow(const char* window, int tab, cVector<T> cDatabaseSet::*table, PageCore cDatabaseCore::*page,
+                          const T& stored, const T& other, const tRetyped& retyped) {
+    return {window,
+            SeedOf(table, tab, stored, other),
+            OpenOn(tab),
+            ListShowings(),
+            PageStores(retyped),
+            [this, table, page, tab]() -> Bytes {
+              cVector<T>& records = m_pDatabase ? (Core().*page).m_vWork : g_DatabaseSet.*table;
+              int index = LeadOf(tab) + m_nAt;
+              return index < records.Count() ? RecordBytes(records[index]) : Bytes{};
+            },
+            [this] { Close(); }};
   }
 
   // The sub-dialogs run modally: a showing runs the user's steps on the page, then names how the
@@ -444,22 +444,18 @@ protected:
     return stores;
   }
 
-  // The opening of a row over a page: the tables seeded, the window opened on the page.
-  std::function<void()> OpenOn(int tab, std::function<void()> seed) {
-    return [this, tab, seed] {
-      seed();
+  // The opening of a row over a page: the window opened on the page.
+  std::function<void()> OpenOn(int tab) {
+    return [this, tab] {
       m_nTab = tab;
       Open();
       Page(tab);
     };
   }
-  std::function<void()> CloseAndSeed(std::function<void()> seed) {
-    return [this, seed] {
-      if (m_pDatabase) Finish(PSBTN_CANCEL);
-      m_Shell.m_vBoxes.clear();
-      m_nAt = 0;
-      seed();
-    };
+  void Close() {
+    if (m_pDatabase) Finish(PSBTN_CANCEL);
+    m_Shell.m_vBoxes.clear();
+    m_nAt = 0;
   }
 
   // The row of a dialog over a sub-record of a page's inner list (the sword positions, the effect
@@ -467,10 +463,9 @@ protected:
   // after the inner list's selection moved to it each way, or after another record was shown.
   // buttons: 挿入 (insert, then edit), 編集, 削除 of the inner list.
   template <class T, class Item, class PageCore>
-  cCase ItemDialogRow(const char* window, int tab, cVector<T> cDatabaseSet::*table, PageCore cDatabaseCore::*page,
-                      cVector<Item> T::*items, const T& stored, const T& other, int inner, std::array<int, 3> buttons,
-                      int retyped, const std::string& shown) {
-    auto seed = [this, table, tab, stored, other] { Seed(table, tab, stored, other); };
+  cShownRecordRow ItemDialogRow(const char* window, int tab, cVector<T> cDatabaseSet::*table,
+                                PageCore cDatabaseCore::*page, cVector<Item> T::*items, const T& stored, const T& other,
+                                int inner, std::array<int, 3> buttons, int retyped, const std::string& shown) {
     auto click = [this, inner](int row, int button = VK_LBUTTON) { ClickRow(PageWindow(), inner, row, button); };
     auto key = [this, inner](WORD key, bool ctrl) { KeyOnList(PageWindow(), inner, key, ctrl); };
     auto press = [this](int id) { Press(PageWindow(), id); };
@@ -486,78 +481,78 @@ protected:
           [press, edit] { press(edit); });
     };
     int records = kDbTabs[tab].m_nListId;
-    return {seed,
-            {window,
-             OpenOn(tab, seed),
-             {
-                 showing("its row's 編集", 0, [] {}),
-                 DialogShowing(
-                     "a double click on its row", [this] { m_nAt = 0; },
-                     [this, inner] { DoubleClickRow(PageWindow(), inner, 0); }),
-                 showing("a click after the other row", 0,
-                         [click] {
-                           click(1);
-                           click(0);
-                         }),
-                 showing("Up from the other row", 0,
-                         [click, key] {
-                           click(1);
-                           key(VK_UP, false);
-                         }),
-                 showing("Down from the other row", 2,
-                         [click, key] {
-                           click(1);
-                           key(VK_DOWN, false);
-                         }),
-                 showing("削除 of the other row above it", 1,
-                         [click, press, buttons] {
-                           click(1);
-                           press(buttons[2]);
-                         }),
-                 showing("Ctrl+X of the other row above it", 1,
-                         [click, key] {
-                           click(1);
-                           key('X', true);
-                         }),
-                 showing("Ctrl+V of a copy over the other row", 1,
-                         [click, key] {
-                           click(0);
-                           key('C', true);
-                           click(1);
-                           key('V', true);
-                         }),
-                 showing("挿入 of a new row above it, confirmed", 1,
-                         [press, buttons] {
-                           cModalDriver insert([](HWND dialog) { PostMessageA(dialog, WM_COMMAND, kIdcOk, 0); });
-                           press(buttons[0]);
-                           EXPECT_TRUE(insert.Ran());
-                         }),
-                 showing("a dismissed popup menu", 0,
-                         [click] {
-                           cPopupMenuWatch watch([](HWND) { TypeKey(VK_ESCAPE); });
-                           click(1);
-                           click(0, VK_RBUTTON);
-                         }),
-                 showing("the other record, then its own again", 0,
-                         [this, records] {
-                           ClickRow(PageWindow(), records, 1);
-                           ClickRow(PageWindow(), records, 0);
-                         }),
-             },
-             DialogStores(retyped, shown, true),
-             [this, table, page, tab, items]() -> Bytes {
-               cVector<T>& work = m_pDatabase ? (Core().*page).m_vWork : g_DatabaseSet.*table;
-               cVector<Item>& list = work[LeadOf(tab)].*items;
-               return m_nAt < list.Count() ? RecordBytes(list[m_nAt]) : Bytes{};
-             },
-             CloseAndSeed(seed)}};
+    return {window,
+            SeedOf(table, tab, stored, other),
+            OpenOn(tab),
+            {
+                showing("its row's 編集", 0, [] {}),
+                DialogShowing(
+                    "a double click on its row", [this] { m_nAt = 0; },
+                    [this, inner] { DoubleClickRow(PageWindow(), inner, 0); }),
+                showing("a click after the other row", 0,
+                        [click] {
+                          click(1);
+                          click(0);
+                        }),
+                showing("Up from the other row", 0,
+                        [click, key] {
+                          click(1);
+                          key(VK_UP, false);
+                        }),
+                showing("Down from the other row", 2,
+                        [click, key] {
+                          click(1);
+                          key(VK_DOWN, false);
+                        }),
+                showing("削除 of the other row above it", 1,
+                        [click, press, buttons] {
+                          click(1);
+                          press(buttons[2]);
+                        }),
+                showing("Ctrl+X of the other row above it", 1,
+                        [click, key] {
+                          click(1);
+                          key('X', true);
+                        }),
+                showing("Ctrl+V of a copy over the other row", 1,
+                        [click, key] {
+                          click(0);
+                          key('C', true);
+                          click(1);
+                          key('V', true);
+                        }),
+                showing("挿入 of a new row above it, confirmed", 1,
+                        [press, buttons] {
+                          cModalDriver insert([](HWND dialog) { PostMessageA(dialog, WM_COMMAND, kIdcOk, 0); });
+                          press(buttons[0]);
+                          EXPECT_TRUE(insert.Ran());
+                        }),
+                showing("a dismissed popup menu", 0,
+                        [click] {
+                          cPopupMenuWatch watch([](HWND) { TypeKey(VK_ESCAPE); });
+                          click(1);
+                          click(0, VK_RBUTTON);
+                        }),
+                showing("the other record, then its own again", 0,
+                        [this, records] {
+                          ClickRow(PageWindow(), records, 1);
+                          ClickRow(PageWindow(), records, 0);
+                        }),
+            },
+            DialogStores(retyped, shown, true),
+            [this, table, page, tab, items]() -> Bytes {
+              cVector<T>& work = m_pDatabase ? (Core().*page).m_vWork : g_DatabaseSet.*table;
+              cVector<Item>& list = work[LeadOf(tab)].*items;
+              return m_nAt < list.Count() ? RecordBytes(list[m_nAt]) : Bytes{};
+            },
+            [this] { Close(); }};
   }
 
   // The row of the anime pattern dialog over the frames of the anime that anime names, opened by
   // open: the stored frame in rows 0 and 2, a plain one in row 1. The anime's own fields (its
   // graphic) are compared beside the frame. field shows shown; with retype it is retyped.
-  cCase PatternRow(const char* window, int tab, std::function<void()> seed, std::function<void()> open,
-                   std::function<cAnimeData&()> anime, int field, const std::string& shown, bool retype) {
+  cShownRecordRow PatternRow(const char* window, int tab, std::function<void()> seed, std::function<void()> open,
+                             std::function<cAnimeData&()> anime, int field, const std::string& shown, bool retype) {
     const int kList = 1206;
     auto at = [this](int row) { m_nAt = row; };
     auto click = [this](HWND dialog, int row, int button = VK_LBUTTON) { ClickRow(dialog, kList, row, button); };
@@ -566,77 +561,77 @@ protected:
       return DialogShowing(
           name, [] {}, open, inside);
     };
-    return {seed,
-            {window,
-             OpenOn(tab, seed),
-             {
-                 showing("the first showing", [at](HWND) { at(0); }),
-                 showing("a click after the other frame",
-                         [at, click](HWND dialog) {
-                           click(dialog, 1);
-                           click(dialog, 0);
-                           at(0);
-                         }),
-                 showing("Up from the other frame",
-                         [at, click, key](HWND dialog) {
-                           click(dialog, 1);
-                           key(dialog, VK_UP, false);
-                           at(0);
-                         }),
-                 showing("Down from the other frame",
-                         [at, click, key](HWND dialog) {
-                           click(dialog, 1);
-                           key(dialog, VK_DOWN, false);
-                           at(2);
-                         }),
-                 showing("Ctrl+X of the other frame above it",
-                         [at, click, key](HWND dialog) {
-                           click(dialog, 1);
-                           key(dialog, 'X', true);
-                           at(1);
-                         }),
-                 showing("Delete of the other frame above it",
-                         [at, click, key](HWND dialog) {
-                           click(dialog, 1);
-                           key(dialog, VK_DELETE, false);
-                           at(1);
-                         }),
-                 showing("削除 of the other frame above it",
-                         [this, at, click](HWND dialog) {
-                           click(dialog, 1);
-                           Press(dialog, 1067);
-                           at(1);
-                         }),
-                 showing("Ctrl+V of a copy over the other frame",
-                         [at, click, key](HWND dialog) {
-                           click(dialog, 0);
-                           key(dialog, 'C', true);
-                           click(dialog, 1);
-                           key(dialog, 'V', true);
-                           at(1);
-                         }),
-                 showing("the popup menu's 削除 of the other frame above it",
-                         [at, click](HWND dialog) {
-                           cPopupMenuWatch watch(ChooseMenuItem(40043));
-                           click(dialog, 1, VK_RBUTTON);
-                           at(1);
-                         }),
-                 showing("a dismissed popup menu",
-                         [at, click](HWND dialog) {
-                           cPopupMenuWatch watch([](HWND) { TypeKey(VK_ESCAPE); });
-                           click(dialog, 1);
-                           click(dialog, 0, VK_RBUTTON);
-                           at(0);
-                         }),
-             },
-             DialogStores(field, shown, retype),
-             [this, anime]() -> Bytes {
-               cAnimeData own = anime();
-               Bytes bytes = m_nAt < own.m_vFrame.Count() ? RecordBytes(own.m_vFrame[m_nAt]) : Bytes{};
-               own.m_vFrame.clear();
-               return Cat({bytes, RecordBytes(own)});
-             },
-             CloseAndSeed(seed)}};
+    return {window,
+            seed,
+            OpenOn(tab),
+            {
+                showing("the first showing", [at](HWND) { at(0); }),
+                showing("a click after the other frame",
+                        [at, click](HWND dialog) {
+                          click(dialog, 1);
+                          click(dialog, 0);
+                          at(0);
+                        }),
+                showing("Up from the other frame",
+                        [at, click, key](HWND dialog) {
+                          click(dialog, 1);
+                          key(dialog, VK_UP, false);
+                          at(0);
+                        }),
+                showing("Down from the other frame",
+                        [at, click, key](HWND dialog) {
+                          click(dialog, 1);
+                          key(dialog, VK_DOWN, false);
+                          at(2);
+                        }),
+                showing("Ctrl+X of the other frame above it",
+                        [at, click, key](HWND dialog) {
+                          click(dialog, 1);
+                          key(dialog, 'X', true);
+                          at(1);
+                        }),
+                showing("Delete of the other frame above it",
+                        [at, click, key](HWND dialog) {
+                          click(dialog, 1);
+                          key(dialog, VK_DELETE, false);
+                          at(1);
+                        }),
+                showing("削除 of the other frame above it",
+                        [this, at, click](HWND dialog) {
+                          click(dialog, 1);
+                          Press(dialog, 1067);
+                          at(1);
+                        }),
+                showing("Ctrl+V of a copy over the other frame",
+                        [at, click, key](HWND dialog) {
+                          click(dialog, 0);
+                          key(dialog, 'C', true);
+                          click(dialog, 1);
+                          key(dialog, 'V', true);
+                          at(1);
+                        }),
+                showing("the popup menu's 削除 of the other frame above it",
+                        [at, click](HWND dialog) {
+                          cPopupMenuWatch watch(ChooseMenuItem(40043));
+                          click(dialog, 1, VK_RBUTTON);
+                          at(1);
+                        }),
+                showing("a dismissed popup menu",
+                        [at, click](HWND dialog) {
+                          cPopupMenuWatch watch([](HWND) { TypeKey(VK_ESCAPE); });
+                          click(dialog, 1);
+                          click(dialog, 0, VK_RBUTTON);
+                          at(0);
+                        }),
+            },
+            DialogStores(field, shown, retype),
+            [this, anime]() -> Bytes {
+              cAnimeData own = anime();
+              Bytes bytes = m_nAt < own.m_vFrame.Count() ? RecordBytes(own.m_vFrame[m_nAt]) : Bytes{};
+              own.m_vFrame.clear();
+              return Cat({bytes, RecordBytes(own)});
+            },
+            [this] { Close(); }};
   }
 
   std::function<void()> m_fnOpenDialog;

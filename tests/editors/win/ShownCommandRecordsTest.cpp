@@ -39,6 +39,7 @@
 #include "tests/support/CmdDialogRows.h"
 #include "tests/support/RuleBreakingConds.h"
 #include "tests/support/win/DialogItems.h"
+#include "tests/support/win/ShownRecordInput.h"
 #include "tests/support/win/ShownRecordTable.h"
 #include "tests/support/win/UserInput.h"
 #include "tests/support/TestVariableNames.h"
@@ -314,16 +315,29 @@ HWND FirstEdit(HWND dialog) {
 
 int LastRow(const cString* table) { return NameListCount(table) - 1; }
 
-// Every key held or released, the longest press times, and the last way of judging them.
+// Every key held or released, the last way of judging them, and press times beyond their edits'
+// ranges that break their rule: the shortest above its range, the longest below its own and below
+// the shortest.
 cKeyCondData ExtremeKeyCond() {
   cKeyCondData key;
   for (int i = 0; i < cKeyCondData::kKeyCount; ++i) key.m_vKeyState[i] = static_cast<int8_t>(1 + i % 2);
   key.m_bFrontBack = 1;
-  key.m_nPressMin = kPressTimeMax;
-  key.m_nPressMax = kPressTimeMax;
+  key.m_nPressMin = kPressTimeMax + 1;
+  key.m_nPressMax = 0;
   key.m_cJudge = static_cast<int8_t>(LastRow(KeyJudgeNames));
   return key;
 }
+
+// A change of the user's in a dialog that puts back what it changed.
+struct cDialogEdit {
+  std::string m_strName;
+  std::function<void(HWND)> m_fnRun;
+};
+// The first edit the user can type into retyped, where the dialog has one.
+const cDialogEdit kRetypeFirstEdit = {"a field retyped", [](HWND dialog) {
+                                        if (HWND edit = FirstEdit(dialog))
+                                          Retype(dialog, static_cast<uint16_t>(GetDlgCtrlID(edit)));
+                                      }};
 }  // namespace shown_cmd
 
 using namespace shown_cmd;
@@ -359,13 +373,13 @@ protected:
     return RunCommandDialog(dialog, m_Stored.m_cSet, m_Stored.m_cKind, &Editor(), &context, &g_ModelessList, nullptr);
   }
 
-  // The dialog is modal: the showing is noted, and the store runs the dialog with both; opening
-  // and closing put the stored command in place.
+  // The dialog is modal: the showing is noted, and the store runs the dialog with both over the
+  // stored command the seed puts in place.
   cShownRecordRow CommandRow(const cCmdDialogDesc& desc, const cCommandData& stored, const std::string& name = "") {
-    m_Stored = stored;
     cShownRecordRow row;
     row.m_strWindow = desc.m_pClass + (name.empty() ? "" : ", " + name);
-    row.m_fnOpen = [this, stored] { m_Stored = stored; };
+    row.m_fnSeed = [this, stored] { m_Stored = stored; };
+    row.m_fnOpen = [] {};
     for (const cShowing& showing : Showings(desc))
       row.m_vShowings.push_back({showing.m_strName, [this, showing] { m_Showing = showing; }});
     auto store = [this, &desc](bool retype) {
@@ -377,7 +391,7 @@ protected:
     };
     row.m_vStores = {{"a field retyped, then OK", [store] { store(true); }}, {"OK", [store] { store(false); }}};
     row.m_fnStored = [this] { return RecordBytes(m_Stored); };
-    row.m_fnClose = [this, stored] { m_Stored = stored; };
+    row.m_fnClose = [] {};
     return row;
   }
 
@@ -394,17 +408,19 @@ protected:
   }
 
   // A row of a data sheet's list: the record at row 1, a neighbour of another kind at row 0. The
-  // sheet's OK stores the page into the stage.
+  // sheet's OK stores the page into the stage. edit: the user's change in the record's dialog
+  // before its OK.
   struct cSheetList {
-    std::function<void()> m_fnPlace;       // puts the object with its records in its cell
+    std::function<void()> m_fnPlace;       // puts the object with its records in its cell (the seed)
     std::function<HWND()> m_fnOpen;        // opens its sheet on the page of the list
     std::function<cPropSheet*()> m_fnSheet;
     std::function<Bytes()> m_fnRecord;     // the stored record's bytes in the stage
   };
-  cShownRecordRow SheetListRow(const std::string& window, const cSheetList& sheet, uint16_t list) {
-    sheet.m_fnPlace();
+  cShownRecordRow SheetListRow(const std::string& window, const cSheetList& sheet, uint16_t list,
+                               const cDialogEdit& edit) {
     cShownRecordRow row;
     row.m_strWindow = window;
+    row.m_fnSeed = sheet.m_fnPlace;
     row.m_fnOpen = [this, sheet] { m_hPage = sheet.m_fnOpen(); };
     auto open = [this, list](const std::function<void(HWND)>& store) { OpenRow(m_hPage, list, 1, {store}); };
     row.m_vShowings = {
@@ -425,31 +441,31 @@ protected:
            };
          }},
     };
-    auto store = [this, sheet](bool retype) {
-      m_fnListShowing([retype](HWND dialog) {
-        if (HWND edit = retype ? FirstEdit(dialog) : nullptr) Retype(dialog, static_cast<uint16_t>(GetDlgCtrlID(edit)));
+    auto store = [this, sheet](std::function<void(HWND)> change) {
+      m_fnListShowing([change](HWND dialog) {
+        if (change) change(dialog);
         SendDlgItemMessageA(dialog, kIdcOk, BM_CLICK, 0, 0);
       });
       PressOn(sheet.m_fnSheet(), PSBTN_OK);
     };
-    row.m_vStores = {{"a field retyped, then OK", [store] { store(true); }}, {"OK", [store] { store(false); }}};
+    row.m_vStores = {{edit.m_strName + ", then OK", [store, edit] { store(edit.m_fnRun); }},
+                     {"OK", [store] { store(nullptr); }}};
     row.m_fnStored = sheet.m_fnRecord;
     row.m_fnClose = [this, sheet] {
       if (sheet.m_fnSheet()) PressOn(sheet.m_fnSheet(), PSBTN_CANCEL);
-      sheet.m_fnPlace();
     };
     return row;
   }
 
   // The flow page of a placed character whose first flow holds the records.
   cShownRecordRow FlowRow(const std::string& window, const cEdChara& chara, uint16_t list,
-                          std::function<Bytes(cFlowData&)> record) {
+                          std::function<Bytes(cFlowData&)> record, const cDialogEdit& edit = kRetypeFirstEdit) {
     cSheetList sheet;
     sheet.m_fnPlace = [this, chara] { Place(1, 1, chara); };
     sheet.m_fnOpen = [this] { return OpenPlaced(1, 1) ? Page(3) : nullptr; };
     sheet.m_fnSheet = [this] { return static_cast<cPropSheet*>(Sheet()); };
     sheet.m_fnRecord = [record] { return record(g_StageDoc.m_vCharaLayer.At(g_StageDoc.CellIndex(1, 1)).m_vFlow[0]); };
-    return SheetListRow(window, sheet, list);
+    return SheetListRow(window, sheet, list, edit);
   }
 
   // The effect page of a placed item whose effects are the commands.
@@ -463,7 +479,7 @@ protected:
     };
     sheet.m_fnSheet = [this] { return static_cast<cPropSheet*>(ItemSheet()); };
     sheet.m_fnRecord = [] { return RecordBytes(g_StageDoc.m_vItemLayer.At(g_StageDoc.CellIndex(1, 1)).m_vEffect[1]); };
-    return SheetListRow(window, sheet, kIdcFlowCommandList);
+    return SheetListRow(window, sheet, kIdcFlowCommandList, kRetypeFirstEdit);
   }
 
   cCommandData m_Stored;
@@ -547,17 +563,23 @@ TEST_F(ShownCommandRecordsTest, TheItemEffectChooserStoresTheEffectItShowsAsItWa
   g_StageEditState.SetLayer(1);
 }
 
-// Each row puts its character in place as it is made, so each runs before the next is made.
 TEST_F(ShownCommandRecordsTest, TheFlowPagesDialogsStoreTheRecordTheyShowAsItWasStored) {
   for (int kind = kCondCommonVar; kind <= kCondDistance; ++kind)
     ExpectShowingKeepsTheRecord(FlowRow("condition dialog " + std::to_string(kind),
                                         CharaWith({RuleBreakingCond(kind % kCondDistance + 1), RuleBreakingCond(kind)}, {}, {}),
                                         kIdcFlowCondList,
                                         [](cFlowData& flow) { return RecordBytes(flow.m_vCond[1]); }));
+  // Retyping either press time is the user's change of what the longest follows: the edit is
+  // another control's.
   cKeyCondData neighbour;
   neighbour.m_bOpenEnd = 1;
+  const cDialogEdit frontBack = {"two clicks on the front and back box", [](HWND dialog) {
+                                   for (int click = 0; click < 2; ++click)
+                                     ClickItem(dialog, kIdcKeyFrontBack, &g_ModelessList);
+                                 }};
   ExpectShowingKeepsTheRecord(FlowRow("key condition dialog", CharaWith({}, {neighbour, ExtremeKeyCond()}, {}),
-                                      kIdcFlowKeyList, [](cFlowData& flow) { return RecordBytes(flow.m_vKeyCond[1]); }));
+                                      kIdcFlowKeyList, [](cFlowData& flow) { return RecordBytes(flow.m_vKeyCond[1]); },
+                                      frontBack));
   // The flow operation's own condition, opened from its list and confirmed, before the store.
   const cCmdDialogDesc& flowOp = *FindCmdDialogDesc(0, kCmdFlowOp);
   cCommandData stored = ExtremeCommand(flowOp);
@@ -567,7 +589,7 @@ TEST_F(ShownCommandRecordsTest, TheFlowPagesDialogsStoreTheRecordTheyShowAsItWas
   conditions.m_vShowings = {{"its condition opened and confirmed", [this, &flowOp] {
                                m_fnListShowing = [this, &flowOp](const std::function<void(HWND)>& store) {
                                  auto confirm = [](HWND cond) {
-                                   if (HWND edit = FirstEdit(cond)) Retype(cond, static_cast<uint16_t>(GetDlgCtrlID(edit)));
+                                   kRetypeFirstEdit.m_fnRun(cond);
                                    SendDlgItemMessageA(cond, kIdcOk, BM_CLICK, 0, 0);
                                  };
                                  OpenRow(m_hPage, kIdcFlowCommandList, 1,

@@ -175,9 +175,9 @@ protected:
   // A row over the condition of a kind at row 1 of the layer's appearance conditions.
   cShownRecordRow CondRow(const std::string& window, int layer, int kind) {
     std::vector<cCondData> conds = {RuleBreakingCond(kind % kCondDistance + 1), RuleBreakingCond(kind)};
-    PlaceWith(layer, conds);
     cShownRecordRow row;
     row.m_strWindow = window + ": condition dialog " + std::to_string(kind);
+    row.m_fnSeed = [this, layer, conds] { PlaceWith(layer, conds); };
     row.m_fnOpen = [this, layer] { OpenSheet(layer); };
     for (auto& [name, run] : RowOpenings())
       row.m_vShowings.push_back({name, [this, run = run] { m_fnRunRow = run; }});
@@ -191,10 +191,7 @@ protected:
     row.m_vStores = {{"a control changed and put back, then OK and the sheet's OK", [store] { store(true); }},
                      {"OK and the sheet's OK", [store] { store(false); }}};
     row.m_fnStored = [layer] { return PlacedBytes(layer); };
-    row.m_fnClose = [this, layer, conds] {
-      CloseSheet(layer);
-      PlaceWith(layer, conds);
-    };
+    row.m_fnClose = [this, layer] { CloseSheet(layer); };
     return row;
   }
 
@@ -205,14 +202,13 @@ protected:
   // The rename dialog opened by the site's button in its condition's dialog, on the character's
   // basic page; the record: the character, and the variable's names in both scopes.
   cShownRecordRow RenameRow(const cRenameSite& site) {
-    auto seed = [site] {
-      g_vValInfo[kRenamedVariable].m_strName = site.m_nScope == kVarScopeCommon ? site.m_pName : "common";
-      g_StageDoc.m_vStageVarName[kRenamedVariable].m_strName = site.m_nScope == kVarScopeStage ? site.m_pName : "stage";
-    };
-    seed();
-    PlaceWith(kLayerChara, {RuleBreakingCond(kCondDistance), site.m_Cond});
     cShownRecordRow row;
     row.m_strWindow = std::string("変数名の入力 of ") + site.m_pWindow;
+    row.m_fnSeed = [this, site] {
+      g_vValInfo[kRenamedVariable].m_strName = site.m_nScope == kVarScopeCommon ? site.m_pName : "common";
+      g_StageDoc.m_vStageVarName[kRenamedVariable].m_strName = site.m_nScope == kVarScopeStage ? site.m_pName : "stage";
+      PlaceWith(kLayerChara, {RuleBreakingCond(kCondDistance), site.m_Cond});
+    };
     row.m_fnOpen = [this] { OpenSheet(kLayerChara); };
     const std::pair<const char*, std::function<void(HWND)>> closings[] = {
         {"OK without an edit", [](HWND input) { ClickItem(input, kIdcOk, &g_ModelessList); }},
@@ -245,11 +241,7 @@ protected:
       }
       return bytes;
     };
-    row.m_fnClose = [this, site, seed] {
-      CloseSheet(kLayerChara);
-      seed();
-      PlaceWith(kLayerChara, {RuleBreakingCond(kCondDistance), site.m_Cond});
-    };
+    row.m_fnClose = [this] { CloseSheet(kLayerChara); };
     return row;
   }
 

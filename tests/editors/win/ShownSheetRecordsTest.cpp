@@ -365,7 +365,7 @@ protected:
   }
   // The stage palette's entries as stored, the seeded one between two of another kind, and the
   // seeded records placed in the stage. The list commands of a showing are committed with them,
-  // so every opening starts from these again.
+  // so every showing and store starts from these again.
   void SeedRecords() {
     Place(kPlacedX[0], kPlacedY, PlacedSeed(SeededBlock(), kBlockFlags));
     Place(kPlacedX[1], kPlacedY, PlacedSeed(SeededChara(), kCharaFlags));
@@ -508,15 +508,13 @@ protected:
                           std::vector<cShownRecordStep> extraShowings, std::function<void()> edit) {
     cShownRecordRow row;
     row.m_strWindow = window;
+    row.m_fnSeed = [this] { SeedRecords(); };
     row.m_fnOpen = [this, kind, page] { OpenEntry(kind, page); };
     row.m_vShowings = SheetShowings(otherPage);
     row.m_vShowings.insert(row.m_vShowings.end(), extraShowings.begin(), extraShowings.end());
     row.m_vStores = Stores(otherPage, std::move(edit));
     row.m_fnStored = [&palette] { return RecordBytes(palette[kSeededEntry]); };
-    row.m_fnClose = [this] {
-      CloseSheet();
-      SeedRecords();
-    };
+    row.m_fnClose = [this] { CloseSheet(); };
     return row;
   }
 
@@ -613,12 +611,11 @@ cShownRecordRow ShownSheetRecordsTest::FlowRow() {
 cShownRecordRow ShownSheetRecordsTest::StandaloneFlowRow() {
   cShownRecordRow row;
   row.m_strWindow = "フローデータ";
-  auto seed = [this] {
+  row.m_fnSeed = [this] {
     m_FlowChange = SheetCommand(1, kItemCmdFlowChange);
     m_FlowChange.m_vParam[0] = kItemFlowChange;
     m_FlowChange.m_vFlow = SeededChara().m_vFlow;
   };
-  seed();
   row.m_fnOpen = [this] { m_FlowScript.Reset(); };
   auto shownRow = [] { return cFlowEditPage::Standalone()->FlowList().GetCurSel(); };
   auto clickRow = [shownRow](HWND dialog, int row) {
@@ -653,7 +650,7 @@ cShownRecordRow ShownSheetRecordsTest::StandaloneFlowRow() {
       m_FlowScript.Store("OK", [](HWND dialog) { PostClick(dialog, kIdcOk); }, run),
   };
   row.m_fnStored = [this] { return FlowBytes(m_FlowChange.m_vFlow); };
-  row.m_fnClose = seed;
+  row.m_fnClose = [] {};
   return row;
 }
 }  // namespace

@@ -58,13 +58,19 @@ protected:
     picture.m_nBitCount = 24;
     picture.m_Pixels = Bytes(32 * 3 * 32, 0x40);
     WriteFileBytes("bmp\\WorldBack.bmp", BmpFile(picture));
-    // A click on a placed event edits it; editing before placing holds a flag another tool may
-    // write, the automatic numbers are off.
+    m_SeededMap = g_WorldMap;
+    Seed();
+    g_WorldMapEditState.Reset(g_WorldMap);
+    OpenEventPalette();
+  }
+
+  // The seeded map, and the palette's options: a click on a placed event edits it; editing before
+  // placing holds a flag another tool may write, the automatic numbers are off.
+  void Seed() {
+    g_WorldMap = m_SeededMap;
     EditConfig.m_bEditIfPlaced = 1;
     EditConfig.m_bEditBeforePlacing = 2;
     EditConfig.m_bAutoWorldNo = 0;
-    g_WorldMapEditState.Reset(g_WorldMap);
-    OpenEventPalette();
   }
 
   void OpenEventPalette() {
@@ -185,16 +191,16 @@ protected:
   cShownRecordRow EventRow() {
     auto run = [this] { SendMessageA(EventPalette()->m_hWnd, WM_COMMAND, MAKEWPARAM(1226, BN_CLICKED), 0); };
     cModalScript& s = m_Script;
-    return {"cDlgWorldEvent on the template", [&s] { s.Reset(); }, EventShowings(), EventStores(run),
-            [] { return RecordBytes(g_WorldMap.m_vTemplate[0]); }, [] {}};
+    return {"cDlgWorldEvent on the template", [this] { Seed(); }, [&s] { s.Reset(); }, EventShowings(),
+            EventStores(run), [] { return RecordBytes(g_WorldMap.m_vTemplate[0]); }, [] {}};
   }
 
   // The placed event, by a click on its cell while placed events are edited.
   cShownRecordRow PlacedEventRow() {
     auto run = [this] { ClickCell(kPlacedX, kPlacedY); };
     cModalScript& s = m_Script;
-    return {"cDlgWorldEvent on the placed event", [&s] { s.Reset(); }, EventShowings(), EventStores(run),
-            [] { return RecordBytes(g_WorldMap.m_vEvent.At(0)); }, [] {}};
+    return {"cDlgWorldEvent on the placed event", [this] { Seed(); }, [&s] { s.Reset(); }, EventShowings(),
+            EventStores(run), [] { return RecordBytes(g_WorldMap.m_vEvent.At(0)); }, [] {}};
   }
 
   // The three option boxes of the event palette, which store each click at once.
@@ -206,6 +212,7 @@ protected:
                   U32(static_cast<uint32_t>(EditConfig.m_bAutoWorldNo))});
     };
     return {"cEventPaletteWnd's options",
+            [this] { Seed(); },
             [this] { OpenEventPalette(); },
             {{"the palette opened", [] {}},
              {"a click on the template's row",
@@ -231,6 +238,7 @@ protected:
     auto run = [this] { Command(40056); };
     cModalScript& s = m_Script;
     return {"cDlgWorldMapSettings",
+            [this] { Seed(); },
             [&s] { s.Reset(); },
             {s.Step("the first showing", [](HWND) {})},
             {s.Store("typing in the picture's path, then OK",
@@ -244,6 +252,7 @@ protected:
             [] {}};
   }
 
+  cWorldMapDoc m_SeededMap;
   cModalScript m_Script;
   cBoxAnswerer m_Boxes;
 };
@@ -273,6 +282,7 @@ protected:
 
   // Every field beyond the upper end of its range, or beyond the lower one.
   static void SeedRecord(bool upper) {
+    S = cSystemSettings();
     for (int page = 0; page < kSysPageCount; ++page) {
       cSysRows rows;
       BuildSysPageRows(page, S, rows);
@@ -304,9 +314,10 @@ protected:
     return count - 1;
   }
 
-  cShownRecordRow PageRow(int page) {
+  cShownRecordRow PageRow(int page, bool upper) {
     int next = (page + 1) % kSysPageCount;
     return {"system settings page " + std::to_string(page + 1),
+            [upper] { SeedRecord(upper); },
             [this] { ASSERT_EQ(Open(), 1); },
             {{"the tab shown", [this, page] { ShowPage(page); }},
              {"the tab shown again after the next one",
@@ -335,15 +346,17 @@ protected:
 TEST_F(ShownSystemRecordsTest, ShowingTheSystemSettingsPagesKeepsTheRecord) {
   for (bool upper : {true, false}) {
     SCOPED_TRACE(upper ? "beyond the upper ends" : "beyond the lower ends");
-    SeedRecord(upper);
-    for (int page = 0; page < kSysPageCount; ++page) ExpectShowingKeepsTheRecord(PageRow(page));
+    for (int page = 0; page < kSysPageCount; ++page) ExpectShowingKeepsTheRecord(PageRow(page, upper));
   }
 }
 
 // The pages of the project options sheet over sources beyond their combos' rows.
 class ShownProjectOptionsTest : public ProjectOptionsTest {
 protected:
-  ShownProjectOptionsTest() {
+  // The options with those sources, the game program at its path's limit and the old stages' mode
+  // beyond its rows.
+  static void Seed() {
+    P = cProjectSettings();
     for (int situation = 0; situation < cProjectSettings::kSituations; ++situation)
       for (int kind = 0; kind < cProjectSettings::kKinds; ++kind) {
         // A source no row stands for: beyond the two rows, or a value the stage table lacks.
@@ -359,6 +372,7 @@ protected:
   cShownRecordRow PageRow(int page) {
     int other = 1 - page;
     return {page == cProjectOptionSheet::kPageGeneral ? "cPrjPageGeneral" : "cPrjPageInheritDefaults",
+            Seed,
             [this] { ASSERT_EQ(Open(), 1); },
             {{"the tab shown", [this, page] { ShowPage(page); }},
              {"the tab shown again after the other",
@@ -394,18 +408,7 @@ TEST_F(ShownProjectOptionsTest, ShowingTheProjectOptionsPagesKeepsTheRecord) {
 class ShownToolRecordsTest : public cWindowTest {
 protected:
   ShownToolRecordsTest() {
-    g_StageDoc.SetSize(64, 48, 0, 0);
-    g_StageDoc.m_nUndoDepth = kMaxUndoDepth + 3;
-    g_StageDoc.m_nWheelAxis = 2;  // beyond the two directions
     m_SavedConfig = EditConfig;
-    EditConfig = cEditConfig();
-    EditConfig.m_bBmpTransparent = 0;  // the index edit disabled over its stored index
-    EditConfig.m_nBmpTransparentIndex = 300;
-    EditConfig.m_bBmpReplaceLine = 1;
-    EditConfig.m_nBmpLineFrom = 256;
-    EditConfig.m_nBmpLineTo = -1;
-    EditConfig.m_bBmpOverwrite = 0;  // the output folder can be typed in
-    EditConfig.m_strBmpOutDir = FullText("", kConvOutputFolderLength, 0);
     m_Owner.Create(0, 1);
   }
   ~ShownToolRecordsTest() override {
@@ -414,10 +417,27 @@ protected:
     g_StageDoc.m_nWheelAxis = 0;
   }
 
+  // The stage and the configuration with those numbers.
+  static void Seed() {
+    g_StageDoc.SetDefaults();
+    g_StageDoc.SetSize(64, 48, 0, 0);
+    g_StageDoc.m_nUndoDepth = kMaxUndoDepth + 3;
+    g_StageDoc.m_nWheelAxis = 2;  // beyond the two directions
+    EditConfig = cEditConfig();
+    EditConfig.m_bBmpTransparent = 0;  // the index edit disabled over its stored index
+    EditConfig.m_nBmpTransparentIndex = 300;
+    EditConfig.m_bBmpReplaceLine = 1;
+    EditConfig.m_nBmpLineFrom = 256;
+    EditConfig.m_nBmpLineTo = -1;
+    EditConfig.m_bBmpOverwrite = 0;  // the output folder can be typed in
+    EditConfig.m_strBmpOutDir = FullText("", kConvOutputFolderLength, 0);
+  }
+
   cShownRecordRow StageOptionsRow() {
     auto run = [this] { RunToolDialog(m_pStageOptions, &m_Owner, &m_List); };
     cModalScript& s = m_Script;
     return {"cDlgStageOptions",
+            Seed,
             [&s] { s.Reset(); },
             {s.Step("the first showing", [](HWND) {})},
             {s.Store("OK", [](HWND d) { ClickItem(d, kIdcOk); }, run)},
@@ -431,6 +451,7 @@ protected:
     cModalScript& s = m_Script;
     auto close = [](HWND d) { SendMessageA(d, WM_CLOSE, 0, 0); };
     return {"cDlgBmpConvert",
+            Seed,
             [&s] { s.Reset(); },
             {s.Step("the first showing", [](HWND) {})},
             {s.Store("typing in the output folder, then closing",

@@ -44,6 +44,8 @@ protected:
   // a stage smaller than the sheet's size change makes.
   static void SeedStage(bool upper) {
     cStageDoc& stage = g_StageDoc;
+    stage.SetDefaults();
+    EditConfig.SetDefaults();
     if (upper) stage.SetSize(kNewSizeMax, kNewSizeMax, 0, 0);
     else stage.SetSize(kStageMinWidth / 2, kStageMinHeight / 2, 0, 0);
     SeedNumbers(kStageBasicNumFields, stage, upper);
@@ -145,7 +147,7 @@ protected:
             {"OK", [this] { Finish(PSBTN_OK); }}};
   }
 
-  cShownRecordRow PageRow(int page, const char* name) {
+  cShownRecordRow PageRow(int page, const char* name, bool upper) {
     int next = (page + 1) % 3;
     std::vector<cShownRecordStep> showings = {
         {"the tab shown", [this, page] { ShowPage(page); }},
@@ -174,7 +176,8 @@ protected:
       showings.push_back({"a dismissed popup menu on the picture background's row",
                           [this] { DismissPopupOnRow(ShowPage(0), kIdcBasicBackgrounds, 1, &m_List); }});
     }
-    return {name, [this] { OpenSheet(); }, showings, SheetStores(page), Stored, [this] { CloseSheet(); }};
+    return {name, [upper] { SeedStage(upper); }, [this] { OpenSheet(); }, showings, SheetStores(page), Stored,
+            [this] { CloseSheet(); }};
   }
 
   // The background dialog on a row of the basic page's list, run by a click on the row and its
@@ -207,6 +210,7 @@ protected:
     auto sheetOk = [this] { Finish(PSBTN_OK); };
     auto apply = [this] { PressApply(); };
     return {"cDlgBackground",
+            [] { SeedStage(true); },
             [this, &s] {
               s.Reset();
               OpenSheet();
@@ -232,17 +236,13 @@ protected:
 TEST_F(ShownStageRecordsTest, ShowingTheStageSettingsKeepsTheStage) {
   for (bool upper : {true, false}) {
     SCOPED_TRACE(upper ? "beyond the upper ends" : "beyond the lower ends");
-    SeedStage(upper);
-    for (const cShownRecordRow& row :
-         {PageRow(0, "cStagePageBasic"), PageRow(1, "cStagePageAdvanced"), PageRow(2, "cStagePageAdvanced2")})
+    for (const cShownRecordRow& row : {PageRow(0, "cStagePageBasic", upper), PageRow(1, "cStagePageAdvanced", upper),
+                                       PageRow(2, "cStagePageAdvanced2", upper)})
       ExpectShowingKeepsTheRecord(row);
   }
 }
 
-TEST_F(ShownStageRecordsTest, ShowingABackgroundKeepsTheStage) {
-  SeedStage(true);
-  ExpectShowingKeepsTheRecord(BackgroundRow());
-}
+TEST_F(ShownStageRecordsTest, ShowingABackgroundKeepsTheStage) { ExpectShowingKeepsTheRecord(BackgroundRow()); }
 
 // The new-stage dialog over the choices the editor configuration remembers: a template's older
 // version and a stage palette file, the last of the palette sources.
@@ -259,12 +259,16 @@ protected:
     EditConfig.m_strNewStageTemplate = "data\\stg4\\T.stg4_123";
     EditConfig.m_nNewStagePaletteSource = kNewPaletteOfFile;
     EditConfig.m_strNewStagePaletteFile = "data\\plt4\\P.plt4";
+    m_SeededConfig = EditConfig;
   }
 
   cShownRecordRow NewStageRow() {
     cModalScript& s = m_Script;
     auto run = [this] { Command(40079); };
     return {"cDlgNewStage",
+            // The whole configuration: the editor rebuilt over a new stage remembers its windows'
+            // places there too.
+            [this] { EditConfig = m_SeededConfig; },
             [&s] { s.Reset(); },
             {s.Step("the first showing", [](HWND) {})},
             {s.Store("typing in the template's path, then OK",
@@ -285,6 +289,7 @@ protected:
             [this] { Pump(); }};
   }
 
+  cEditConfig m_SeededConfig;
   cModalScript m_Script;
   cBoxAnswerer m_Boxes;  // yes, the open stage may go
 };
@@ -310,6 +315,14 @@ protected:
     });
     PaletteCommand(Stage(0), 40089);
     ASSERT_EQ(g_StageDoc.m_vStageBlock.Count(), 1);
+    m_SeededStage = g_StageDoc.m_vStageBlock;
+    m_SeededCommon = g_CommonPalette.m_vBlock;
+  }
+
+  // The lists as that delete left them.
+  void SeedLists() {
+    g_StageDoc.m_vStageBlock = m_SeededStage;
+    g_CommonPalette.m_vBlock = m_SeededCommon;
   }
 
   static Bytes Lists() {
@@ -323,6 +336,7 @@ protected:
     cModalScript& s = m_Script;
     auto run = [this] { PaletteCommand(Stage(0), 40089); };
     return {"cDlgDataMove",
+            [this] { SeedLists(); },
             [&s] { s.Reset(); },
             {s.Step("the first showing", [](HWND) {})},
             {s.Store("the operation chosen with keys Down and Up, then OK",
@@ -337,6 +351,7 @@ protected:
             [] {}};
   }
 
+  cVector<cEdBlock> m_SeededStage, m_SeededCommon;
   cModalScript m_Script;
 };
 

@@ -4,7 +4,8 @@
 // states give, each way the record comes to be shown there, each store the user then triggers
 // (an edit of another control, OK), and the record's bytes as the document holds them. Every
 // showing is followed by every store, on a window opened afresh; the record must come out byte for
-// byte as it went in.
+// byte as it went in. Each showing and store starts from the record as seeded, so that a store that
+// changed it cannot hide what the later ones do.
 
 #include <functional>
 #include <string>
@@ -21,6 +22,9 @@ struct cShownRecordStep {
 
 struct cShownRecordRow {
   std::string m_strWindow;
+  // Puts the record in place as seeded (and what the window's ranges follow); runs before each
+  // showing and store.
+  std::function<void()> m_fnSeed;
   // Opens the window over the stored record; each showing and store starts from a new opening.
   std::function<void()> m_fnOpen;
   // Ways the record comes to be shown: the first showing, a click, keys, the list commands that
@@ -38,5 +42,6 @@ struct cShownRecordRow {
 // The bytes a record saves.
 Bytes RecordBytes(cDataRecord& record);
 
-// Runs every showing of the row with every store and expects the stored record unchanged.
+// Runs every showing of the row with every store, each from the seeded record, and expects the
+// stored record unchanged; the seed must put back the same bytes every time.
 void ExpectShowingKeepsTheRecord(const cShownRecordRow& row);
