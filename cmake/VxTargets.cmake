@@ -22,6 +22,19 @@ if(VX_WINDOWS)
   add_link_options(-static -static-libgcc -static-libstdc++)
 endif()
 
+# The MinGW builds spend most of a source's time parsing the system's and the library's headers:
+# those nearly every source includes are parsed once a target. (The sanitizer build's time goes to
+# its instrumented code instead; it gains nothing.) Windows' own headers only for Win32 code: they
+# would define macros in portable sources.
+set(VX_COMMON_HEADERS <cstdint> <cstring> <string> <vector> <algorithm> <functional> <memory>
+    <boost/shared_ptr.hpp>)
+set(VX_WINDOWS_HEADERS <windows.h> <commctrl.h>)
+function(vx_pch target)
+  if(VX_WINDOWS)
+    target_precompile_headers(${target} PRIVATE ${VX_COMMON_HEADERS} ${ARGN})
+  endif()
+endfunction()
+
 function(vx_flags target)
   target_compile_options(${target} PRIVATE ${VX_CHARSET_FLAGS} -Wall -Wextra ${VX_POINTER_FLAGS})
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR} ${VX_BOOST_DIR})
@@ -39,6 +52,7 @@ function(vx_portable_library)
   endforeach()
   add_library(vx_core STATIC ${srcs})
   vx_flags(vx_core)
+  vx_pch(vx_core)
   find_package(Threads REQUIRED)
   target_link_libraries(vx_core PUBLIC Threads::Threads)
 endfunction()
@@ -53,6 +67,7 @@ function(vx_windows_program)
   list(FILTER srcs EXCLUDE REGEX "/app/win/WinMain\\.cpp$")
   add_library(vx_win STATIC ${srcs})
   vx_flags(vx_win)
+  vx_pch(vx_win ${VX_WINDOWS_HEADERS})
   target_link_libraries(vx_win PUBLIC vx_core comctl32 comdlg32 shlwapi shell32 winmm imm32 gdi32 user32 kernel32 ole32)
   # Some portable declarations have their Windows definitions here (paths through the shell).
   target_link_libraries(vx_core PUBLIC vx_win)

@@ -28,9 +28,9 @@ namespace {
 void ClickScreen(POINT at, cModelessList* list) {
   MoveCursorTo(at);
   PressButton(VK_LBUTTON);
-  PumpFor(20, list);
+  PumpUntilIdle(list);
   ReleaseButton(VK_LBUTTON);
-  PumpFor(50, list);
+  PumpUntilIdle(list);
 }
 }  // namespace
 
@@ -65,13 +65,12 @@ void ClickCloseBox(HWND window, cModelessList* list) {
   MoveCursorTo(POINT{(box.left + box.right) / 2, (box.top + box.bottom) / 2});
   PressButton(VK_LBUTTON);
   ReleaseButton(VK_LBUTTON);
-  PumpFor(50, list);
+  PumpUntilIdle(list);
 }
 
 void DismissPopupOnRow(HWND dialog, int listId, int row, cModelessList* list) {
   cPopupMenuWatch watch([](HWND) { TypeKey(VK_ESCAPE); });
   ClickListBoxRow(GetDlgItem(dialog, listId), row, VK_RBUTTON, list);
-  PumpFor(50, list);
 }
 
 cShownRecordStep cModalScript::Step(std::string name, std::function<void(HWND)> step) {

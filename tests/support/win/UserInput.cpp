@@ -49,13 +49,22 @@ void PumpOnce(cModelessList* list) {
 }
 }  // namespace
 
+void PumpUntilIdle(cModelessList* list) {
+  do PumpOnce(list);
+  while (HIWORD(GetQueueStatus(QS_INPUT | QS_POSTMESSAGE | QS_SENDMESSAGE)) != 0);
+}
+
+// Sleeps between messages instead of polling: a polling pump keeps Wine's server busy, which every
+// test program running beside it then waits for.
 void PumpFor(int milliseconds, cModelessList* list) {
   DWORD start = GetTickCount();
-  do {
+  for (;;) {
     PumpOnce(list);
-    Sleep(1);
-  } while (GetTickCount() - start < static_cast<DWORD>(milliseconds));
-  PumpOnce(list);
+    DWORD elapsed = GetTickCount() - start;
+    if (elapsed >= static_cast<DWORD>(milliseconds)) break;
+    MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(milliseconds) - elapsed, QS_ALLINPUT,
+                                MWMO_INPUTAVAILABLE);
+  }
 }
 
 int HoldMilliseconds() {
@@ -82,14 +91,14 @@ void PressKey(WORD key, bool shift, cModelessList* list) {
   if (shift) SendKey(VK_SHIFT, 0);
   TypeKey(key);
   if (shift) SendKey(VK_SHIFT, KEYEVENTF_KEYUP);
-  PumpFor(30, list);
+  PumpUntilIdle(list);
 }
 
 void PressKeyWith(WORD modifier, WORD key, cModelessList* list) {
   SendKey(modifier, 0);
   TypeKey(key);
   SendKey(modifier, KEYEVENTF_KEYUP);
-  PumpFor(30, list);
+  PumpUntilIdle(list);
 }
 
 void TypeText(const std::string& text, cModelessList* list) {
@@ -193,9 +202,9 @@ void MoveCursorToRow(HWND listBox, int row) {
 void ClickListBoxRow(HWND listBox, int row, int button, cModelessList* list) {
   MoveCursorToRow(listBox, row);
   PressButton(button);
-  PumpFor(20, list);
+  PumpUntilIdle(list);
   ReleaseButton(button);
-  PumpFor(100, list);
+  PumpUntilIdle(list);
 }
 
 void DoubleClickListBoxRow(HWND listBox, int row, cModelessList* list) {
@@ -204,7 +213,7 @@ void DoubleClickListBoxRow(HWND listBox, int row, cModelessList* list) {
     PressButton(VK_LBUTTON);
     ReleaseButton(VK_LBUTTON);
   }
-  PumpFor(100, list);
+  PumpUntilIdle(list);
 }
 
 void TypeKey(WORD key) {

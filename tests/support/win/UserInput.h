@@ -14,6 +14,9 @@ class cModelessList;
 
 // Serves this thread's messages for a while (through the list's routing when one is given).
 void PumpFor(int milliseconds, cModelessList* list = nullptr);
+// Serves messages until the queue holds none: the input sent has reached its windows, and what they
+// posted in turn has been handled.
+void PumpUntilIdle(cModelessList* list = nullptr);
 // How long the windows stay on screen for a screenshot: VX_SCREENSHOT_HOLD_MS, 0 in a plain run.
 int HoldMilliseconds();
 // With a hold, keeps the windows on screen for a screenshot script: announces them by a file
