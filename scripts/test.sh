@@ -2,6 +2,10 @@
 # Installs what is missing, builds both programs and runs every test: native (ASan, UBSan),
 # Windows under Wine, and each fuzz target for a few seconds. The Windows tests run on the 32-bit
 # program where this machine runs 32-bit programs, else on the 64-bit build (tools/wine/route.sh).
+#
+# The Windows build and its tests go first. The Windows tests spend much of their time waiting for
+# windows, so the other builds and tests run beside them at the lowest priority, taking only the
+# processor time the Windows tests leave; their output follows the Windows tests'.
 set -u
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$top"
@@ -19,40 +23,68 @@ build() {  # build DIR CMAKE-ARGS... [-- TARGETS...]
   cmake --build "$dir" -j "$jobs" "${targets[@]}" 2>&1 | grep -E 'error|warning|FAILED' ; test "${PIPESTATUS[0]}" -eq 0
 }
 
-summary() {  # summary NAME DIR PARALLEL
+summary() {  # summary NAME DIR PARALLEL [CTEST-ARGS...]
   echo "== $1 tests"
-  (cd "$2" && ctest -j "$3" --output-on-failure --timeout 900 2>&1 | tail -n 40 > ../ctest-"$1".log; test "${PIPESTATUS[0]}" -eq 0)
+  (cd "$2" && ctest -j "$3" --output-on-failure --timeout 900 "${@:4}" 2>&1 | tail -n 40 > "$top/build/ctest-$1.log"
+   test "${PIPESTATUS[0]}" -eq 0)
   local rc=$?
-  grep -E 'tests passed|tests failed|Total Test time|\*\*\*Failed|Timeout' build/ctest-"$1".log | head -40
+  grep -E 'tests passed|tests failed|Total Test time|\*\*\*Failed|Timeout' "build/ctest-$1.log" | head -40
   return $rc
 }
 
 mkdir -p build
-echo "== native build"
-build build/native -DCMAKE_BUILD_TYPE=Debug && summary native build/native "$jobs" || status=1
-
 # The factory project of every build that writes one is compared byte for byte with the tested one's.
 peers="$top/build/native/project"
+win32_targets=""
 if [ $VX_ROUTE = 64 ]; then
   echo "Windows tests on the 64-bit build under 64-bit Wine: $VX_ROUTE_WHY; the 32-bit program is only built"
-  echo "== windows build (32-bit program)"
   win32_targets="Vontaris Vox"
   # Where 32-bit programs do run (the route was forced), the 32-bit factory tool writes its project too.
   /usr/lib/wine/wine --version >/dev/null 2>&1 && { win32_targets="$win32_targets factory_project"; peers="$peers;$top/build/win/project"; }
-  build build/win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DCMAKE_BUILD_TYPE=Release -- $win32_targets || status=1
 else
   echo "Windows tests on the 32-bit program under 32-bit Wine: $VX_ROUTE_WHY"
 fi
-echo "== windows build ($VX_WIN_BUILD)"
-# The screenshot scripts and much of each Wine test wait for windows: more tests than processors.
-build "$VX_WIN_BUILD" -DCMAKE_TOOLCHAIN_FILE=$VX_WIN_TOOLCHAIN -DCMAKE_BUILD_TYPE=Release "-DVX_FACTORY_PEERS=$peers" &&
-  summary windows "$VX_WIN_BUILD" $((jobs + 3)) || status=1
 
-echo "== fuzz"
-if build build/fuzz -DVX_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang -DCMAKE_BUILD_TYPE=RelWithDebInfo; then
-  scripts/fuzz.sh build/fuzz "${VX_FUZZ_SECONDS:-5}" || status=1
-else
-  status=1
+# Everything but the Windows build and its tests; 0 when all of it passed.
+others() {
+  local rc=0
+  echo "== native build"
+  if build build/native -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1; then
+    summary native build/native "$jobs" || rc=1
+  else
+    rc=1
+  fi
+  if [ -n "$win32_targets" ]; then
+    echo "== windows build (32-bit program)"
+    build build/win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DCMAKE_BUILD_TYPE=Release -- $win32_targets || rc=1
+  fi
+  echo "== fuzz"
+  if build build/fuzz -DVX_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang -DCMAKE_BUILD_TYPE=RelWithDebInfo; then
+    scripts/fuzz.sh build/fuzz "${VX_FUZZ_SECONDS:-5}" || rc=1
+  else
+    rc=1
+  fi
+  return $rc
+}
+
+echo "== windows build ($VX_WIN_BUILD)"
+build "$VX_WIN_BUILD" -DCMAKE_TOOLCHAIN_FILE=$VX_WIN_TOOLCHAIN -DCMAKE_BUILD_TYPE=Release "-DVX_FACTORY_PEERS=$peers"
+win_built=$?
+[ $win_built -eq 0 ] || status=1
+
+nice -n 19 bash -c "$(declare -f build summary others); top='$top' jobs=$jobs win32_targets='$win32_targets' others" \
+  >build/others.log 2>&1 &
+others_pid=$!
+
+# The screenshot scripts and much of each Wine test wait for windows: more tests than processors.
+# (The factory projects of the other builds are compared once those are built.)
+if [ $win_built -eq 0 ]; then
+  summary windows "$VX_WIN_BUILD" $((jobs + 3)) -E '^factory_same_as_' || status=1
+fi
+wait $others_pid || status=1
+cat build/others.log
+if [ $win_built -eq 0 ]; then
+  summary factory "$VX_WIN_BUILD" "$jobs" -R '^factory_same_as_' || status=1
 fi
 
 [ $status -eq 0 ] && echo "ALL TESTS PASSED" || echo "SOME TESTS FAILED"
