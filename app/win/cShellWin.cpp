@@ -3,11 +3,14 @@
 #include <mmsystem.h>
 
 #include "app/win/cWorkerThread.h"
+#include "ui/win/cModelessList.h"
 
 HWND g_hMainWnd = nullptr;
 DWORD g_nUiThreadId = 0;
 
 int cShellWin::ShowBox(void* owner, const char* text, const char* caption, unsigned type) {
+  // Every window of the editor waits for the answer, not only the box's owner.
+  cModalHold hold(g_ModelessList, static_cast<HWND>(owner));
   return MessageBoxA(static_cast<HWND>(owner), text, caption, type);
 }
 
