@@ -22,15 +22,6 @@ std::string TitleOf(HWND window) {
   return text;
 }
 
-// Out of the way of the windows a test clicks at: the bottom right corner of the screen.
-void MoveAside(HWND window) {
-  RECT rect = {};
-  GetWindowRect(window, &rect);
-  SetWindowPos(window, nullptr, GetSystemMetrics(SM_CXSCREEN) - (rect.right - rect.left),
-               GetSystemMetrics(SM_CYSCREEN) - (rect.bottom - rect.top), 0, 0,
-               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
 class WorldMapHoldTest : public WorldMapWndTest {
 protected:
   // A click of the left button at the point; both halves are queued before they are served, as a
@@ -63,7 +54,8 @@ public:
   void CloseByMenu() {
     RECT item = {};
     ASSERT_TRUE(GetMenuItemRect(Window(), GetMenu(Window()), 0, &item));
-    ChooseFromMenus([] { ClickMenuItem(GetSubMenu(GetMenu(g_pStageEditorWnd->m_pWorldMapWnd->m_hWnd), 0), kCmdWorldMapExit); });
+    HMENU file = GetSubMenu(GetMenu(Window()), 0);
+    ChooseFromMenus([file] { ClickMenuItem(file, kCmdWorldMapExit); });
     ClickAt(POINT{(item.left + item.right) / 2, (item.top + item.bottom) / 2});
     StopChoosingFromMenus();
   }
@@ -96,7 +88,7 @@ TEST_F(WorldMapHoldTest, TheMapStaysOpenWhileItsEventPalettesNumberDialogRuns) {
     std::string caption;
     cModalDriver driver([&](HWND dialog) {
       caption = TitleOf(dialog);
-      MoveAside(dialog);
+      MoveToScreenCorner(dialog);
       EXPECT_FALSE(IsWindowEnabled(map)) << "the map waits for the dialog";
       (this->*row.m_pClose)();
       EXPECT_TRUE(IsWindow(map)) << "the map is still there";
@@ -127,7 +119,7 @@ TEST_F(WorldMapHoldTest, ThePaletteTakesNoClickWhileTheMapAsksBeforeClosing) {
   std::string caption;
   cModalDriver driver([&](HWND box) {
     caption = TitleOf(box);
-    MoveAside(box);
+    MoveToScreenCorner(box);
     EXPECT_FALSE(IsWindowEnabled(EventPalette()->m_hWnd)) << "the palette waits for the answer";
     ClickListBoxRow(list, 1, VK_LBUTTON, &g_ModelessList);
     EXPECT_EQ(State().m_nSelect, 0) << "the click selected nothing";

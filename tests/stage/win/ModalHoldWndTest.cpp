@@ -6,7 +6,6 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "stage/win/cDlgNewStage.h"
 #include "tests/stage/win/PaletteWndTest.h"
@@ -24,8 +23,11 @@ protected:
     OpenPalettes();
     g_StageEditState.m_bStageModified = 0;
     // The stage palettes below the common ones, so that a click meets each where it aims.
+    RECT common = {};
+    GetWindowRect(Common(0).m_hWnd, &common);
     for (int kind = 0; kind < 3; ++kind)
-      SetWindowPos(Stage(kind).m_hWnd, nullptr, 723, 260, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+      SetWindowPos(Stage(kind).m_hWnd, nullptr, common.left, common.bottom + 8, 0, 0,
+                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     Front(Window());
     Editor().TakeFocus();
   }
@@ -35,8 +37,8 @@ protected:
     SetActiveWindow(window);
   }
 
-  // Everything a click or a key could change: the stage, its undo steps, the brush and the sheets
-  // asked for.
+  // Everything a click or a key could change: the stage (a digest of it as saved), its undo steps,
+  // the brush and the sheets asked for.
   std::string Edits() {
     const cStageEditState& state = g_StageEditState;
     Bytes stage = SavedBytes(g_StageDoc);
@@ -73,11 +75,7 @@ protected:
   // the map and on a palette entry, a right click on an entry (its data sheet), Ctrl+Z and an arrow.
   // None of it may change anything, and the waiting window stays the active one.
   void TryTheEditorsWindows(HWND waiting) {
-    RECT rect = {};
-    GetWindowRect(waiting, &rect);
-    SetWindowPos(waiting, nullptr, GetSystemMetrics(SM_CXSCREEN) - (rect.right - rect.left),
-                 GetSystemMetrics(SM_CYSCREEN) - (rect.bottom - rect.top), 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    MoveToScreenCorner(waiting);
     std::string before = Edits();
     EXPECT_FALSE(IsWindowEnabled(Window())) << "the stage editor";
     for (int kind = 0; kind < 3; ++kind) {

@@ -115,6 +115,14 @@ void FocusItem(HWND dialog, int id) {
   SetFocus(GetDlgItem(dialog, id));
 }
 
+void MoveToScreenCorner(HWND window) {
+  RECT rect = {};
+  GetWindowRect(window, &rect);
+  SetWindowPos(window, nullptr, GetSystemMetrics(SM_CXSCREEN) - (rect.right - rect.left),
+               GetSystemMetrics(SM_CYSCREEN) - (rect.bottom - rect.top), 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 namespace {
 // The live drivers, the innermost last; each timer finds its own.
 std::vector<cModalDriver*> g_vDrivers;

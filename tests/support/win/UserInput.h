@@ -32,6 +32,9 @@ void PressKeyWith(WORD modifier, WORD key, cModelessList* list = nullptr);
 void TypeText(const std::string& text, cModelessList* list = nullptr);
 // Brings the window to the front and gives the item the focus.
 void FocusItem(HWND dialog, int id);
+// Moves a window, as it is, to the bottom right corner of the screen: out of the way of the
+// windows a test clicks at.
+void MoveToScreenCorner(HWND window);
 
 // Runs the action once on the next visible dialog window of this thread that is not one of the
 // windows that existed before, with the dialog in front; call it right before the modal run. A
