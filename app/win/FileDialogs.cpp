@@ -7,11 +7,19 @@
 #include "app/DataFile.h"
 #include "app/MessageBox.h"
 #include "app/PathUtil.h"
+#include "ui/win/cModelessList.h"
 
 namespace {
 
 cFileDialogSeam g_DefaultDialogs;
 cFileDialogSeam* g_pDialogs = &g_DefaultDialogs;
+
+// Every window of the editor waits while a file or folder dialog runs, not only its owner.
+template <class Run>
+BOOL RunHolding(HWND owner, Run run) {
+  cModalHold hold(g_ModelessList, owner);
+  return run();
+}
 
 int CALLBACK SelectInitialFolder(HWND window, UINT message, LPARAM, LPARAM data) {
   if (message == BFFM_INITIALIZED) SendMessageA(window, BFFM_SETSELECTIONA, TRUE, data);
@@ -83,7 +91,7 @@ int OpenFileDialog(HWND owner, char* path, int size, const char* initialFolder, 
   record.hInstance = reinterpret_cast<HINSTANCE>(GetModuleHandleA(nullptr));
   record.Flags = OFN_EXPLORER | OFN_NONETWORKBUTTON | OFN_FILEMUSTEXIST | OFN_NOCHANGEDIR | OFN_HIDEREADONLY;
   if (multiSelect) record.Flags |= OFN_ALLOWMULTISELECT;
-  if (!g_pDialogs->RunOpen(record)) return 0;
+  if (!RunHolding(owner, [&] { return g_pDialogs->RunOpen(record); })) return 0;
   if (results) CollectChoices(path, size, *results);
   return 1;
 }
@@ -95,7 +103,7 @@ int SaveFileDialog(HWND owner, char* path, const char* initialFolder, const char
   FillRecord(record, owner, path, kMaxPath, initialFolder, title, filter, defaultExtension);
   record.Flags = OFN_EXPLORER | OFN_NONETWORKBUTTON | OFN_FILEMUSTEXIST | OFN_ALLOWMULTISELECT | OFN_NOCHANGEDIR |
                  OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
-  return g_pDialogs->RunSave(record) ? 1 : 0;
+  return RunHolding(owner, [&] { return g_pDialogs->RunSave(record); }) ? 1 : 0;
 }
 
 int ChooseFolder(HWND owner, char* folder, const char* initialFolder, const char* title) {
@@ -103,7 +111,7 @@ int ChooseFolder(HWND owner, char* folder, const char* initialFolder, const char
   char initial[kMaxPath];
   lstrcpynA(initial, initialFolder ? initialFolder : "", kMaxPath);
   MakeAbsolutePath(initial);
-  if (!g_pDialogs->RunFolder(owner, initial, title, folder)) {
+  if (!RunHolding(owner, [&] { return g_pDialogs->RunFolder(owner, initial, title, folder); })) {
     folder[0] = 0;
     return 0;
   }

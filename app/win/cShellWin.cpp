@@ -3,12 +3,18 @@
 #include <mmsystem.h>
 
 #include "app/win/cWorkerThread.h"
+#include "ui/win/cModelessList.h"
 
 HWND g_hMainWnd = nullptr;
 DWORD g_nUiThreadId = 0;
 
 int cShellWin::ShowBox(void* owner, const char* text, const char* caption, unsigned type) {
-  return MessageBoxA(static_cast<HWND>(owner), text, caption, type);
+  HWND window = static_cast<HWND>(owner);
+  // The windows belong to the user-interface thread: a worker's box holds none of them.
+  if (GetCurrentThreadId() != g_nUiThreadId) return MessageBoxA(window, text, caption, type);
+  // Every window of the editor waits for the answer, not only the box's owner.
+  cModalHold hold(g_ModelessList, window);
+  return MessageBoxA(window, text, caption, type);
 }
 
 void cShellWin::DestroyMainWindow() {

@@ -212,13 +212,11 @@ int cDbPageAnime::OwnCommand(WPARAM wParam) {
 void cDbPageAnime::EditPattern() {
   if (List().GetCurIndex() < 0) return;
   cDlgAnimePattern::SetTarget(&m_Core.m_Edit, &m_Core.m_Edit, -1);
-  m_lpManager->EnableAll(0);
   m_pPatternDlg = new (std::nothrow)
       cDlgAnimePattern(kIddAnimePattern, this, kKindDialog, m_lpManager, BoundCtrl(kIdcAnimeEditPattern), 1);
   if (m_pPatternDlg) m_pPatternDlg->DoModal(0);
   else OutOfMemory();
   SafeDelete(m_pPatternDlg);
-  m_lpManager->EnableAll(1);
 }
 
 // The anime pattern dialog.

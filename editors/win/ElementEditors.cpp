@@ -16,21 +16,19 @@ enum : int { kKindBlock = 0, kKindChara = 1, kKindItem = 2 };
 
 // Opens a data sheet on the record the edit state names (its context, record and index set by the
 // opener), owned by owner, in the slot; every other registered window is disabled while it is open.
-// 0 when none opened: the windows are enabled again, the slot is null.
+// 0 when none opened: the slot is null and the windows are as they were.
 template <class Sheet>
 int OpenSheet(cWindow* owner, cPropSheet** slot) {
-  g_ModelessList.EnableAll(0);
   SafeDelete(*slot);
   Sheet* sheet = new (std::nothrow) Sheet(1, owner, &g_ModelessList, slot);
   if (!sheet) {
     OutOfMemory();
-    g_ModelessList.EnableAll(1);
     return 0;
   }
   *slot = sheet;
+  sheet->HoldOthers();
   if (sheet->Create()) return 1;
   SafeDelete(*slot);
-  g_ModelessList.EnableAll(1);
   return 0;
 }
 

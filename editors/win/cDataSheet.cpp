@@ -16,7 +16,7 @@ const uint16_t kCondInsertIds[2] = {40033, 40042};
 const uint16_t kCondPasteIds[2] = {40007, 40040};
 constexpr int kCondListKindPage = 0;
 
-// The stage editor enables the other windows again and takes the edited entry as its brush.
+// The stage editor shows its windows again and takes the edited entry as its brush.
 void TellSheetClosed(int kind) {
   if (!g_pStageEditorWnd) return;
   if (kind == 0) g_pStageEditorWnd->OnBlockSheetClosed();
@@ -219,7 +219,10 @@ LRESULT cSheetPage<T>::OnMessage(HWND window, UINT message, WPARAM wParam, LPARA
     Close(0);
     result = 1;
   }
-  if (closing) TellSheetClosed(SheetKind<T>());
+  if (closing) {
+    if (m_pSheet) m_pSheet->ReleaseOthers();
+    TellSheetClosed(SheetKind<T>());
+  }
   if (result) OnPaint();
   return result;
 }

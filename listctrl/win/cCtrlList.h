@@ -259,28 +259,27 @@ private:
 
   void LoadPopup(uint16_t menu) { m_hPopupMenu = m_Popup.Load(m_lpOwner->m_hInstance, menu); }
 
-  // Creates the dialog into the holder and runs it with the other windows hidden or disabled as
-  // asked; deleted at once. A dialog that cannot be made (no memory, no window) counts as cancelled.
+  // Creates the dialog into the holder and runs it with the other windows hidden as asked (a modal
+  // dialog disables them in any case); deleted at once. A dialog that cannot be made (no memory, no
+  // window) counts as cancelled.
   template <class Dlg, class... Args>
   static auto DialogRun(Dlg*& holder, cModelessList* list, int runMode, Args... args) {
     return [&holder, list, runMode, args...]() -> int {
-      HoldOthers(list, runMode, 0);
+      HideOthers(list, runMode, 0);
       holder = new (std::nothrow) Dlg(args...);
       if (!holder) {
         OutOfMemory();
-        HoldOthers(list, runMode, 1);
+        HideOthers(list, runMode, 1);
         return 0;
       }
       INT_PTR result = holder->DoModal(0);
       SafeDelete(holder);
-      HoldOthers(list, runMode, 1);
+      HideOthers(list, runMode, 1);
       return result == -1 ? 0 : static_cast<int>(result);
     };
   }
-  static void HoldOthers(cModelessList* list, int runMode, int flag) {
-    if (!list) return;
-    if (runMode == kListRunHide) list->ShowAll(flag);
-    else if (runMode == kListRunDisable) list->EnableAll(flag);
+  static void HideOthers(cModelessList* list, int runMode, int flag) {
+    if (list && runMode == kListRunHide) list->ShowAll(flag);
   }
 
   cPopupMenu m_Popup;

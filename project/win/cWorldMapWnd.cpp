@@ -288,6 +288,8 @@ void cWorldMapWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 void cWorldMapWnd::OnClose() {
+  // A dialog of this window or of its palette still runs: the window and the palette stay.
+  if (!IsWindowEnabled(m_hWnd)) return;
   if (m_Editor.AskSave()) Close(0);
 }
 
@@ -377,32 +379,26 @@ void cWorldMapWnd::ShowWindows(int show) {
     if (window && window->m_hWnd) window->Show(show);
 }
 
-void cWorldMapWnd::HoldOwnWindows(int runFlags, int restore) {
-  if (runFlags & kRunHideOthers) ShowWindows(restore);
-  if (runFlags & kRunDisableOthers)
-    for (cDialog* window : {static_cast<cDialog*>(this), OpenPalette()})
-      if (window && window->m_hWnd) window->Enable(restore);
-}
-
 int cWorldMapWnd::RunEventDialog(cWorldEvent& event, int runFlags) {
-  // Only this window and its palette: the stage editor's windows stay as the opening left them.
-  HoldOwnWindows(runFlags, 0);
+  // Only this window and its palette hide: the stage editor's windows stay as the opening left
+  // them. The modal dialog disables every other window itself.
+  if (runFlags & kRunHideOthers) ShowWindows(0);
   int result = 0;
   m_pEventDlg = new (std::nothrow) cDlgWorldEvent(this, m_lpManager, &event);
   if (!m_pEventDlg) OutOfMemory();
   else result = m_pEventDlg->DoModal(0) == 1 ? 1 : 0;
   SafeDelete(m_pEventDlg);
-  HoldOwnWindows(runFlags, 1);
+  if (runFlags & kRunHideOthers) ShowWindows(1);
   return result;
 }
 
 void cWorldMapWnd::RunSettings() {
-  HoldOwnWindows(kRunHideOthers | kRunDisableOthers, 0);
+  ShowWindows(0);
   m_pSettingsDlg = new (std::nothrow) cDlgWorldMapSettings(this, m_lpManager);
   if (!m_pSettingsDlg) OutOfMemory();
   else if (m_pSettingsDlg->DoModal(0) == 1) Refresh(m_Editor.SettingsApplied());
   SafeDelete(m_pSettingsDlg);
-  HoldOwnWindows(kRunHideOthers | kRunDisableOthers, 1);
+  ShowWindows(1);
   SetFocus(m_hWnd);
 }
 

@@ -41,8 +41,8 @@ public:
   void OnPaint() override;
   void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
 
-  // cWorldMapView: the world event dialog on the event, this window and its palette held as the
-  // run flags ask (hidden or disabled) while it runs; 1 for OK.
+  // cWorldMapView: the world event dialog on the event, this window and its palette hidden while
+  // it runs when the run flags ask; 1 for OK.
   int RunEventDialog(cWorldEvent& event, int runFlags) override;
 
   // Carries out what a call of the editor (or a dialog or palette run meanwhile) asked for.
@@ -76,8 +76,6 @@ private:
   void OnClose();
   void OnDestroy(HWND window);
   void RunSettings();
-  // This window and its palette, hidden or disabled around a dialog of their own.
-  void HoldOwnWindows(int runFlags, int restore);
   // Shows (1) or hides (0) this window and its palette.
   void ShowWindows(int show);
   // The palette window of the current mode; null while none is open.

@@ -86,9 +86,7 @@ void cDlgNewStage::Create() {
       Close(0);
       return;
     default:
-      // The palette file did not load: the user may choose another. The status popup gave the
-      // windows behind back when it closed; the dialog still runs over them.
-      if (m_lpManager && (m_nRunFlags & kRunDisableOthers)) m_lpManager->EnableAll(0);
+      // The palette file did not load: the user may choose another.
       return;
   }
 }

@@ -51,6 +51,11 @@ TBBUTTON Button(int image, int id, BYTE style = TBSTYLE_BUTTON) {
 }
 TBBUTTON Separator() { return Button(0, 0, TBSTYLE_SEP); }
 
+// A sheet that ran over the editor's windows gives them back as it closes.
+void ReleaseHoldOf(cPropSheet* sheet) {
+  if (sheet) sheet->ReleaseOthers();
+}
+
 // The toolbar: the standard images, then the layer and the test play pictures of their own.
 const cToolButton kStandardButtons[] = {
     {Button(STD_FILENEW, kIdmNewStage), "新規作成"},
@@ -335,6 +340,8 @@ void cStageEditorWnd::OnIdle() {
 }
 
 void cStageEditorWnd::OnClose() {
+  // A dialog or box still waits for the author: the program does not end under it.
+  if (!IsWindowEnabled(m_hWnd)) return;
   if (!m_Core.OnClose()) return;
   // The frame owns this window: destroying it ends the program.
   DestroyWindow(m_Frame.m_hWnd);
@@ -494,11 +501,7 @@ int cStageEditorWnd::RunValueInput(int32_t& value, int32_t minimum, int32_t maxi
                                    int paletteWnd) {
   POINT at = PlaceOfPalette(paletteWnd);
   cWindow* parent = PaletteWnd(paletteWnd);
-  m_lpManager->EnableAll(0);
-  int result =
-      RunValueInputDialogAt(parent ? parent : this, m_lpManager, &value, minimum, maximum, caption, at.x, at.y);
-  m_lpManager->EnableAll(1);
-  return result;
+  return RunValueInputDialogAt(parent ? parent : this, m_lpManager, &value, minimum, maximum, caption, at.x, at.y);
 }
 
 int cStageEditorWnd::RunDataMove(cDataMove& move, int paletteWnd) {
@@ -522,7 +525,6 @@ void cStageEditorWnd::OnDataSheetClosed(int kind) {
     if (state.m_nPrevLayer != state.m_nLayer) state.SetLayer(state.m_nPrevLayer);
   };
   if (kind == 0) returnToLayer();
-  m_lpManager->EnableAll(1);
   int context = state.m_nEditContext;
   if (context != 3) {
     ShowEditorWindows();
@@ -547,6 +549,7 @@ void cStageEditorWnd::OnDataSheetClosed(int kind) {
 }
 
 void cStageEditorWnd::OnStageSettingsClosed() {
+  ReleaseHoldOf(m_pStageSettingsSheet);
   g_StageDoc.Normalise();
   SendMessageA(m_hWnd, WM_SIZE, 0, 0);
   for (int index = 0; index < kPaletteWndCount; ++index)
@@ -559,7 +562,6 @@ void cStageEditorWnd::OnStageSettingsClosed() {
   UpdateCommandStates();
   m_Frame.m_nEditorKind = 0;
   ShowEditorWindows();
-  m_lpManager->EnableAll(1);
 }
 
 void cStageEditorWnd::OpenWorldMap() {
@@ -581,24 +583,27 @@ void cStageEditorWnd::OpenWorldMap() {
 void cStageEditorWnd::OnWorldMapClosed() {
   m_Frame.m_nEditorKind = 0;
   ShowEditorWindows();
-  m_lpManager->EnableAll(1);
 }
 
 void cStageEditorWnd::Revalidate() {
   g_CommonPalette.Normalise();
   g_StageDoc.Normalise();
   ShowEditorWindows();
-  m_lpManager->EnableAll(1);
   InvalidatePaletteWindows();
   RepaintPaletteWindows();
   m_Core.View().InvalidateAll();
   Repaint();
 }
 
+void cStageEditorWnd::OnSystemSettingsClosed() {
+  ReleaseHoldOf(m_pSystemSheet);
+  Revalidate();
+}
+
 void cStageEditorWnd::OnProjectOptionsClosed() {
+  ReleaseHoldOf(m_pProjectOptionsSheet);
   g_StageDoc.Normalise();
   ShowEditorWindows();
-  m_lpManager->EnableAll(1);
   InvalidatePaletteWindows();
   RepaintPaletteWindows();
   m_Core.View().InvalidateAll();
@@ -649,7 +654,6 @@ void cStageEditorWnd::OpenDatabase() {
   // A window left from before goes first: its closing would show the editor's windows again.
   CloseDatabase();
   m_lpManager->ShowAll(0);
-  m_lpManager->EnableAll(0);
   cDatabaseWnd* database = new (std::nothrow) cDatabaseWnd(1, this, m_lpManager, &m_pDatabaseWnd, *this);
   if (!database) {
     OutOfMemory();
@@ -658,6 +662,7 @@ void cStageEditorWnd::OpenDatabase() {
   }
   m_pDatabaseWnd = database;
   m_lpDatabaseWnd = database;
+  database->HoldOthers();
   if (database->Create()) return;
   CloseDatabase();
   Revalidate();
@@ -673,6 +678,7 @@ void cStageEditorWnd::CloseDatabase() {
 
 void cStageEditorWnd::OnDatabaseClosed() {
   if (!m_pDatabaseWnd) return;
+  ReleaseHoldOf(m_pDatabaseWnd);
   m_lpDatabaseWnd = nullptr;
   Revalidate();
 }
@@ -688,7 +694,6 @@ void cStageEditorWnd::OpenSheet(cPropSheet*& slot, Make make, void (cStageEditor
   // Gone before the windows are hidden: a sheet still open tells this window when it closes.
   DeleteWindow(slot);
   m_lpManager->ShowAll(0);
-  m_lpManager->EnableAll(0);
   auto* sheet = make();
   if (!sheet) {
     OutOfMemory();
@@ -696,6 +701,7 @@ void cStageEditorWnd::OpenSheet(cPropSheet*& slot, Make make, void (cStageEditor
     return;
   }
   slot = sheet;
+  sheet->HoldOthers();
   sheet->Create();
 }
 
@@ -710,9 +716,10 @@ void cStageEditorWnd::OpenSystemSettings() {
   OpenSheet(
       m_pSystemSheet,
       [this] {
-        return new (std::nothrow) cSystemSettingsSheet(1, this, m_lpManager, &m_pSystemSheet, [this] { Revalidate(); });
+        return new (std::nothrow)
+            cSystemSettingsSheet(1, this, m_lpManager, &m_pSystemSheet, [this] { OnSystemSettingsClosed(); });
       },
-      &cStageEditorWnd::Revalidate);
+      &cStageEditorWnd::OnSystemSettingsClosed);
 }
 
 void cStageEditorWnd::OpenProjectOptions() {

@@ -79,6 +79,7 @@ public:
   // cDatabaseHost: the database window has closed; its tables may have changed.
   void OnDatabaseClosed() override;
   void Revalidate();
+  void OnSystemSettingsClosed();
   void OnProjectOptionsClosed();
 
   // cStageEditorHost

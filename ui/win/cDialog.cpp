@@ -89,13 +89,16 @@ void cDialog::Init(uint16_t templateId, cWindow* parent, int32_t kind, cModeless
 void cDialog::HideAndDisableOthers() {
   if (!m_lpManager) return;
   if (m_nRunFlags & kRunHideOthers) m_lpManager->ShowAll(0);
-  if (m_nRunFlags & kRunDisableOthers) m_lpManager->EnableAll(0);
+  // A modal dialog holds every other window, whatever its flags: nothing else may take input or
+  // close under it. Its owner is the system's to disable.
+  if (!m_bModeless) m_nOthersHold = m_lpManager->Hold(m_hWndParent);
+  else if (m_nRunFlags & kRunDisableOthers) m_nOthersHold = m_lpManager->Hold(nullptr);
 }
 
 void cDialog::RestoreOtherWindows() {
   if (!m_lpManager) return;
   if (m_nRunFlags & kRunHideOthers) m_lpManager->ShowAll(1);
-  if (m_nRunFlags & kRunDisableOthers) m_lpManager->EnableAll(1);
+  m_lpManager->Release(m_nOthersHold);
 }
 
 INT_PTR cDialog::DoModal(int32_t runFlags) {

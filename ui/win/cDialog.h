@@ -1,7 +1,8 @@
 #pragma once
 // The base of every dialog: modal dialogs, modeless tool windows and property-sheet pages. It makes
 // the window from its template, routes control notifications to the bound controls, scrolls with
-// its own scroll bars and keys, and hides or disables the other registered windows while it runs.
+// its own scroll bars and keys, and hides or disables the other registered windows while it runs
+// (a modal dialog always disables them).
 //
 // Each concrete dialog class keeps its live instance in one pointer; its static dialog procedure
 // returns GuardedMessage(instance, ...). OnMessage calls WindowProc first and answers WM_CLOSE with
@@ -81,6 +82,8 @@ public:
 
   int32_t m_bModeless = 0;
   int32_t m_nRunFlags = 0;
+  // The hold on the other registered windows while the dialog runs; 0 for none.
+  int m_nOthersHold = 0;
   WNDPROC m_lpfnOldProc = nullptr;
   int32_t m_nResult = 0;
   cKeyboardHook m_Hook;

@@ -34,12 +34,19 @@ void PostUnlessCtrlInModeless(const cKeyboardHook& holder, HWND active, UINT mes
   PostMessageA(active, message, key, data);
 }
 
+// The key data's bits: the key went up; Alt was held (the system's WM_SYSKEYDOWN and WM_SYSKEYUP).
+constexpr LPARAM kKeyReleased = 0x80000000;
+constexpr LPARAM kAltHeld = 0x20000000;
+
 void OnKey(WPARAM key, LPARAM data) {
   HWND active = GetActiveWindow();
   cKeyboardHook* holder = static_cast<cKeyboardHook*>(GetPropA(active, "cHook"));
   if (!holder || holder->m_hWnd != active) return;
-  if (data & 0x80000000) {
-    if (key == VK_CONTROL) g_bCtrlHeld = 0;
+  if (key == VK_CONTROL) g_bCtrlHeld = (data & kKeyReleased) ? 0 : 1;
+  // A key with Alt held opens a menu of the system's: a copy of it, which the window would take
+  // as a plain key, would run the menu's first item.
+  if (data & kAltHeld) return;
+  if (data & kKeyReleased) {
     PostUnlessCtrlInModeless(*holder, active, WM_KEYUP, key, data);
     return;
   }
@@ -51,8 +58,6 @@ void OnKey(WPARAM key, LPARAM data) {
   } else if (hasContext && !composing && cKeyboardHook::IsForwardedKey(key)) {
     PostMessageA(active, kMsgHookKey, key, data);
     return;
-  } else if (key == VK_CONTROL) {
-    g_bCtrlHeld = 1;
   }
   PostUnlessCtrlInModeless(*holder, active, WM_KEYDOWN, key, data);
 }

@@ -11,6 +11,7 @@ void cModelessList::AddWindow(cDialog* dialog) { m_Windows.push_back(dialog); }
 int cModelessList::RemoveWindow(void* registered) {
   for (auto it = m_Windows.begin(); it != m_Windows.end(); ++it)
     if (*it == registered) {
+      if ((*it)->m_hWnd) m_Holds.Forget((*it)->m_hWnd);
       m_Windows.erase(it);
       return 1;
     }
@@ -31,6 +32,7 @@ void cModelessList::AddSheet(cPropSheet* sheet, cPropSheet** owner) {
 int cModelessList::RemoveSheet(const cPropSheet* key) {
   for (auto it = m_Sheets.begin(); it != m_Sheets.end(); ++it)
     if (it->m_lpKey == key) {
+      if (key->m_hWndSheet) m_Holds.Forget(key->m_hWndSheet);
       m_Sheets.erase(it);
       return 1;
     }
@@ -93,12 +95,34 @@ void cModelessList::ShowAll(int flag) {
     if (entry.m_lpKey->m_hWndSheet) ShowWindow(entry.m_lpKey->m_hWndSheet, flag ? SW_SHOW : SW_HIDE);
 }
 
-void cModelessList::EnableAll(int flag) {
-  for (cDialog* dialog : m_Windows) dialog->Enable(flag);
+int cModelessList::Hold(HWND owner) {
+  HWND kept = owner ? GetAncestor(owner, GA_ROOT) : nullptr;
+  std::vector<cWindowHolds::tWindow> windows;
+  // A page goes with its sheet: only the top-level windows take input by themselves.
+  auto offer = [&](HWND window) {
+    if (window && window != kept && IsWindowEnabled(window) && !(GetWindowLongA(window, GWL_STYLE) & WS_CHILD))
+      windows.push_back(window);
+  };
+  for (cDialog* dialog : m_Windows) offer(dialog->m_hWnd);
+  for (const cSheetEntry& entry : m_Sheets) offer(entry.m_lpKey->m_hWndSheet);
+  int hold = m_Holds.Take(windows);
+  for (cWindowHolds::tWindow window : windows) Enable(static_cast<HWND>(const_cast<void*>(window)), 0);
+  return hold;
+}
+
+void cModelessList::Release(int& hold) {
+  for (cWindowHolds::tWindow window : m_Holds.Release(hold)) Enable(static_cast<HWND>(const_cast<void*>(window)), 1);
+  hold = 0;
+}
+
+void cModelessList::Enable(HWND window, int flag) {
+  for (cDialog* dialog : m_Windows)
+    if (dialog->m_hWnd == window) return dialog->Enable(flag);
   for (const cSheetEntry& entry : m_Sheets) {
-    if (!entry.m_lpKey->m_hWndSheet) continue;
+    if (entry.m_lpKey->m_hWndSheet != window) continue;
     if (flag) entry.m_lpKey->RemoveStyle(WS_DISABLED);
     else entry.m_lpKey->AddStyle(WS_DISABLED);
+    return;
   }
 }
 

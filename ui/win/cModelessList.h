@@ -2,10 +2,15 @@
 // The modeless dialogs and property sheets of the program. They run no message loop of their own:
 // the main loop offers every message here first, for their accelerators and dialog navigation, and
 // ends the sheets that the user has closed.
+//
+// It is also the one place where they are taken from the user: every modal dialog, box, file
+// dialog and window that runs over the others holds them (disables those that are enabled) while
+// it runs, and each hold gives back only the windows it took, so holds nest.
 
 #include <windows.h>
 
 #include "app/cVector.h"
+#include "ui/cWindowHolds.h"
 
 class cDialog;
 class cPropSheet;
@@ -25,7 +30,12 @@ public:
   // 1 when the message was consumed: the loop then neither translates nor dispatches it.
   int PreTranslateMessage(MSG* message);
   void ShowAll(int flag);
-  void EnableAll(int flag);
+  // Disables the registered top-level windows that are enabled, but the owner of the modal run
+  // (the system disables and enables that one itself, and gives it back the activation); the
+  // hold's number, never 0.
+  int Hold(HWND owner);
+  // Enables again the windows the hold took, and zeroes the number; nothing for 0.
+  void Release(int& hold);
   // Each registered window's OnIdle, in registration order.
   void IdleAll();
   int IsRegistered(const cDialog* dialog) const;
@@ -36,6 +46,23 @@ public:
 private:
   int TranslateAccelerators(MSG* message);
   int EndFinishedSheet();
+  // A registered dialog's or sheet's window, disabled (0) or enabled through its style bit.
+  void Enable(HWND window, int flag);
+
+  cWindowHolds m_Holds;
+};
+
+// A hold for as long as a modal run (a box, a file dialog) lasts.
+class cModalHold {
+public:
+  cModalHold(cModelessList& list, HWND owner) : m_List(list), m_nHold(list.Hold(owner)) {}
+  ~cModalHold() { m_List.Release(m_nHold); }
+  cModalHold(const cModalHold&) = delete;
+  cModalHold& operator=(const cModalHold&) = delete;
+
+private:
+  cModelessList& m_List;
+  int m_nHold;
 };
 
 extern cModelessList g_ModelessList;

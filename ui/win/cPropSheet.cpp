@@ -24,6 +24,7 @@ cPropSheet::cPropSheet(int32_t mode, cWindow* parent, cModelessList* manager)
     : m_nMode(mode), m_hWndParent(parent ? parent->m_hWnd : nullptr), m_lpParentClass(parent), m_lpManager(manager) {}
 
 cPropSheet::~cPropSheet() {
+  ReleaseOthers();
   delete[] m_phPages;
   if (!m_lpManager || !m_lpManager->RemoveSheet(this)) ErrorBoxF("ウインドウの破棄に失敗！");
 }
@@ -103,4 +104,12 @@ void cPropSheet::AddStyle(uint32_t style) {
 
 void cPropSheet::RemoveStyle(uint32_t style) {
   SetWindowLongA(m_hWndSheet, GWL_STYLE, static_cast<LONG>(GetWindowLongA(m_hWndSheet, GWL_STYLE) & ~style));
+}
+
+void cPropSheet::HoldOthers() {
+  if (m_lpManager && !m_nOthersHold) m_nOthersHold = m_lpManager->Hold(nullptr);
+}
+
+void cPropSheet::ReleaseOthers() {
+  if (m_lpManager) m_lpManager->Release(m_nOthersHold);
 }

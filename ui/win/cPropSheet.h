@@ -36,6 +36,11 @@ public:
   void KeepInsideWorkArea();
   void AddStyle(uint32_t style);
   void RemoveStyle(uint32_t style);
+  // A sheet that runs over the other windows holds them from before its window is made until it
+  // closes; it gives them back before its owner hears of the closing, and at the latest when it
+  // goes.
+  void HoldOthers();
+  void ReleaseOthers();
 
   int32_t m_nMode = 0;
   HWND m_hWndParent = nullptr;
@@ -45,4 +50,5 @@ public:
   cVector<cDialog*> m_vPages;
   HPROPSHEETPAGE* m_phPages = nullptr;
   HWND m_hWndSheet = nullptr;
+  int m_nOthersHold = 0;
 };

@@ -72,7 +72,7 @@ TEST_F(ListEditDialogTest, EveryListWithASubDialogEditsAndInsertsThroughIt) {
       g_RowScript.m_OnOk = [&list, &records, newName] { records.At(list.GetCurIndex()).m_strName = newName; };
       g_RowScript.m_OnShown = [&](HWND) {
         EXPECT_EQ(Visible(other.m_hWnd), form.m_nRunMode != kListRunHide);
-        EXPECT_EQ(Disabled(other.m_hWnd), form.m_nRunMode == kListRunDisable);
+        EXPECT_TRUE(Disabled(other.m_hWnd)) << "a modal dialog disables the others in any run mode";
       };
       int result = 0;
       if (form.m_nForm == 2) {

@@ -67,6 +67,17 @@ void PumpFor(int milliseconds, cModelessList* list) {
   }
 }
 
+bool ServeUntil(const std::function<bool()>& condition, cModelessList* list) {
+  DWORD start = GetTickCount();
+  for (;;) {
+    PumpOnce(list);
+    if (condition()) return true;
+    if (GetTickCount() - start > 5000) return false;
+    // A condition may also change without a message (another thread's work): look again soon.
+    MsgWaitForMultipleObjectsEx(0, nullptr, 5, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+  }
+}
+
 int HoldMilliseconds() {
   const char* hold = getenv("VX_SCREENSHOT_HOLD_MS");
   return hold ? atoi(hold) : 0;
@@ -114,34 +125,53 @@ void FocusItem(HWND dialog, int id) {
   SetFocus(GetDlgItem(dialog, id));
 }
 
-namespace {
-cModalDriver* g_lpDriver = nullptr;
-std::vector<HWND> g_vBefore;
+void MoveToScreenCorner(HWND window) {
+  RECT rect = {};
+  GetWindowRect(window, &rect);
+  SetWindowPos(window, nullptr, GetSystemMetrics(SM_CXSCREEN) - (rect.right - rect.left),
+               GetSystemMetrics(SM_CYSCREEN) - (rect.bottom - rect.top), 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
 
-bool IsNewDialog(HWND window) {
+namespace {
+// The live drivers, the innermost last; each timer finds its own.
+std::vector<cModalDriver*> g_vDrivers;
+
+bool IsNewDialog(HWND window, const std::vector<HWND>& before) {
   char name[16] = {};
   GetClassNameA(window, name, sizeof name);
   if (lstrcmpA(name, "#32770") != 0 || !IsWindowVisible(window)) return false;
-  for (HWND old : g_vBefore)
+  for (HWND old : before)
     if (old == window) return false;
   return true;
+}
+
+template <class Timer>
+cModalDriver* DriverOf(UINT_PTR timer, Timer member) {
+  for (cModalDriver* driver : g_vDrivers)
+    if (driver->*member == timer) return driver;
+  return nullptr;
 }
 }  // namespace
 
 cModalDriver::cModalDriver(std::function<void(HWND)> action) : m_Action(std::move(action)) {
-  g_lpDriver = this;
-  g_vBefore = ThreadWindows();
+  m_vBefore = ThreadWindows();
+  g_vDrivers.push_back(this);
   m_nTimer = SetTimer(nullptr, 0, 20, Tick);
 }
 
 cModalDriver::~cModalDriver() {
   if (m_nTimer) KillTimer(nullptr, m_nTimer);
   if (m_nGuard) KillTimer(nullptr, m_nGuard);
-  g_lpDriver = nullptr;
+  for (auto it = g_vDrivers.begin(); it != g_vDrivers.end(); ++it)
+    if (*it == this) {
+      g_vDrivers.erase(it);
+      break;
+    }
 }
 
-void CALLBACK cModalDriver::Guard(HWND, UINT, UINT_PTR, DWORD) {
-  cModalDriver* driver = g_lpDriver;
+void CALLBACK cModalDriver::Guard(HWND, UINT, UINT_PTR timer, DWORD) {
+  cModalDriver* driver = DriverOf(timer, &cModalDriver::m_nGuard);
   if (!driver) return;
   KillTimer(nullptr, driver->m_nGuard);
   driver->m_nGuard = 0;
@@ -151,11 +181,11 @@ void CALLBACK cModalDriver::Guard(HWND, UINT, UINT_PTR, DWORD) {
   }
 }
 
-void CALLBACK cModalDriver::Tick(HWND, UINT, UINT_PTR, DWORD) {
-  cModalDriver* driver = g_lpDriver;
+void CALLBACK cModalDriver::Tick(HWND, UINT, UINT_PTR timer, DWORD) {
+  cModalDriver* driver = DriverOf(timer, &cModalDriver::m_nTimer);
   if (!driver || driver->m_bRan) return;
   for (HWND window : ThreadWindows())
-    if (IsNewDialog(window)) {
+    if (IsNewDialog(window, driver->m_vBefore)) {
       driver->m_bRan = true;
       KillTimer(nullptr, driver->m_nTimer);
       driver->m_nTimer = 0;

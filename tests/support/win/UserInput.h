@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "tests/support/win/ThreadHook.h"
 
@@ -17,6 +18,9 @@ void PumpFor(int milliseconds, cModelessList* list = nullptr);
 // Serves messages until the queue holds none: the input sent has reached its windows, and what they
 // posted in turn has been handled.
 void PumpUntilIdle(cModelessList* list = nullptr);
+// Serves this thread's messages (through the list's routing when one is given) until the condition
+// holds, for five seconds at most; whether it came to hold.
+bool ServeUntil(const std::function<bool()>& condition, cModelessList* list = nullptr);
 // How long the windows stay on screen for a screenshot: VX_SCREENSHOT_HOLD_MS, 0 in a plain run.
 int HoldMilliseconds();
 // With a hold, keeps the windows on screen for a screenshot script: announces them by a file
@@ -31,21 +35,28 @@ void PressKeyWith(WORD modifier, WORD key, cModelessList* list = nullptr);
 void TypeText(const std::string& text, cModelessList* list = nullptr);
 // Brings the window to the front and gives the item the focus.
 void FocusItem(HWND dialog, int id);
+// Moves a window, as it is, to the bottom right corner of the screen: out of the way of the
+// windows a test clicks at.
+void MoveToScreenCorner(HWND window);
 
 // Runs the action once on the next visible dialog window of this thread that is not one of the
 // windows that existed before, with the dialog in front; call it right before the modal run. A
-// dialog still open ten seconds after the action is closed, so that no test hangs.
+// dialog still open ten seconds after the action is closed, so that no test hangs. Drivers nest:
+// one made inside another's action drives a dialog (a box) that the first dialog opens.
 class cModalDriver {
 public:
   explicit cModalDriver(std::function<void(HWND)> action);
   ~cModalDriver();
   bool Ran() const { return m_bRan; }
   bool TimedOut() const { return m_bTimedOut; }
+  // The dialog the action ran on; null before.
+  HWND Dialog() const { return m_hWndDialog; }
 
 private:
   static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD);
   static void CALLBACK Guard(HWND, UINT, UINT_PTR, DWORD);
   std::function<void(HWND)> m_Action;
+  std::vector<HWND> m_vBefore;
   UINT_PTR m_nTimer = 0;
   UINT_PTR m_nGuard = 0;
   HWND m_hWndDialog = nullptr;

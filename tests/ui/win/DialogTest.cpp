@@ -79,6 +79,7 @@ TEST_F(DialogTest, CommandSentFromInsideACommandIsDropped) {
   EXPECT_EQ(dialog.m_vCommands, (std::vector<WORD>{2000, 2002}));
 }
 
+// A modal dialog disables the others whatever its flags; flag 2 hides them too.
 TEST_F(DialogTest, RunFlagsHideAndDisableTheRegisteredWindowsWhileADialogRuns) {
   cProbeDialog<3> first(kToolTemplate, nullptr, &m_List);
   cProbeDialog<4> second(kToolTemplate, nullptr, &m_List);
@@ -100,8 +101,8 @@ TEST_F(DialogTest, RunFlagsHideAndDisableTheRegisteredWindowsWhileADialogRuns) {
     };
     EXPECT_EQ(modal.DoModal(flags), 0);
     EXPECT_EQ(hidden[0], (flags & 2) != 0) << flags;
-    EXPECT_EQ(disabled[0], (flags & 4) != 0) << flags;
-    EXPECT_EQ(disabled[1], (flags & 4) != 0) << flags;
+    EXPECT_TRUE(disabled[0]) << flags;
+    EXPECT_TRUE(disabled[1]) << flags;
     EXPECT_EQ(Visible(second.m_hWnd), (flags & 2) != 0) << "ShowAll(1) shows every registered window";
     EXPECT_TRUE(Visible(first.m_hWnd));
     EXPECT_FALSE(Disabled(first.m_hWnd));

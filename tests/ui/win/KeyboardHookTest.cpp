@@ -40,6 +40,9 @@ std::vector<UINT> Posted(HWND window) {
 
 constexpr LPARAM kPressed = 0x00000001;
 constexpr LPARAM kReleased = static_cast<LPARAM>(0xC0000001);
+// The context bit: the key went down or up while Alt was held.
+constexpr LPARAM kPressedWithAlt = 0x20000001;
+constexpr LPARAM kReleasedWithAlt = static_cast<LPARAM>(0xE0000001);
 }  // namespace
 
 TEST_F(KeyboardHookTest, FirstDialogInstallsTheHookAndShutDownRemovesIt) {
@@ -101,6 +104,15 @@ TEST_F(KeyboardHookTest, ForwardsKeysToTheActiveDialogAsItsRulesSay) {
       {"letter with Ctrl held, modal", 0, 1, 0, 'A', kPressed, {WM_KEYDOWN}},
       {"Ctrl released", 1, 1, 0, VK_CONTROL, kReleased, {WM_KEYUP}},
       {"letter after Ctrl", 1, 1, 0, 'B', kPressed, {WM_KEYDOWN}},
+      // Keys pressed with Alt held open the menus: they stay with the system alone.
+      {"Alt", 1, 1, 0, VK_MENU, kPressedWithAlt, {}},
+      {"letter with Alt held", 1, 1, 0, 'F', kPressedWithAlt, {}},
+      {"letter with Alt held, modal", 0, 1, 0, 'F', kPressedWithAlt, {}},
+      {"arrow with Alt held", 1, 1, 0, VK_DOWN, kPressedWithAlt, {}},
+      {"letter released with Alt held", 1, 1, 0, 'F', kReleasedWithAlt, {}},
+      {"Ctrl with Alt held", 1, 1, 0, VK_CONTROL, kPressedWithAlt, {}},
+      {"Ctrl released with Alt held", 1, 1, 0, VK_CONTROL, kReleasedWithAlt, {}},
+      {"letter after Alt", 1, 1, 0, 'F', kPressed, {WM_KEYDOWN}},
   };
   for (const Row& row : rows) {
     tool.m_Hook.m_bModeless = row.m_bModeless;

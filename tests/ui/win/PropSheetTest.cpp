@@ -73,9 +73,10 @@ TEST_F(PropSheetTest, SheetRunsModelessAndEndsOnTheNextMessageAfterOk) {
   EXPECT_EQ(sheet->m_Second.m_nPaints, 1);
   EXPECT_EQ(sheet->m_First.m_nPaints, 0);
 
-  m_List.EnableAll(0);
+  int hold = m_List.Hold(nullptr);
   EXPECT_NE(GetWindowLongA(window, GWL_STYLE) & WS_DISABLED, 0);
-  m_List.EnableAll(1);
+  EXPECT_EQ(GetWindowLongA(sheet->m_First.m_hWnd, GWL_STYLE) & WS_DISABLED, 0) << "a page goes with its sheet";
+  m_List.Release(hold);
   EXPECT_EQ(GetWindowLongA(window, GWL_STYLE) & WS_DISABLED, 0);
   m_List.ShowAll(0);
   EXPECT_FALSE(IsWindowVisible(window));

@@ -1,0 +1,32 @@
+#include "ui/cWindowHolds.h"
+
+#include <algorithm>
+#include <climits>
+
+int cWindowHolds::Take(std::vector<tWindow>& windows) {
+  windows.erase(std::remove_if(windows.begin(), windows.end(), [this](tWindow window) { return IsHeld(window); }),
+                windows.end());
+  int number = m_nNext;
+  m_nNext = m_nNext == INT_MAX ? 1 : m_nNext + 1;
+  m_vHolds.push_back(cHold{number, windows});
+  return number;
+}
+
+std::vector<cWindowHolds::tWindow> cWindowHolds::Release(int hold) {
+  auto it = std::find_if(m_vHolds.begin(), m_vHolds.end(), [hold](const cHold& h) { return h.m_nNumber == hold; });
+  if (hold == 0 || it == m_vHolds.end()) return {};
+  std::vector<tWindow> windows = std::move(it->m_vWindows);
+  m_vHolds.erase(it);
+  return windows;
+}
+
+bool cWindowHolds::IsHeld(tWindow window) const {
+  for (const cHold& hold : m_vHolds)
+    if (std::find(hold.m_vWindows.begin(), hold.m_vWindows.end(), window) != hold.m_vWindows.end()) return true;
+  return false;
+}
+
+void cWindowHolds::Forget(tWindow window) {
+  for (cHold& hold : m_vHolds)
+    hold.m_vWindows.erase(std::remove(hold.m_vWindows.begin(), hold.m_vWindows.end(), window), hold.m_vWindows.end());
+}
