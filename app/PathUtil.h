@@ -22,6 +22,9 @@ int RemoveExtension(char* path);
 int RemoveExtension(cString& path);
 int GetExtension(char* dest, const char* path);
 int GetExtension(cString& dest, const char* path);
+// 1 when the path's extension is the given one, letter case aside as Windows names go ("BMP",
+// "Bmp" and "bmp" alike); double-byte characters compare whole. Every choice the editor makes by
+// an extension asks this.
 int HasExtension(const char* path, const char* extension);
 
 int PathExists(const char* path);
@@ -32,6 +35,9 @@ int DeletePath(const char* path);
 // 1 when the two paths name one file as Windows decides: by the file itself where both exist,
 // otherwise by their full paths with letter case ignored (never inside a double-byte character).
 int SameFile(const char* first, const char* second);
+// Appends a path to a list of files unless one of them is the same file (SameFile: pic\a.bmp and
+// PIC\A.BMP are one); 1 when appended.
+int AddUniqueFile(cVector<cString>& files, const cString& path);
 // Copies a file through a temporary beside the target, which it replaces; 1 when the whole copy
 // is in place, 0 with the target as it was.
 int CopyFileBytes(const char* target, const char* source);

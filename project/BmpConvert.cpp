@@ -162,18 +162,33 @@ int ConvertBitmapFile(const char* output, const char* input, const cBmpConvertOp
 int ConvertBitmapFiles(const cVector<cString>& inputs, const cString& folder, int32_t overwrite,
                        const cBmpConvertOptions& options) {
   int converted = 0;
-  for (const cString& input : inputs)
-    converted += ConvertBitmapFile(ConvertOutputName(folder, input, overwrite).GetStr(), input.GetStr(), options);
+  for (const cString& input : inputs) {
+    cString output = ConvertOutputName(folder, input, overwrite);
+    if (!overwrite && OutputIsAnInput(inputs, output)) {
+      ErrorBoxF("%s の出力先 %s は入力ファイルの一つです！\n「入力と同じ（※上書きする）」がオフのため変換しませんでした。",
+                input.GetStr(), output.GetStr());
+      continue;
+    }
+    converted += ConvertBitmapFile(output.GetStr(), input.GetStr(), options);
+  }
   return converted;
+}
+
+int OutputIsAnInput(const cVector<cString>& inputs, const cString& output) {
+  for (const cString& input : inputs)
+    if (SameFile(input.GetStr(), output.GetStr())) return 1;
+  return 0;
 }
 
 cString ConvertOutputName(const cString& folder, const cString& input, int32_t overwrite) {
   if (overwrite) return input;
-  // The file name with the separator before it; a bare name gets one.
+  // The input's file name after one separator: a folder that ends in one ("Bmp\") keeps its own.
   int separator = LastSeparator(input.GetStr());
-  cString name = separator >= 0 ? input.substr(static_cast<size_t>(separator)) : "\\" + input;
+  cString name(input.GetStr() + separator + 1);
+  int folderEnd = LastSeparator(folder.GetStr());
+  bool closed = folderEnd >= 0 && static_cast<size_t>(folderEnd) + 1 == folder.size();
   cString output;
-  output.Format("%s%s", folder.GetStr(), name.GetStr());
+  output.Format(closed ? "%s%s" : "%s\\%s", folder.GetStr(), name.GetStr());
   return output;
 }
 
@@ -181,7 +196,7 @@ int AddChosenFiles(cVector<cString>& names, const cVector<cString>& chosen) {
   int added = 0;
   for (cString path : chosen) {
     MakeRelativePath(path);  // another drive: the path stays absolute
-    added |= names.AddUnique(path);
+    added |= AddUniqueFile(names, path);
   }
   return added;
 }
@@ -189,13 +204,12 @@ int AddChosenFiles(cVector<cString>& names, const cVector<cString>& chosen) {
 int AddDroppedPath(cVector<cString>& names, const char* path) {
   cString relative = path ? path : "";
   if (relative.IsEmpty() || !MakeRelativePath(relative)) return 0;
-  if (DirectoryExists(relative.GetStr())) {
-    cVector<cString> found;
-    FindFiles(found, relative.GetStr(), "bmp");
-    return names.AppendUnique(found);
-  }
-  if (!HasExtension(relative.GetStr(), "bmp")) return 0;
-  return names.AddUnique(relative);
+  cVector<cString> found;
+  if (DirectoryExists(relative.GetStr())) FindFiles(found, relative.GetStr(), "bmp");
+  else if (HasExtension(relative.GetStr(), "bmp")) found.Add(relative);
+  int added = 0;
+  for (const cString& file : found) added |= AddUniqueFile(names, file);
+  return added;
 }
 
 void BmpConvertStates(const cShownCtrls& shown, cCtrlStates& states) {
