@@ -171,11 +171,34 @@ int MakeDirectory(const char* path) {
 
 int DeletePath(const char* path) { return std::remove(HostPath(path).c_str()) == 0 ? 1 : 0; }
 
-int AddUniqueFile(cVector<cString>& files, const cString& path) {
-  for (const cString& file : files)
-    if (SameFile(file.GetStr(), path.GetStr())) return 0;
-  files.Add(path);
-  return 1;
+int SameFile(const char* first, const char* second) {
+  return SameIdentity(FileIdentityOf(first), FileIdentityOf(second));
+}
+
+std::vector<cFileIdentity> FileIdentitiesOf(const cVector<cString>& files) {
+  std::vector<cFileIdentity> identities;
+  identities.reserve(files.size());
+  for (const cString& file : files) identities.push_back(FileIdentityOf(file.GetStr()));
+  return identities;
+}
+
+int IsOneOf(const std::vector<cFileIdentity>& files, const cFileIdentity& file) {
+  for (const cFileIdentity& known : files)
+    if (SameIdentity(known, file)) return 1;
+  return 0;
+}
+
+int AddUniqueFiles(cVector<cString>& files, const cVector<cString>& paths) {
+  std::vector<cFileIdentity> known = FileIdentitiesOf(files);
+  int added = 0;
+  for (const cString& path : paths) {
+    cFileIdentity identity = FileIdentityOf(path.GetStr());
+    if (IsOneOf(known, identity)) continue;
+    known.push_back(identity);
+    files.Add(path);
+    added = 1;
+  }
+  return added;
 }
 
 int CopyFileBytes(const char* target, const char* source) {
@@ -287,10 +310,22 @@ std::string FullHostPath(const char* path) {
 
 }  // namespace
 
-int SameFile(const char* first, const char* second) {
-  struct stat a, b;
-  if (Stat(first, a) && Stat(second, b)) return a.st_dev == b.st_dev && a.st_ino == b.st_ino ? 1 : 0;
-  return SameNameIgnoringCase(FullHostPath(first).c_str(), FullHostPath(second).c_str()) ? 1 : 0;
+cFileIdentity FileIdentityOf(const char* path) {
+  cFileIdentity identity;
+  struct stat info;
+  if (Stat(path, info)) {
+    identity.m_bFound = 1;
+    identity.m_nVolume = static_cast<uint64_t>(info.st_dev);
+    identity.m_nIndex = static_cast<uint64_t>(info.st_ino);
+  }
+  identity.m_strPath = FullHostPath(path);
+  return identity;
+}
+
+int SameIdentity(const cFileIdentity& first, const cFileIdentity& second) {
+  if (first.m_bFound && second.m_bFound)
+    return first.m_nVolume == second.m_nVolume && first.m_nIndex == second.m_nIndex ? 1 : 0;
+  return SameNameIgnoringCase(first.m_strPath.c_str(), second.m_strPath.c_str()) ? 1 : 0;
 }
 
 // Off Windows a stored path is absolute when it starts at the root; paths inside the working

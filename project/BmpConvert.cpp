@@ -162,9 +162,11 @@ int ConvertBitmapFile(const char* output, const char* input, const cBmpConvertOp
 int ConvertBitmapFiles(const cVector<cString>& inputs, const cString& folder, int32_t overwrite,
                        const cBmpConvertOptions& options) {
   int converted = 0;
+  std::vector<cFileIdentity> inputFiles;
+  if (!overwrite) inputFiles = FileIdentitiesOf(inputs);
   for (const cString& input : inputs) {
     cString output = ConvertOutputName(folder, input, overwrite);
-    if (!overwrite && OutputIsAnInput(inputs, output)) {
+    if (!overwrite && IsOneOf(inputFiles, FileIdentityOf(output.GetStr()))) {
       ErrorBoxF("%s の出力先 %s は入力ファイルの一つです！\n「入力と同じ（※上書きする）」がオフのため変換しませんでした。",
                 input.GetStr(), output.GetStr());
       continue;
@@ -172,12 +174,6 @@ int ConvertBitmapFiles(const cVector<cString>& inputs, const cString& folder, in
     converted += ConvertBitmapFile(output.GetStr(), input.GetStr(), options);
   }
   return converted;
-}
-
-int OutputIsAnInput(const cVector<cString>& inputs, const cString& output) {
-  for (const cString& input : inputs)
-    if (SameFile(input.GetStr(), output.GetStr())) return 1;
-  return 0;
 }
 
 cString ConvertOutputName(const cString& folder, const cString& input, int32_t overwrite) {
@@ -193,12 +189,9 @@ cString ConvertOutputName(const cString& folder, const cString& input, int32_t o
 }
 
 int AddChosenFiles(cVector<cString>& names, const cVector<cString>& chosen) {
-  int added = 0;
-  for (cString path : chosen) {
-    MakeRelativePath(path);  // another drive: the path stays absolute
-    added |= AddUniqueFile(names, path);
-  }
-  return added;
+  cVector<cString> paths = chosen;
+  for (cString& path : paths) MakeRelativePath(path);  // another drive: the path stays absolute
+  return AddUniqueFiles(names, paths);
 }
 
 int AddDroppedPath(cVector<cString>& names, const char* path) {
@@ -207,9 +200,7 @@ int AddDroppedPath(cVector<cString>& names, const char* path) {
   cVector<cString> found;
   if (DirectoryExists(relative.GetStr())) FindFiles(found, relative.GetStr(), "bmp");
   else if (HasExtension(relative.GetStr(), "bmp")) found.Add(relative);
-  int added = 0;
-  for (const cString& file : found) added |= AddUniqueFile(names, file);
-  return added;
+  return AddUniqueFiles(names, found);
 }
 
 void BmpConvertStates(const cShownCtrls& shown, cCtrlStates& states) {

@@ -92,8 +92,6 @@ int ConvertBitmapFile(const char* output, const char* input, const cBmpConvertOp
 // input's own, however it is spelt) is not written: a box names it, and the others convert.
 int ConvertBitmapFiles(const cVector<cString>& inputs, const cString& folder, int32_t overwrite,
                        const cBmpConvertOptions& options);
-// 1 when the output is the same file as one of the inputs (SameFile).
-int OutputIsAnInput(const cVector<cString>& inputs, const cString& output);
 
 // The file written for an input: the input itself when overwriting, otherwise the output folder
 // with the input's file name.

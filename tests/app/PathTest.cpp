@@ -117,6 +117,11 @@ TEST(Path, FolderFunctions) {
   EXPECT_EQ(files[0], "data\\UP.PLT4");
   EXPECT_EQ(files[1], "data\\b.plt4");
   EXPECT_EQ(files[2], "data\\ソ.plt4");
+  // A pattern of three letters also matches longer extensions (as 8.3 names): they do not count.
+  WriteFileBytes("data\\e.datx", Hex("00"));
+  cVector<cString> dat;
+  EXPECT_EQ(FindFiles(dat, "data", "dat"), 1);
+  EXPECT_EQ(dat, cVector<cString>{"data\\c.dat"});
   cVector<cString> none;
   EXPECT_EQ(FindFiles(none, "data", "zzz"), 0);
   EXPECT_EQ(FindFiles(none, "nowhere", "plt4"), 0);
@@ -194,8 +199,14 @@ TEST(Path, AFileIsListedOnceHoweverItsPathIsSpelt) {
       {"pic\\ア.bmp", 1},    {"pic\\ヂ.bmp", 1},  // 83 41 and 83 61: two files
       {"pic\\missing.bmp", 1}, {"PIC\\MISSING.bmp", 0},  // no file: the names, letter case aside
   };
-  for (const auto& row : rows) EXPECT_EQ(AddUniqueFile(files, row.m_pPath), row.m_nAdded) << row.m_pPath;
-  EXPECT_EQ(files, (cVector<cString>{"pic\\a.bmp", "pic\\ア.bmp", "pic\\ヂ.bmp", "pic\\missing.bmp"}));
+  for (const auto& row : rows) EXPECT_EQ(AddUniqueFiles(files, {row.m_pPath}), row.m_nAdded) << row.m_pPath;
+  const cVector<cString> listed = {"pic\\a.bmp", "pic\\ア.bmp", "pic\\ヂ.bmp", "pic\\missing.bmp"};
+  EXPECT_EQ(files, listed);
+  // Several at once: each is compared with those before it as well.
+  EXPECT_EQ(AddUniqueFiles(files, {"pic\\b.bmp", "Pic\\B.bmp", "PIC\\A.bmp"}), 1);
+  EXPECT_EQ(files.Count(), 5);
+  EXPECT_EQ(files.back(), "pic\\b.bmp");
+  EXPECT_EQ(AddUniqueFiles(files, listed), 0);
 }
 
 TEST(Path, AMoveSaysWhatItLeftOnTheDisk) {
