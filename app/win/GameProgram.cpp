@@ -60,9 +60,9 @@ int ListExeFiles(cVector<cString>& names) {
   HANDLE search = FindFirstFileA(pattern.GetStr(), &entry);
   if (search == INVALID_HANDLE_VALUE) return 0;
   // The pattern also takes names whose short form ends in .EXE (a.exex); the extension decides.
-  do
+  do {
     if (HasExtension(entry.cFileName, "exe")) names.Add(cString(entry.cFileName));
-  while (FindNextFileA(search, &entry));
+  } while (FindNextFileA(search, &entry));
   FindClose(search);
   return 1;
 }

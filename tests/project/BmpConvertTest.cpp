@@ -78,6 +78,17 @@ const char* const kElsewhere = "Q:\\elsewhere\\e.bmp";
 const char* const kElsewhere = "/elsewhere/e.bmp";
 #endif
 
+// A picture of one pixel of index 1, grey 77: converted, the pixel is 77.
+Bytes GreyPixel() {
+  cBmpFields fields;
+  fields.m_nWidth = 1;
+  fields.m_nHeight = 1;
+  fields.m_Table = TableBytes({Rgb(0, 0, 0), Rgb(77, 77, 77)});
+  fields.m_nColoursUsed = 2;
+  fields.m_Pixels = Hex("01 00 00 00");
+  return BmpFile(fields);
+}
+
 class BmpConvertTest : public ::testing::Test {
 protected:
   cScratchFolder m_Folder;
@@ -310,14 +321,8 @@ TEST_F(BmpConvertTest, AFailedWriteLeavesTheInputItOverwritesWhole) {
 TEST_F(BmpConvertTest, ARunConvertsEveryFileAndGoesOnAfterAFailedOne) {
   std::filesystem::create_directories("pic");
   std::filesystem::create_directories("out");
-  cBmpFields fields;
-  fields.m_nWidth = 1;
-  fields.m_nHeight = 1;
-  fields.m_Table = TableBytes({Rgb(0, 0, 0), Rgb(77, 77, 77)});
-  fields.m_nColoursUsed = 2;
-  fields.m_Pixels = Hex("01 00 00 00");
-  WriteFileBytes("pic/a.bmp", BmpFile(fields));
-  WriteFileBytes("pic/c.bmp", BmpFile(fields));
+  WriteFileBytes("pic/a.bmp", GreyPixel());
+  WriteFileBytes("pic/c.bmp", GreyPixel());
   cVector<cString> inputs = {".\\pic\\a.bmp", ".\\pic\\b.bmp", ".\\pic\\c.bmp"};
   EXPECT_EQ(ConvertBitmapFiles(inputs, "out", 0, m_Options), 2);
   EXPECT_EQ(ReadBack("out/a.bmp").m_vPixels, std::vector<uint8_t>{77});
@@ -334,16 +339,15 @@ TEST_F(BmpConvertTest, ARunConvertsEveryFileAndGoesOnAfterAFailedOne) {
 TEST_F(BmpConvertTest, WithoutOverwriteAnOutputThatIsAnInputIsNotWritten) {
   std::filesystem::create_directories("bmp");
   std::filesystem::create_directories("pic");
-  cBmpFields fields;
-  fields.m_nWidth = 1;
-  fields.m_nHeight = 1;
-  fields.m_Table = TableBytes({Rgb(0, 0, 0), Rgb(77, 77, 77)});
-  fields.m_nColoursUsed = 2;
-  fields.m_Pixels = Hex("01 00 00 00");
-  const Bytes picture = BmpFile(fields);
+  const Bytes picture = GreyPixel();
   // The output folder names bmp\a.bmp's own folder, spelt in other ways; pic\b.bmp's output is
-  // another input (bmp\b.bmp).
-  for (const char* folder : {"bmp", "BMP", "Bmp\\", ".\\bmp", "pic\\..\\bmp"}) {
+  // another input (bmp\b.bmp). Other letters name the folder where names are compared as Windows
+  // compares them.
+  std::vector<const char*> folders = {"bmp", "bmp\\", ".\\bmp", "pic\\..\\bmp"};
+#ifdef _WIN32
+  folders.insert(folders.end(), {"BMP", "Bmp\\"});
+#endif
+  for (const char* folder : folders) {
     SCOPED_TRACE(folder);
     for (const char* name : {"bmp/a.bmp", "bmp/b.bmp", "pic/b.bmp", "pic/c.bmp"}) WriteFileBytes(name, picture);
     std::filesystem::remove("bmp/c.bmp");
