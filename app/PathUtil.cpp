@@ -15,7 +15,6 @@
 #include <io.h>
 #else
 #include <dirent.h>
-#include <strings.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -36,6 +35,23 @@ void CopyBounded(char* dest, const char* source) {
 
 bool Stat(const char* path, struct stat& info) {
   return path && *path && stat(HostPath(path).c_str(), &info) == 0;
+}
+
+// Names as Windows compares them, letter case aside. Only ASCII letters fold here, never the second
+// byte of a double-byte character, which may have a letter's value (ア 83 41, ヂ 83 61) or a
+// backslash's (ソ 83 5C): each double-byte character is compared whole.
+bool SameNameIgnoringCase(const char* first, const char* second) {
+  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  for (;; ++first, ++second) {
+    if (IsDoubleByteChar(first)) {
+      if (first[0] != second[0] || first[1] != second[1]) return false;
+      ++first, ++second;
+    } else if (lower(*first) != lower(*second)) {
+      return false;
+    } else if (!*first) {
+      return true;
+    }
+  }
 }
 
 }  // namespace
@@ -123,8 +139,8 @@ int GetExtension(char* dest, const char* path) {
 }
 
 int HasExtension(const char* path, const char* extension) {
-  cString found;
-  return GetExtension(found, path) && found == extension ? 1 : 0;
+  int dot = ExtensionDot(path);
+  return dot >= 0 && SameNameIgnoringCase(path + dot + 1, extension ? extension : "") ? 1 : 0;
 }
 
 int PathExists(const char* path) {
@@ -154,6 +170,36 @@ int MakeDirectory(const char* path) {
 }
 
 int DeletePath(const char* path) { return std::remove(HostPath(path).c_str()) == 0 ? 1 : 0; }
+
+int SameFile(const char* first, const char* second) {
+  return SameIdentity(FileIdentityOf(first), FileIdentityOf(second));
+}
+
+std::vector<cFileIdentity> FileIdentitiesOf(const cVector<cString>& files) {
+  std::vector<cFileIdentity> identities;
+  identities.reserve(files.size());
+  for (const cString& file : files) identities.push_back(FileIdentityOf(file.GetStr()));
+  return identities;
+}
+
+int IsOneOf(const std::vector<cFileIdentity>& files, const cFileIdentity& file) {
+  for (const cFileIdentity& known : files)
+    if (SameIdentity(known, file)) return 1;
+  return 0;
+}
+
+int AddUniqueFiles(cVector<cString>& files, const cVector<cString>& paths) {
+  std::vector<cFileIdentity> known = FileIdentitiesOf(files);
+  int added = 0;
+  for (const cString& path : paths) {
+    cFileIdentity identity = FileIdentityOf(path.GetStr());
+    if (IsOneOf(known, identity)) continue;
+    known.push_back(identity);
+    files.Add(path);
+    added = 1;
+  }
+  return added;
+}
 
 int CopyFileBytes(const char* target, const char* source) {
   cReadStream in;
@@ -200,6 +246,8 @@ int FindFiles(cVector<cString>& files, const char* folder, const char* extension
   intptr_t search = _findfirst(pattern.GetStr(), &data);
   if (search == -1) return 0;
   do {
+    // The pattern also takes names whose short form has the extension (a.bmpx as A~1.BMP).
+    if (!HasExtension(data.name, extension)) continue;
     entry.Format("%s\\%s", folder, data.name);
     files.Add(entry);
     found = 1;
@@ -209,8 +257,7 @@ int FindFiles(cVector<cString>& files, const char* folder, const char* extension
   DIR* dir = opendir(HostPath(folder).c_str());
   if (!dir) return 0;
   while (dirent* item = readdir(dir)) {
-    const char* dot = std::strrchr(item->d_name, '.');
-    if (!dot || strcasecmp(dot + 1, extension) != 0) continue;
+    if (!HasExtension(item->d_name, extension)) continue;
     entry.Format("%s\\%s", folder, item->d_name);
     files.Add(entry);
     found = 1;
@@ -261,28 +308,24 @@ std::string FullHostPath(const char* path) {
   return full;
 }
 
-// Names as Windows compares them, letter case aside. Only ASCII letters fold here, never the second
-// byte of a double-byte character, which may have a letter's value (ア 83 41, ヂ 83 61).
-bool SameNameIgnoringCase(const std::string& first, const std::string& second) {
-  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  if (first.size() != second.size()) return false;
-  for (size_t i = 0; i < first.size(); ++i) {
-    if (IsDoubleByteChar(first.c_str() + i)) {
-      if (first.compare(i, 2, second, i, 2) != 0) return false;
-      ++i;
-    } else if (lower(first[i]) != lower(second[i])) {
-      return false;
-    }
-  }
-  return true;
-}
-
 }  // namespace
 
-int SameFile(const char* first, const char* second) {
-  struct stat a, b;
-  if (Stat(first, a) && Stat(second, b)) return a.st_dev == b.st_dev && a.st_ino == b.st_ino ? 1 : 0;
-  return SameNameIgnoringCase(FullHostPath(first), FullHostPath(second)) ? 1 : 0;
+cFileIdentity FileIdentityOf(const char* path) {
+  cFileIdentity identity;
+  struct stat info;
+  if (Stat(path, info)) {
+    identity.m_bFound = 1;
+    identity.m_nVolume = static_cast<uint64_t>(info.st_dev);
+    identity.m_nIndex = static_cast<uint64_t>(info.st_ino);
+  }
+  identity.m_strPath = FullHostPath(path);
+  return identity;
+}
+
+int SameIdentity(const cFileIdentity& first, const cFileIdentity& second) {
+  if (first.m_bFound && second.m_bFound)
+    return first.m_nVolume == second.m_nVolume && first.m_nIndex == second.m_nIndex ? 1 : 0;
+  return SameNameIgnoringCase(first.m_strPath.c_str(), second.m_strPath.c_str()) ? 1 : 0;
 }
 
 // Off Windows a stored path is absolute when it starts at the root; paths inside the working

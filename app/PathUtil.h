@@ -3,6 +3,10 @@
 // that is the second byte of a double-byte character belongs to that character, and an extension
 // is a dot after the last backslash that counts.
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "app/cString.h"
 #include "app/cVector.h"
 
@@ -22,6 +26,9 @@ int RemoveExtension(char* path);
 int RemoveExtension(cString& path);
 int GetExtension(char* dest, const char* path);
 int GetExtension(cString& dest, const char* path);
+// 1 when the path's extension is the given one, letter case aside as Windows names go ("BMP",
+// "Bmp" and "bmp" alike); double-byte characters compare whole. Every choice the editor makes by
+// an extension asks this.
 int HasExtension(const char* path, const char* extension);
 
 int PathExists(const char* path);
@@ -32,6 +39,22 @@ int DeletePath(const char* path);
 // 1 when the two paths name one file as Windows decides: by the file itself where both exist,
 // otherwise by their full paths with letter case ignored (never inside a double-byte character).
 int SameFile(const char* first, const char* second);
+// What SameFile tells files apart by, looked up once for a path compared with many: looking at a
+// file costs far more than comparing.
+struct cFileIdentity {
+  int32_t m_bFound = 0;  // the file (or folder) could be looked at: its volume and index count
+  uint64_t m_nVolume = 0;
+  uint64_t m_nIndex = 0;
+  std::string m_strPath;  // the whole path, as the file system compares names
+};
+cFileIdentity FileIdentityOf(const char* path);
+int SameIdentity(const cFileIdentity& first, const cFileIdentity& second);
+// The identities of a list of files, in its order; and whether a file is one of them.
+std::vector<cFileIdentity> FileIdentitiesOf(const cVector<cString>& files);
+int IsOneOf(const std::vector<cFileIdentity>& files, const cFileIdentity& file);
+// Appends each path to a list of files unless the list already holds that file (SameFile:
+// pic\a.bmp and PIC\A.BMP are one), a path appended before it included; 1 when one was appended.
+int AddUniqueFiles(cVector<cString>& files, const cVector<cString>& paths);
 // Copies a file through a temporary beside the target, which it replaces; 1 when the whole copy
 // is in place, 0 with the target as it was.
 int CopyFileBytes(const char* target, const char* source);

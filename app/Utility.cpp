@@ -45,6 +45,11 @@ int WrapStep(int32_t* value, int32_t step, int32_t minimum, int32_t maximum) {
   return *value;
 }
 
+eCountAnswer JudgeCountAnswer(int32_t answer, int32_t current, int32_t minimum, int32_t maximum) {
+  if (answer == current) return kCountKept;
+  return answer < minimum || answer > maximum ? kCountRefused : kCountChanged;
+}
+
 int32_t RandomInRange(int32_t a, int32_t b) {
   int64_t low = a < b ? a : b;
   int64_t high = a < b ? b : a;

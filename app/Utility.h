@@ -25,6 +25,13 @@ int DigitCount(int16_t value);
 int WrapStep(int32_t* value, int32_t step, int32_t minimum, int32_t maximum);
 int32_t RandomInRange(int32_t a, int32_t b);
 
+// What the answer of a count dialog ("データ数") asks of a list of current entries. A list may hold
+// more than the dialog offers, and the dialog shows such a count within its range while keeping it:
+// the count as it was changes nothing, a count outside minimum .. maximum is refused (never fitted
+// into the range, which would drop entries no one asked to drop), any other is the new count.
+enum eCountAnswer : int { kCountKept, kCountRefused, kCountChanged };
+eCountAnswer JudgeCountAnswer(int32_t answer, int32_t current, int32_t minimum, int32_t maximum);
+
 template <class T>
 void SafeDelete(T*& pointer) {
   delete pointer;

@@ -158,22 +158,20 @@ int cBgmManager::Init(const cBgmInitData& data) {
 int cBgmManager::SetSlotFile(int slot, const char* path) {
   if (!m_bEnabled) return 1;
   if (!ValidSlot(slot)) return 0;
-  cString extension;
-  if (!GetExtension(extension, path)) {
+  if (ExtensionDot(path) < 0) {
     m_pOggPaths[slot][0] = 0;
     m_pMidiPaths[slot][0] = 0;
     m_vSlotKinds[slot] = kBgmOggThenMidi;
     return 0;
   }
-  // Exact comparisons: only these two spellings of each extension count.
-  if (extension == "mid" || extension == "MID") {
+  if (HasExtension(path, "mid")) {
     char changed[kMaxPath];
     ChangeExtension(changed, path, "mid");
     CopyPath(m_pMidiPaths[slot], changed);
     m_vSlotKinds[slot] = kBgmMidiOnly;
     return 1;
   }
-  if (extension == "ogg" || extension == "OGG") {
+  if (HasExtension(path, "ogg")) {
     CopyPath(m_pOggPaths[slot], path);
     m_vSlotKinds[slot] = kBgmOggOnly;
     return 1;

@@ -77,7 +77,7 @@ public:
   // Sets up the channels and slots over the caller's path tables; 0 when the Ogg player library
   // cannot be used, which leaves MIDI playing.
   int Init(const cBgmInitData& data);
-  // Puts the file into the slot by its extension; 1 for a MIDI or an Ogg file.
+  // Puts the file into the slot by its extension in any letters; 1 for a MIDI or an Ogg file.
   int SetSlotFile(int slot, const char* path);
   // Plays the slot on the channel; a slot already playing plays on unless force is set.
   int Play(int channel, int slot, int loop, int force);

@@ -95,13 +95,11 @@ void cMciSound::Shutdown() {
 }
 
 int PlaySoundFile(cMciSound& sound, int index, char* path, uint32_t position) {
-  cString extension;
-  if (!GetExtension(extension, path)) return 0;
   const char* deviceType;
-  if (extension == "mid" || extension == "MID") {
+  if (HasExtension(path, "mid")) {
     ChangeExtension(path, path, "mid");
     deviceType = kSequencer;
-  } else if (extension == "wav" || extension == "WAV") {
+  } else if (HasExtension(path, "wav")) {
     deviceType = kWaveAudio;
   } else {
     return 0;

@@ -53,8 +53,8 @@ private:
 
 extern cMciSound g_MciSound;
 
-// Plays a wave or MIDI file on the record by its extension: "mid"/"MID" (changed to "mid" in
-// path itself) on a sequencer, "wav"/"WAV" on a wave device. 1 when it plays.
+// Plays a wave or MIDI file on the record by its extension in any letters: "mid" (written "mid"
+// in path itself) on a sequencer, "wav" on a wave device. 1 when it plays.
 int PlaySoundFile(cMciSound& sound, int index, char* path, uint32_t position);
 
 // Start-up's set-up: enabled, with one wave device on "wave\free.wav"; 0 only without memory.

@@ -86,7 +86,8 @@ public:
   int ListCommand(uint16_t id) { return Reloaded(m_pList->OnAccelCommand(id) || m_pList->OnMenuCommand(id)); }
   // The value the data count dialog starts at: the shown records.
   int DataCount() const { return std::max(0, m_vWork.Count() - m_Instance.m_Shape.m_nLeadOffset); }
-  // The number the data count dialog returned; 0 (a beep) outside 1..999.
+  // The number the data count dialog returned; 0 for the count as it was (a table loaded longer
+  // than 999 keeps it) and, with a beep, outside 1..999.
   int SetDataCount(int count) { return Reloaded(m_pList->SetCount(count)); }
 
   cVector<T>& Table() { return m_Table; }

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "app/Utility.h"
 #include "app/cString.h"
 #include "app/cVector.h"
 #include "listctrl/cListRows.h"
@@ -217,8 +218,14 @@ public:
     return Refilled(m_bMultiSel ? DeleteMarked(onlyCurrent) : DeleteCurrent(row));
   }
 
+  // The records with rows become count: 0 for the count they are already (nothing changes, a
+  // list longer than its maximum keeps every record) and, with a beep, for one outside the limits.
   int SetCount(int count) {
-    if (count < m_nMinCount || count > m_nMaxCount) return Refuse();
+    switch (JudgeCountAnswer(count, RecordRows(), m_nMinCount, m_nMaxCount)) {
+      case kCountKept: return 0;
+      case kCountRefused: return Refuse();
+      case kCountChanged: break;
+    }
     m_pWork->resize(count + m_nLeadOffset);
     if (IsRecordRow(m_nCurSel)) {
       // The row keeps its number; it may show another record now.

@@ -162,40 +162,45 @@ int ConvertBitmapFile(const char* output, const char* input, const cBmpConvertOp
 int ConvertBitmapFiles(const cVector<cString>& inputs, const cString& folder, int32_t overwrite,
                        const cBmpConvertOptions& options) {
   int converted = 0;
-  for (const cString& input : inputs)
-    converted += ConvertBitmapFile(ConvertOutputName(folder, input, overwrite).GetStr(), input.GetStr(), options);
+  std::vector<cFileIdentity> inputFiles;
+  if (!overwrite) inputFiles = FileIdentitiesOf(inputs);
+  for (const cString& input : inputs) {
+    cString output = ConvertOutputName(folder, input, overwrite);
+    if (!overwrite && IsOneOf(inputFiles, FileIdentityOf(output.GetStr()))) {
+      ErrorBoxF("%s の出力先 %s は入力ファイルの一つです！\n「入力と同じ（※上書きする）」がオフのため変換しませんでした。",
+                input.GetStr(), output.GetStr());
+      continue;
+    }
+    converted += ConvertBitmapFile(output.GetStr(), input.GetStr(), options);
+  }
   return converted;
 }
 
 cString ConvertOutputName(const cString& folder, const cString& input, int32_t overwrite) {
   if (overwrite) return input;
-  // The file name with the separator before it; a bare name gets one.
+  // The input's file name after one separator: a folder that ends in one ("Bmp\") keeps its own.
   int separator = LastSeparator(input.GetStr());
-  cString name = separator >= 0 ? input.substr(static_cast<size_t>(separator)) : "\\" + input;
+  cString name(input.GetStr() + separator + 1);
+  int folderEnd = LastSeparator(folder.GetStr());
+  bool closed = folderEnd >= 0 && static_cast<size_t>(folderEnd) + 1 == folder.size();
   cString output;
-  output.Format("%s%s", folder.GetStr(), name.GetStr());
+  output.Format(closed ? "%s%s" : "%s\\%s", folder.GetStr(), name.GetStr());
   return output;
 }
 
 int AddChosenFiles(cVector<cString>& names, const cVector<cString>& chosen) {
-  int added = 0;
-  for (cString path : chosen) {
-    MakeRelativePath(path);  // another drive: the path stays absolute
-    added |= names.AddUnique(path);
-  }
-  return added;
+  cVector<cString> paths = chosen;
+  for (cString& path : paths) MakeRelativePath(path);  // another drive: the path stays absolute
+  return AddUniqueFiles(names, paths);
 }
 
 int AddDroppedPath(cVector<cString>& names, const char* path) {
   cString relative = path ? path : "";
   if (relative.IsEmpty() || !MakeRelativePath(relative)) return 0;
-  if (DirectoryExists(relative.GetStr())) {
-    cVector<cString> found;
-    FindFiles(found, relative.GetStr(), "bmp");
-    return names.AppendUnique(found);
-  }
-  if (!HasExtension(relative.GetStr(), "bmp")) return 0;
-  return names.AddUnique(relative);
+  cVector<cString> found;
+  if (DirectoryExists(relative.GetStr())) FindFiles(found, relative.GetStr(), "bmp");
+  else if (HasExtension(relative.GetStr(), "bmp")) found.Add(relative);
+  return AddUniqueFiles(names, found);
 }
 
 void BmpConvertStates(const cShownCtrls& shown, cCtrlStates& states) {

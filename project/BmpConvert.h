@@ -88,7 +88,8 @@ void WriteConvertedBitmap(cWriteStream& stream, const cConvertedImage& image, co
 // that says why not.
 int ConvertBitmapFile(const char* output, const char* input, const cBmpConvertOptions& options);
 // Converts every input into its output, in list order, going on after a failed one; the number of
-// files converted.
+// files converted. Without overwrite an output that is one of the inputs (the output folder the
+// input's own, however it is spelt) is not written: a box names it, and the others convert.
 int ConvertBitmapFiles(const cVector<cString>& inputs, const cString& folder, int32_t overwrite,
                        const cBmpConvertOptions& options);
 
@@ -97,11 +98,12 @@ int ConvertBitmapFiles(const cVector<cString>& inputs, const cString& folder, in
 cString ConvertOutputName(const cString& folder, const cString& input, int32_t overwrite);
 
 // Adds the files chosen in the open dialog, each relative to the working folder where it can be;
-// names already in the list are skipped. 1 when one was added.
+// files already in the list, however they are spelt, are skipped. 1 when one was added.
 int AddChosenFiles(cVector<cString>& names, const cVector<cString>& chosen);
 // Adds a path dropped on the tool, relative to the working folder (one that cannot be made
-// relative is skipped): a folder gives its *.bmp files, a file whose extension is "bmp" itself,
-// anything else nothing; names already in the list are skipped. 1 when one was added.
+// relative is skipped): a folder gives its *.bmp files, a file whose extension is "bmp" (in any
+// letters) itself, anything else nothing; files already in the list are skipped. 1 when one was
+// added.
 int AddDroppedPath(cVector<cString>& names, const char* path);
 
 // The transparent index with its box, the line indexes with theirs, and the output folder only

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/Utility.h"
 #include "app/cShellSeam.h"
 
 int32_t cMapChipPaletteRules::ChipAt(int32_t x, int32_t y, int32_t scrollRow) {
@@ -58,8 +59,9 @@ int cEventPaletteRules::Delete(int row) {
 }
 
 int cEventPaletteRules::SetCount(int count) {
-  if (count < kMinTemplates || count > kMaxTemplates) return 0;
-  m_Editor.Doc().m_vTemplate.resize(static_cast<size_t>(count));
+  cVector<cWorldEvent>& templates = m_Editor.Doc().m_vTemplate;
+  if (JudgeCountAnswer(count, templates.Count(), kMinTemplates, kMaxTemplates) != kCountChanged) return 0;
+  templates.resize(static_cast<size_t>(count));
   return 1;
 }
 

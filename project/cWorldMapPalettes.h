@@ -52,7 +52,8 @@ public:
   int Insert(int row);
   // 0 and a beep for the last template or a row that is not there.
   int Delete(int row);
-  // "ﾃﾞｰﾀ数": 1 .. 99 templates, new ones default events; 0 for any other count.
+  // "ﾃﾞｰﾀ数": 1 .. 99 templates, new ones default events; 0 for any other count and for the
+  // count there is (a longer list keeps its templates).
   int SetCount(int count);
   // "挿入": a new template edited at once; a cancelled dialog takes it out again. Its row, or -1.
   int InsertAndEdit(int row);

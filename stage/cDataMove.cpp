@@ -7,30 +7,33 @@
 namespace {
 
 // The run and destination as the dialog's edits keep them: entry 0 is never part of a move.
+// 1 when the list changed.
 template <class T>
-void MoveRun(cVector<T>& list, int first, int last, int dest, int operation) {
+int MoveRun(cVector<T>& list, int first, int last, int dest, int operation) {
   int size = list.Count();
-  if (size < 2) return;
+  if (size < 2) return 0;
   first = std::clamp(first, 1, size - 1);
   last = std::clamp(last, 1, size - 1);
   dest = std::clamp(dest, 1, size);
-  if (last < first) return;
+  if (last < first) return 0;
   auto at = [&](int i) { return list.begin() + i; };
   switch (operation) {
     case kMoveRun:
       // A destination from first to last + 1 leaves the run where it stands.
       if (dest < first) std::rotate(at(dest), at(first), at(last + 1));
       else if (dest > last + 1) std::rotate(at(first), at(last + 1), at(dest));
-      break;
+      else return 0;
+      return 1;
     case kCopyRun: {
       cVector<T> run(at(first), at(last + 1));
       list.insert(at(dest), run.begin(), run.end());
-      break;
+      return 1;
     }
     case kDeleteRun:
       list.erase(at(first), at(last + 1));
-      break;
+      return 1;
   }
+  return 0;
 }
 
 }  // namespace
@@ -49,13 +52,17 @@ int cDataMove::DestEnabled(int row) {
   return row == kDeleteRun ? 0 : 1;
 }
 
-void cDataMove::MoveEntries() {
+int cDataMove::MoveEntries() {
+  int moved = 0;
   VisitPaletteList(m_Common, m_Stage, m_bStagePalette, m_nKind,
-                   [&](auto& list) { MoveRun(list, m_nFirst, m_nLast, m_nDest, m_nOperation); });
+                   [&](auto& list) { moved = MoveRun(list, m_nFirst, m_nLast, m_nDest, m_nOperation); });
+  return moved;
 }
 
 void cDataMove::Apply() {
-  MoveEntries();
+  // An OK that moves nothing (the dialog as it opened: entry 1 to before entry 1) changes nothing:
+  // the clipboard stays and the palette is not marked.
+  if (!MoveEntries()) return;
   // Only a selection in this list follows it; one in the other palette, or none, stays as it is.
   int size = PaletteListSize(m_Common, m_Stage, m_bStagePalette, m_nKind);
   if (m_State.m_nSelPalette == m_bStagePalette && m_State.m_nSelIndex != -1 && m_State.m_nSelIndex >= size)

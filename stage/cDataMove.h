@@ -1,7 +1,8 @@
 #pragma once
 // The data move dialog's rules: moving, copying or deleting a run of consecutive entries of one
 // palette list, and what the dialog's OK does after it (the selection kept inside the list, the
-// followers of the list resolved again, the clipboard emptied, the palette marked modified).
+// followers of the list resolved again, the clipboard emptied, the palette marked modified), when
+// it changed the list.
 //
 // References are never renumbered: whatever follows entry k follows the entry that has the number
 // k after the move, and a number past the end of the list falls back to none.
@@ -39,9 +40,10 @@ public:
   // for a delete (0); -1 without a selection, when it stays as it is.
   static int DestEnabled(int row);
 
-  // The move alone, on the list.
-  void MoveEntries();
-  // OK: the move, then the selection, the followers, the clipboard and the modified flag.
+  // The move alone, on the list; 1 when the list changed.
+  int MoveEntries();
+  // OK: the move, then the selection, the followers, the clipboard and the modified flag; nothing
+  // of them when the move left the list as it was.
   void Apply();
 
   int32_t m_bStagePalette;

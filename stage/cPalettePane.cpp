@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "app/DataPaths.h"
+#include "app/Utility.h"
+#include "app/cShellSeam.h"
 #include "stage/PaletteAccess.h"
 #include "stage/ProjectDefaults.h"
 #include "stage/cDataMove.h"
@@ -465,9 +467,14 @@ void cPalettePane::DeleteEntry(int index) {
 
 void cPalettePane::ChangeEntryCount() {
   cPalettePanes& p = m_Panes;
-  int32_t value = GetEntryCount() - 1;
+  const int32_t shown = GetEntryCount() - 1;
+  int32_t value = shown;
   if (!p.m_Host.RunValueInput(value, 1, kPaletteMaxEntryCount, "データ数", m_nIndex)) return;
-  value = std::clamp(value, 1, kPaletteMaxEntryCount);
+  switch (JudgeCountAnswer(value, shown, 1, kPaletteMaxEntryCount)) {
+    case kCountKept: return;
+    case kCountRefused: Shell().Beep(); return;
+    case kCountChanged: break;
+  }
   VisitList([&](auto& list) {
     int old = list.Count();
     list.resize(static_cast<size_t>(value) + 1, ProjectDefault(list.data()));

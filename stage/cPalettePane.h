@@ -69,7 +69,9 @@ constexpr int32_t kPaletteClientWidth = 256;
 constexpr int32_t kPaletteMinClientHeight = 32;
 constexpr int32_t kPaletteMaxClientHeight = 960;
 constexpr int kPaletteAppendIndex = 999;
-// "データ数" asks for 1 to 999 entries besides entry 0.
+// "データ数" asks for 1 to 999 entries besides entry 0. A list may be longer (the two "at the end"
+// commands insert before entry 999, a palette file may hold more): it keeps every entry unless the
+// user gives another number.
 constexpr int32_t kPaletteMaxEntryCount = 999;
 constexpr uint32_t kColourPaletteFrame = Rgb(255, 255, 255);
 

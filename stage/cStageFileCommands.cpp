@@ -51,13 +51,9 @@ cString StageStem(const cString& path) {
   return stem;
 }
 
-// The path names a file of the current extension: with that extension put in, it names the same file
-// (a.STG4_771, as files copied from other media are often named, is saved over).
-bool HasCurrentExtension(const cString& path) {
-  cString current;
-  return !path.IsEmpty() && ChangeExtension(current, path.GetStr(), CurrentStageExtension().GetStr()) &&
-         SameFile(current.GetStr(), path.GetStr());
-}
+// The path names a file of the current extension in any letters (a.STG4_771, as files copied from
+// other media are often named, is saved over).
+bool HasCurrentExtension(const cString& path) { return HasExtension(path.GetStr(), CurrentStageExtension().GetStr()); }
 
 // The file of an older version that the same stage has just been saved from: the same name but for
 // the extension, and never the file just written.

@@ -5,6 +5,7 @@
 
 #include "app/DataFile.h"
 #include "app/GameTag.h"
+#include "app/PathUtil.h"
 
 namespace {
 // Resources of the neutral language with the default sublanguage.
@@ -58,8 +59,10 @@ int ListExeFiles(cVector<cString>& names) {
   WIN32_FIND_DATAA entry;
   HANDLE search = FindFirstFileA(pattern.GetStr(), &entry);
   if (search == INVALID_HANDLE_VALUE) return 0;
-  do names.Add(cString(entry.cFileName));
-  while (FindNextFileA(search, &entry));
+  // The pattern also takes names whose short form ends in .EXE (a.exex); the extension decides.
+  do {
+    if (HasExtension(entry.cFileName, "exe")) names.Add(cString(entry.cFileName));
+  } while (FindNextFileA(search, &entry));
   FindClose(search);
   return 1;
 }

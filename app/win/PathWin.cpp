@@ -54,6 +54,14 @@ std::wstring Wide(const char* text) {
   return wide;
 }
 
+std::string Utf8(const std::wstring& wide) {
+  int count = static_cast<int>(wide.size());
+  int length = WideCharToMultiByte(CP_UTF8, 0, wide.data(), count, nullptr, 0, nullptr, nullptr);
+  std::string text(length > 0 ? static_cast<size_t>(length) : 0, '\0');
+  if (length > 0) WideCharToMultiByte(CP_UTF8, 0, wide.data(), count, &text[0], length, nullptr, nullptr);
+  return text;
+}
+
 // The full path in capitals, as the file system compares names: each character of the ANSI code
 // page whole, whatever its bytes, and without a closing backslash.
 std::wstring FoldedFullPath(const char* path) {
@@ -74,12 +82,20 @@ std::wstring FoldedFullPath(const char* path) {
 
 }  // namespace
 
-int SameFile(const char* first, const char* second) {
-  BY_HANDLE_FILE_INFORMATION a, b;
-  if (FileIdentity(first, a) && FileIdentity(second, b))
-    return a.dwVolumeSerialNumber == b.dwVolumeSerialNumber && a.nFileIndexHigh == b.nFileIndexHigh &&
-                   a.nFileIndexLow == b.nFileIndexLow
-               ? 1
-               : 0;
-  return FoldedFullPath(first) == FoldedFullPath(second) ? 1 : 0;
+cFileIdentity FileIdentityOf(const char* path) {
+  cFileIdentity identity;
+  BY_HANDLE_FILE_INFORMATION info;
+  if (FileIdentity(path, info)) {
+    identity.m_bFound = 1;
+    identity.m_nVolume = info.dwVolumeSerialNumber;
+    identity.m_nIndex = static_cast<uint64_t>(info.nFileIndexHigh) << 32 | info.nFileIndexLow;
+  }
+  identity.m_strPath = Utf8(FoldedFullPath(path));
+  return identity;
+}
+
+int SameIdentity(const cFileIdentity& first, const cFileIdentity& second) {
+  if (first.m_bFound && second.m_bFound)
+    return first.m_nVolume == second.m_nVolume && first.m_nIndex == second.m_nIndex ? 1 : 0;
+  return first.m_strPath == second.m_strPath ? 1 : 0;
 }

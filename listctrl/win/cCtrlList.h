@@ -154,7 +154,7 @@ public:
   }
 
   // Asks for the number of records (those with rows) in the value dialog over the page's button and
-  // sets it; 0 when cancelled or refused.
+  // sets it; 0 when cancelled, refused or left as it was.
   int AskCount(cModelessList* list, uint16_t buttonId) {
     cCtrl button;
     button.Attach(m_lpOwner, buttonId);

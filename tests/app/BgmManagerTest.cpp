@@ -66,7 +66,7 @@ TEST_F(BgmManagerTest, WithoutTheOggLibraryMidiStillPlays) {
   }
 }
 
-TEST_F(BgmManagerTest, SlotFilesGoByTheirExactExtension) {
+TEST_F(BgmManagerTest, SlotFilesGoByTheirExtensionInAnyLetters) {
   Init();
   struct {
     const char* path;
@@ -80,7 +80,10 @@ TEST_F(BgmManagerTest, SlotFilesGoByTheirExactExtension) {
       {"bgm\\x.ogg", 1, kBgmOggOnly, "bgm\\x.ogg", ""},
       {"bgm\\x.OGG", 1, kBgmOggOnly, "bgm\\x.OGG", ""},
       {"wave\\x.wav", 0, kBgmOggThenMidi, "wave\\x.wav", "wave\\x.wav"},
-      {"bgm\\x.Mid", 0, kBgmOggThenMidi, "bgm\\x.Mid", "bgm\\x.Mid"},
+      {"bgm\\x.Mid", 1, kBgmMidiOnly, "", "bgm\\x.mid"},
+      {"bgm\\x.oGg", 1, kBgmOggOnly, "bgm\\x.oGg", ""},
+      {"bgm\\ソ.mId", 1, kBgmMidiOnly, "", "bgm\\ソ.mid"},  // 83 5C before the dot
+      {"bgm\\x.midi", 0, kBgmOggThenMidi, "bgm\\x.midi", "bgm\\x.midi"},
       {"bgm\\x", 0, kBgmOggThenMidi, "", ""},
   };
   for (const auto& row : rows) {
@@ -119,7 +122,7 @@ TEST_F(BgmManagerTest, PlayingTheSameSlotAgainNeedsForce) {
 TEST_F(BgmManagerTest, OggAndMidiStopEachOther) {
   Init();
   m_Bgm.SetSlotFile(0, "bgm\\a.ogg");
-  m_Bgm.SetSlotFile(1, "bgm\\b.mid");
+  m_Bgm.SetSlotFile(1, "bgm\\b.Mid");  // a MIDI file in other letters plays as one
   m_Sound.Take();
   ASSERT_EQ(m_Bgm.Play(0, 1, 1, 0), 1);
   EXPECT_EQ(m_Sound.Take(), (Calls{"midi Open", "midi Property 96", "midi Prepare 0 24000 104", "midi Out 0", "midi Restart"}));
@@ -146,7 +149,7 @@ TEST_F(BgmManagerTest, ASlotOfEitherKindTriesOggThenMidi) {
   EXPECT_EQ(m_Bgm.ChannelState(0), kBgmPlayingMidi);
 
   // A wave file goes into both tables: the Ogg player fails and the MIDI side refuses it.
-  for (const char* path : {"wave\\a.wav", "bgm\\b.Mid"}) {
+  for (const char* path : {"wave\\a.wav", "bgm\\b.midi"}) {
     EXPECT_EQ(m_Bgm.SetSlotFile(0, path), 0);
     // The slot was playing, so the first try needs force; a failed one leaves no slot current.
     for (int force = 1; force >= 0; --force) {

@@ -45,9 +45,13 @@ TEST_F(MciSoundTest, PlaySoundFileChoosesTheDeviceByExtension) {
        {"MciStop 2", "MciSeekToStart 2", "MciClose 2", "MciOpen waveaudio wave\\b.wav", "MciPlay 3 0"}},
       {"bgm\\a.MID", 1, "bgm\\a.mid",
        {"MciStop 3", "MciSeekToStart 3", "MciClose 3", "MciOpen sequencer bgm\\a.mid", "MciPlay 4 0"}},
+      {"bgm\\c.Mid", 1, "bgm\\c.mid",
+       {"MciStop 4", "MciSeekToStart 4", "MciClose 4", "MciOpen sequencer bgm\\c.mid", "MciPlay 5 0"}},
+      {"wave\\d.Wav", 1, "wave\\d.Wav",
+       {"MciStop 5", "MciSeekToStart 5", "MciClose 5", "MciOpen waveaudio wave\\d.Wav", "MciPlay 6 0"}},
       {"bgm\\a.ogg", 0, "bgm\\a.ogg", {}},
       {"wave\\a", 0, "wave\\a", {}},
-      {"wave\\gone.wav", 0, "wave\\gone.wav", {"MciStop 4", "MciSeekToStart 4", "MciClose 4", "MciOpen waveaudio wave\\gone.wav"}},
+      {"wave\\gone.wav", 0, "wave\\gone.wav", {"MciStop 6", "MciSeekToStart 6", "MciClose 6", "MciOpen waveaudio wave\\gone.wav"}},
   };
   m_Sound.m_MciMissing = {"wave\\gone.wav"};
   for (const auto& row : rows) {

@@ -59,9 +59,35 @@ TEST(Path, Extensions) {
   EXPECT_EQ(GetExtension(ext, "noext"), 0);
   EXPECT_STREQ(ext, "keep");
 
-  EXPECT_EQ(HasExtension("a.bmp", "bmp"), 1);
-  EXPECT_EQ(HasExtension("a.BMP", "bmp"), 0);
-  EXPECT_EQ(HasExtension("ソ.mid", "mid"), 1);
+}
+
+TEST(Path, AnExtensionIsRecognisedInAnyLettersAndByWholeCharacters) {
+  const struct {
+    const char* m_pPath;
+    const char* m_pExtension;
+    int m_nHas;
+  } rows[] = {
+      {"a.bmp", "bmp", 1},
+      {"PIC.BMP", "bmp", 1},
+      {"Mixed.Bmp", "bmp", 1},
+      {"bgm\a.MiD", "mid", 1},
+      {"a.STG4_771", "stg4_771", 1},
+      {"a.bmpx", "bmp", 0},
+      {"a.bm", "bmp", 0},
+      {"a", "bmp", 0},
+      {"a.", "", 1},
+      {"dir.bmp\file", "bmp", 0},  // the dot of a folder is no extension
+      {"ソ.mid", "mid", 1},         // 83 5C before the dot
+      {"表\a.WAV", "wav", 1},
+      // Double-byte extensions compare whole: a trail byte of a letter's value never folds.
+      {"a.ア", "ア", 1},             // 83 41
+      {"a.ア", "ヂ", 0},             // 83 41 against 83 61
+      {"a.アB", "アb", 1},
+      {"a.ソ", "ソ", 1},             // 83 5C
+      {"a.ｂｍｐ", "bmp", 0},        // full-width letters are other characters
+  };
+  for (const auto& row : rows)
+    EXPECT_EQ(HasExtension(row.m_pPath, row.m_pExtension), row.m_nHas) << row.m_pPath << " " << row.m_pExtension;
 }
 
 TEST(Path, LongResultsAreRefusedNotOverrun) {
@@ -80,14 +106,22 @@ TEST(Path, FolderFunctions) {
   WriteFileBytes("data\\ソ.plt4", Hex("00"));
   WriteFileBytes("data\\b.plt4", Hex("00"));
   WriteFileBytes("data\\c.dat", Hex("00"));
+  WriteFileBytes("data\\UP.PLT4", Hex("00"));
+  WriteFileBytes("data\\d.plt4x", Hex("00"));
   EXPECT_EQ(FileExists("data\\ソ.plt4"), 1);
   EXPECT_EQ(FileExists("data"), 0);
   cVector<cString> files;
   EXPECT_EQ(FindFiles(files, "data", "plt4"), 1);
   std::sort(files.begin(), files.end());
-  ASSERT_EQ(files.size(), 2u);
-  EXPECT_EQ(files[0], "data\\b.plt4");
-  EXPECT_EQ(files[1], "data\\ソ.plt4");
+  ASSERT_EQ(files.size(), 3u) << "an extension in other letters counts, a longer one does not";
+  EXPECT_EQ(files[0], "data\\UP.PLT4");
+  EXPECT_EQ(files[1], "data\\b.plt4");
+  EXPECT_EQ(files[2], "data\\ソ.plt4");
+  // A pattern of three letters also matches longer extensions (as 8.3 names): they do not count.
+  WriteFileBytes("data\\e.datx", Hex("00"));
+  cVector<cString> dat;
+  EXPECT_EQ(FindFiles(dat, "data", "dat"), 1);
+  EXPECT_EQ(dat, cVector<cString>{"data\\c.dat"});
   cVector<cString> none;
   EXPECT_EQ(FindFiles(none, "data", "zzz"), 0);
   EXPECT_EQ(FindFiles(none, "nowhere", "plt4"), 0);
@@ -150,6 +184,29 @@ TEST(Path, TwoPathsNameOneFileAsWindowsTellsIt) {
   EXPECT_EQ(SameFile("data\\ａ.stg4_771", "data\\Ａ.stg4_771"), 1);
   EXPECT_EQ(SameFile("data\\∵", "data\\\xFA\x5B"), 1);
 #endif
+}
+
+TEST(Path, AFileIsListedOnceHoweverItsPathIsSpelt) {
+  cScratchFolder folder;
+  MakeDirectory("pic");
+  for (const char* name : {"pic\\a.bmp", "pic\\ア.bmp", "pic\\ヂ.bmp"}) WriteFileBytes(name, Hex("00"));
+  cVector<cString> files;
+  const struct {
+    const char* m_pPath;
+    int m_nAdded;
+  } rows[] = {
+      {"pic\\a.bmp", 1},     {"PIC\\A.BMP", 0},  {".\\pic\\a.bmp", 0}, {"Pic\\.\\a.Bmp", 0},
+      {"pic\\ア.bmp", 1},    {"pic\\ヂ.bmp", 1},  // 83 41 and 83 61: two files
+      {"pic\\missing.bmp", 1}, {"PIC\\MISSING.bmp", 0},  // no file: the names, letter case aside
+  };
+  for (const auto& row : rows) EXPECT_EQ(AddUniqueFiles(files, {row.m_pPath}), row.m_nAdded) << row.m_pPath;
+  const cVector<cString> listed = {"pic\\a.bmp", "pic\\ア.bmp", "pic\\ヂ.bmp", "pic\\missing.bmp"};
+  EXPECT_EQ(files, listed);
+  // Several at once: each is compared with those before it as well.
+  EXPECT_EQ(AddUniqueFiles(files, {"pic\\b.bmp", "Pic\\B.bmp", "PIC\\A.bmp"}), 1);
+  EXPECT_EQ(files.Count(), 5);
+  EXPECT_EQ(files.back(), "pic\\b.bmp");
+  EXPECT_EQ(AddUniqueFiles(files, listed), 0);
 }
 
 TEST(Path, AMoveSaysWhatItLeftOnTheDisk) {

@@ -48,6 +48,24 @@ TEST(Utility, WrapStep) {
   EXPECT_EQ(WrapStep(&v, 1, 0, INT_MAX), 0);
 }
 
+TEST(Utility, ACountDialogsAnswerIsKeptRefusedOrTheNewCount) {
+  const struct {
+    int32_t m_nAnswer, m_nCurrent;
+    eCountAnswer m_Judged;
+  } rows[] = {
+      {6, 6, kCountKept},          {999, 999, kCountKept},
+      {1000, 1000, kCountKept},    // a list longer than the range, left as shown
+      {1200, 1200, kCountKept},    {3, 6, kCountChanged},
+      {999, 1000, kCountChanged},  // typed: the user asked for fewer
+      {1, 1200, kCountChanged},    {1000, 6, kCountRefused},
+      {1001, 1000, kCountRefused}, {0, 6, kCountRefused},
+      {-1, 6, kCountRefused},
+  };
+  for (const auto& row : rows)
+    EXPECT_EQ(JudgeCountAnswer(row.m_nAnswer, row.m_nCurrent, 1, 999), row.m_Judged)
+        << row.m_nAnswer << " of " << row.m_nCurrent;
+}
+
 TEST(Utility, RandomInRangeStaysInside) {
   for (int i = 0; i < 200; ++i) {
     int32_t a = RandomInRange(5, 2);

@@ -159,6 +159,8 @@ TEST(ListCommands, RefusalsBeepAndChangeNothing) {
       {"New at 999 records", kTableShape, "none r*999", Select(998), New, nullptr},
       {"SetCount(1000)", kTableShape, "none r*999", Select(3), SetCount(1000), nullptr},
       {"SetCount(0)", kTableShape, "none a b", Select(1), SetCount(0), nullptr},
+      {"SetCount(1001) of a table loaded with 1000 records", kTableShape, "none r*1000", Select(3), SetCount(1001),
+       nullptr},
       {"Insert at the maximum", kSubShape, "r*99", Select(5), Insert, nullptr},
       {"Paste at the maximum", kSubShape, "r*99", Then(Select(0), Copy), Paste, "r1"},
       {"Paste of three records one short of the maximum", kSixShape, "a b c d e",
@@ -188,6 +190,37 @@ TEST(ListCommands, RefusalsBeepAndChangeNothing) {
       EXPECT_EQ(l.Buffer(), c.m_pBuffer);
     }
   }
+}
+
+// The count dialog left as it opened answers the count there is: nothing changes, nothing beeps,
+// and a list longer than its maximum (a table loaded so) keeps every record.
+TEST(ListCommands, TheCountAsItWasChangesNothingWithoutABeep) {
+  const struct {
+    const char* m_pName;
+    const char* m_pRecords;
+    int m_nCount;
+  } rows[] = {
+      {"three records", "none a b c", 3},
+      {"999 records", "none r*999", 999},
+      {"1000 records, past the maximum", "none r*1000", 1000},
+      {"1200 records", "none r*1200", 1200},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.m_pName);
+    cTestList l(kTableShape, row.m_pRecords);
+    l.Select(2);
+    std::string before = l.State();
+    l.m_View.m_bRedraw = 0;
+    EXPECT_EQ(l.m_List.SetCount(row.m_nCount), 0);
+    EXPECT_EQ(l.m_View.m_nBeeps, 0);
+    EXPECT_EQ(l.State(), before);
+    EXPECT_EQ(l.m_View.m_bRedraw, 0) << "not even shown again";
+  }
+  // A number the user gave shortens the longer list.
+  cTestList l(kTableShape, "none r*1000");
+  l.Select(2);
+  EXPECT_EQ(l.m_List.SetCount(999), 1);
+  EXPECT_EQ(l.m_List.RecordRows(), 999);
 }
 
 TEST(ListCommands, RunFromTheirKeyAndMenuIdsOnlyWithTheFocus) {

@@ -78,6 +78,17 @@ const char* const kElsewhere = "Q:\\elsewhere\\e.bmp";
 const char* const kElsewhere = "/elsewhere/e.bmp";
 #endif
 
+// A picture of one pixel of index 1, grey 77: converted, the pixel is 77.
+Bytes GreyPixel() {
+  cBmpFields fields;
+  fields.m_nWidth = 1;
+  fields.m_nHeight = 1;
+  fields.m_Table = TableBytes({Rgb(0, 0, 0), Rgb(77, 77, 77)});
+  fields.m_nColoursUsed = 2;
+  fields.m_Pixels = Hex("01 00 00 00");
+  return BmpFile(fields);
+}
+
 class BmpConvertTest : public ::testing::Test {
 protected:
   cScratchFolder m_Folder;
@@ -133,6 +144,8 @@ TEST(BmpConvertRulesTest, OutputNamesKeepTheFileNameInTheOutputFolder) {
       {"bmp\\convert", "a.bmp", 0, "bmp\\convert\\a.bmp"},
       {"out", "C:\\絵\\表.bmp", 0, "out\\表.bmp"},
       {"out", ".\\pic\\a.bmp", 1, ".\\pic\\a.bmp"},
+      {"Bmp\\", "bmp\\a.bmp", 0, "Bmp\\a.bmp"},  // a folder that ends in its separator keeps one
+      {"表", "pic\\a.bmp", 0, "表\\a.bmp"},      // 95 5C: a character, not a separator
   };
   for (const cCase& c : cases)
     EXPECT_EQ(ConvertOutputName(c.m_pFolder, c.m_pInput, c.m_bOverwrite), c.m_pOutput) << c.m_pInput;
@@ -308,14 +321,8 @@ TEST_F(BmpConvertTest, AFailedWriteLeavesTheInputItOverwritesWhole) {
 TEST_F(BmpConvertTest, ARunConvertsEveryFileAndGoesOnAfterAFailedOne) {
   std::filesystem::create_directories("pic");
   std::filesystem::create_directories("out");
-  cBmpFields fields;
-  fields.m_nWidth = 1;
-  fields.m_nHeight = 1;
-  fields.m_Table = TableBytes({Rgb(0, 0, 0), Rgb(77, 77, 77)});
-  fields.m_nColoursUsed = 2;
-  fields.m_Pixels = Hex("01 00 00 00");
-  WriteFileBytes("pic/a.bmp", BmpFile(fields));
-  WriteFileBytes("pic/c.bmp", BmpFile(fields));
+  WriteFileBytes("pic/a.bmp", GreyPixel());
+  WriteFileBytes("pic/c.bmp", GreyPixel());
   cVector<cString> inputs = {".\\pic\\a.bmp", ".\\pic\\b.bmp", ".\\pic\\c.bmp"};
   EXPECT_EQ(ConvertBitmapFiles(inputs, "out", 0, m_Options), 2);
   EXPECT_EQ(ReadBack("out/a.bmp").m_vPixels, std::vector<uint8_t>{77});
@@ -327,6 +334,58 @@ TEST_F(BmpConvertTest, ARunConvertsEveryFileAndGoesOnAfterAFailedOne) {
   EXPECT_EQ(ConvertBitmapFiles({".\\pic\\a.bmp"}, "out", 1, m_Options), 1);
   EXPECT_EQ(ReadBack("pic/a.bmp").m_vPixels, std::vector<uint8_t>{77});
   EXPECT_EQ(ReadBack("pic/a.bmp").m_vColours.size(), 256u);
+}
+
+TEST_F(BmpConvertTest, WithoutOverwriteAnOutputThatIsAnInputIsNotWritten) {
+  std::filesystem::create_directories("bmp");
+  std::filesystem::create_directories("pic");
+  const Bytes picture = GreyPixel();
+  // The output folder names bmp\a.bmp's own folder, spelt in other ways; pic\b.bmp's output is
+  // another input (bmp\b.bmp). Other letters name the folder where names are compared as Windows
+  // compares them.
+  std::vector<const char*> folders = {"bmp", "bmp\\", ".\\bmp", "pic\\..\\bmp"};
+#ifdef _WIN32
+  folders.insert(folders.end(), {"BMP", "Bmp\\"});
+#endif
+  for (const char* folder : folders) {
+    SCOPED_TRACE(folder);
+    for (const char* name : {"bmp/a.bmp", "bmp/b.bmp", "pic/b.bmp", "pic/c.bmp"}) WriteFileBytes(name, picture);
+    std::filesystem::remove("bmp/c.bmp");
+    m_Shell.m_vBoxes.clear();
+    cVector<cString> inputs = {"bmp\\a.bmp", "pic\\b.bmp", "pic\\c.bmp", "bmp\\b.bmp"};
+    EXPECT_EQ(ConvertBitmapFiles(inputs, folder, 0, m_Options), 1);
+    for (const char* name : {"bmp/a.bmp", "bmp/b.bmp", "pic/b.bmp", "pic/c.bmp"})
+      EXPECT_EQ(ReadFileBytes(name), picture) << name << " is kept";
+    EXPECT_EQ(ReadBack("bmp/c.bmp").m_vPixels, std::vector<uint8_t>{77}) << "the other file converts";
+    std::vector<std::string> boxes;
+    for (const auto& box : m_Shell.m_vBoxes) boxes.push_back(box.m_strText);
+    ASSERT_EQ(boxes.size(), 3u);
+    cString output = ConvertOutputName(folder, "bmp\\a.bmp", 0);
+    EXPECT_EQ(boxes[0], "bmp\\a.bmp の出力先 " + std::string(output.GetStr()) +
+                            " は入力ファイルの一つです！\n「入力と同じ（※上書きする）」がオフのため変換しませんでした。");
+    EXPECT_NE(boxes[1].find("pic\\b.bmp の出力先"), std::string::npos);
+    EXPECT_NE(boxes[2].find("bmp\\b.bmp の出力先"), std::string::npos);
+    for (const auto& box : m_Shell.m_vBoxes) EXPECT_EQ(box.m_strCaption, "エラー");
+  }
+  // Overwriting, the inputs are the outputs as asked.
+  m_Shell.m_vBoxes.clear();
+  EXPECT_EQ(ConvertBitmapFiles({"bmp\\a.bmp"}, "bmp", 1, m_Options), 1);
+  EXPECT_EQ(ReadBack("bmp/a.bmp").m_vPixels, std::vector<uint8_t>{77});
+  EXPECT_TRUE(m_Shell.m_vBoxes.empty());
+}
+
+TEST_F(BmpConvertTest, OneFileIsOneRowHoweverItIsSpeltAndAnyLettersOfBmpAreTaken) {
+  std::filesystem::create_directories("pic");
+  for (const char* name : {"pic/a.bmp", "pic/PIC.BMP", "pic/Mixed.Bmp", "pic/x.bmpx"}) WriteFileBytes(name, Hex("00"));
+  cVector<cString> names;
+  EXPECT_EQ(AddChosenFiles(names, {Absolute("pic/a.bmp").c_str(), "PIC\\A.BMP", ".\\Pic\\a.Bmp"}), 1);
+  EXPECT_EQ(names, (cVector<cString>{".\\pic\\a.bmp"}));
+  EXPECT_EQ(AddDroppedPath(names, Absolute("pic/a.bmp").c_str()), 0) << "dropped once more";
+  EXPECT_EQ(AddDroppedPath(names, Absolute("pic/PIC.BMP").c_str()), 1);
+  EXPECT_EQ(AddDroppedPath(names, Absolute("pic/Mixed.Bmp").c_str()), 1);
+  EXPECT_EQ(AddDroppedPath(names, Absolute("pic/x.bmpx").c_str()), 0);
+  EXPECT_EQ(AddDroppedPath(names, Absolute("pic").c_str()), 0) << "the folder brings no file twice";
+  EXPECT_EQ(names, (cVector<cString>{".\\pic\\a.bmp", ".\\pic\\PIC.BMP", ".\\pic\\Mixed.Bmp"}));
 }
 
 TEST_F(BmpConvertTest, DroppedFoldersGiveTheirBitmapsAndFilesOnlyWhenTheyAreBitmaps) {

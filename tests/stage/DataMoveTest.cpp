@@ -70,12 +70,13 @@ TEST_F(DataMove, ApplyKeepsTheSelectionInItsList) {
     int m_nSelPalette, m_nSelIndex;
     int m_nFirst, m_nLast;
     int m_nSelAfter;
+    int m_bChanged;  // the list changed: the clipboard is emptied and the palette marked
   } cases[] = {
-      {"delete 5 ～ 9 while entry 8 is selected", 1, 8, 5, 9, 4},
-      {"delete 5 ～ 9 while entry 3 is selected", 1, 3, 5, 9, 3},
-      {"a selection in the common palette stays", 0, 8, 5, 9, 8},
-      {"no selection stays none", 1, -1, 5, 9, -1},
-      {"a run ending before it starts", 1, 8, 9, 5, 8},
+      {"delete 5 ～ 9 while entry 8 is selected", 1, 8, 5, 9, 4, 1},
+      {"delete 5 ～ 9 while entry 3 is selected", 1, 3, 5, 9, 3, 1},
+      {"a selection in the common palette stays", 0, 8, 5, 9, 8, 1},
+      {"no selection stays none", 1, -1, 5, 9, -1, 1},
+      {"a run ending before it starts", 1, 8, 9, 5, 8, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.m_pName);
@@ -91,10 +92,29 @@ TEST_F(DataMove, ApplyKeepsTheSelectionInItsList) {
     move.m_nFirst = c.m_nFirst, move.m_nLast = c.m_nLast, move.m_nOperation = kDeleteRun;
     move.Apply();
     EXPECT_EQ(g_StageEditState.m_nSelIndex, c.m_nSelAfter);
-    // The clipboard is emptied and the stage palette marked, whatever the run.
-    EXPECT_EQ(g_StageEditState.m_bClipValid, 0);
-    EXPECT_EQ(g_StageEditState.m_bStageModified, 1);
+    // A run that changed the list empties the clipboard and marks the stage palette; one that
+    // changed nothing leaves both.
+    EXPECT_EQ(g_StageEditState.m_bClipValid, c.m_bChanged ? 0 : 1);
+    EXPECT_EQ(g_StageEditState.m_bStageModified, c.m_bChanged);
     EXPECT_EQ(g_StageEditState.m_bCommonModified, 0);
+  }
+}
+
+TEST_F(DataMove, AnOkThatMovesNothingChangesNothing) {
+  // The dialog as it opens (entry 1 to before entry 1), and moves that leave the run where it stands.
+  const struct {
+    int m_nFirst, m_nLast, m_nDest;
+  } rows[] = {{1, 1, 1}, {1, 1, 2}, {3, 5, 4}, {3, 5, 6}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::to_string(row.m_nFirst) + " ～ " + std::to_string(row.m_nLast) + " to " + std::to_string(row.m_nDest));
+    Restart();
+    g_CommonPalette.m_vBlock = TenBlocks();
+    Run(0, "c4 c:copy");
+    const std::string before = State(0);
+    cDataMove move(g_StageDoc, g_CommonPalette, g_StageEditState, 0, 0);
+    move.m_nFirst = row.m_nFirst, move.m_nLast = row.m_nLast, move.m_nDest = row.m_nDest;
+    move.Apply();
+    EXPECT_EQ(State(0), before) << "the clipboard kept, the palette not marked";
   }
 }
 

@@ -68,9 +68,14 @@ TEST(GameProgram, ProbeFindsTheOneProgramWhoseStringOneIsExactlyTheTag) {
   CopyGame("Game.exe", &kAsBuilt);
   EXPECT_EQ(ProbeGameProgram(buffer), 1);
   EXPECT_STREQ(buffer, "Game.exe");
+  // A program's extension in capitals counts; a longer extension does not.
+  WriteFileBytes("Tool.EXE", Hex("4D 5A 00"));
+  WriteFileBytes("Old.exex", Hex("4D 5A 00"));
   cVector<cString> names;
   EXPECT_EQ(ListExeFiles(names), 1);
-  EXPECT_EQ(names.size(), 6u);
+  EXPECT_EQ(names.size(), 7u);
+  EXPECT_TRUE(names.Contains("Tool.EXE"));
+  EXPECT_FALSE(names.Contains("Old.exex"));
 }
 
 TEST(GameProgram, ProbeReadsResourcesWithoutLoadingTheProgramsLibraries) {

@@ -108,6 +108,40 @@ TEST_F(DatabaseWndTest, NewClearAndDataCountThroughTheValueDialog) {
   EXPECT_EQ(g_DatabaseSet.m_vPicture.Count(), 2) << "nothing reaches the table before Apply";
 }
 
+// A table loaded longer than "データ数" offers (999) keeps every record through the dialog left as
+// shown and through Cancel; only a number the user types changes it.
+TEST_F(DatabaseWndTest, ATableLongerThanTheCountDialogOffersKeepsEveryRecord) {
+  g_DatabaseSet.m_vPicture.resize(1002);  // entry 0, then 1001 shown records
+  g_DatabaseSet.m_vPicture.back().m_strName = "最後";
+  Open();
+  HWND page = Page(kTabPicture);
+  std::string shown;
+  auto ask = [&](std::function<void(HWND)> user) {
+    cModalDriver driver([&](HWND dialog) {
+      shown = ItemText(dialog, 1003);
+      user(dialog);
+    });
+    Press(page, kIdcDataCount);
+    EXPECT_TRUE(driver.Ran());
+  };
+  ask([](HWND) { PressKey(VK_RETURN); });
+  EXPECT_EQ(shown, "999");
+  EXPECT_EQ(Core().m_Picture.m_vWork.Count(), 1002) << "OK untouched";
+  ask([](HWND dialog) {
+    TypeText("5");
+    PostMessageA(dialog, WM_COMMAND, kIdcCancel, 0);
+  });
+  EXPECT_EQ(Core().m_Picture.m_vWork.Count(), 1002) << "cancelled";
+  Apply();
+  ASSERT_EQ(g_DatabaseSet.m_vPicture.Count(), 1002);
+  EXPECT_EQ(g_DatabaseSet.m_vPicture.back().m_strName, "最後");
+  ask([](HWND) {
+    TypeText("998");
+    PressKey(VK_RETURN);
+  });
+  EXPECT_EQ(Core().m_Picture.m_vWork.Count(), 999) << "a typed number";
+}
+
 namespace {
 // An effect record of another kind, with that kind's own parameters.
 template <class T>

@@ -85,10 +85,13 @@ int ExpectedIndex(int blue, int green, int red) {
   return best;
 }
 
-// Every pixel of the converted file against the 256-colour input, and the written palette.
-void ExpectConverted(const std::string& input, const std::string& output, int transparentIndex) {
-  cPicture in = ReadPicture(input), out = ReadPicture(output);
-  ASSERT_EQ(in.m_nBits, 8) << input;
+// Every pixel of the converted file against the 256-colour input as it was, and the written
+// palette: the transparent index becomes 0, the line index (lineFrom; -1 none) lineTo unconverted,
+// any other its nearest colour. A picture converted twice fails it: its line colour is converted too.
+void ExpectConvertedPicture(const cPicture& in, const std::string& output, int transparentIndex, int lineFrom = -1,
+                            int lineTo = 0) {
+  cPicture out = ReadPicture(output);
+  ASSERT_EQ(in.m_nBits, 8) << output;
   ASSERT_EQ(out.m_nBits, 8) << output;
   ASSERT_EQ(out.m_nWidth, in.m_nWidth);
   ASSERT_EQ(out.m_nHeight, in.m_nHeight);
@@ -103,14 +106,20 @@ void ExpectConverted(const std::string& input, const std::string& output, int tr
     for (int x = 0; x < in.m_nWidth; ++x) {
       int index = in.m_vRows[y][x];
       const std::array<uint8_t, 3>& colour = in.m_vTable.at(index);
-      int expected = index == transparentIndex ? 0 : ExpectedIndex(colour[0], colour[1], colour[2]);
+      int expected = index == transparentIndex ? 0
+                     : index == lineFrom       ? lineTo
+                                               : ExpectedIndex(colour[0], colour[1], colour[2]);
       keyed += expected == 0;
       if (out.m_vRows[y][x] != expected && ++differing <= 5)
         ADD_FAILURE() << output << " (" << x << ", " << y << "): " << int(out.m_vRows[y][x]) << ", expected " << expected;
     }
   }
   EXPECT_EQ(differing, 0) << output;
-  EXPECT_GT(keyed, 0) << input << ": the picture's background is keyed out";
+  EXPECT_GT(keyed, 0) << output << ": the picture's background is keyed out";
+}
+
+void ExpectConverted(const std::string& input, const std::string& output, int transparentIndex) {
+  ExpectConvertedPicture(ReadPicture(input), output, transparentIndex);
 }
 
 // The head of a drop's memory block (the shell's DROPFILES).
@@ -378,4 +387,85 @@ TEST_F(BmpConvertToolTest, EveryLabelFitsInsideItsControl) {
     ExpectLabelsInside(dialog);
     SaveScreenshot(dialog, "bitmap_tool", &m_List);
   });
+}
+
+TEST_F(BmpConvertToolTest, OneFileIsOneRowHoweverItIsSpeltAndConvertedOnce) {
+  for (const char* name : {"pics\\PIC.BMP", "pics\\Mixed.Bmp"})
+    ASSERT_TRUE(CopyFileA("pics\\logo8.bmp", name, FALSE)) << name;
+  // The open dialog's answer: logo8.bmp in other letters.
+  std::string choice = Here("PICS") + '\0' + "Logo8.BMP" + '\0' + '\0';
+  m_Dialogs.m_Choice.assign(choice.begin(), choice.end());
+  const cPicture before = ReadPicture("pics\\logo8.bmp");
+  const Bytes trueColour = ReadFileBytes("pics\\logo24.bmp"), compressed = ReadFileBytes("pics\\logo8rle.bmp");
+  int transparent = before.m_vRows[0][0];
+  int lineFrom = transparent;  // the first other index of the middle row
+  for (uint8_t index : before.m_vRows[26])
+    if (lineFrom == transparent) lineFrom = index;
+  ASSERT_NE(lineFrom, transparent);
+  std::vector<std::string> rows;
+  Run([&](HWND dialog) {
+    // One drop with the file twice, in two spellings; the dialog's choice of it; files whose
+    // extension has capitals, each dropped alone; then their folder in other letters.
+    SendMessageA(dialog, WM_DROPFILES,
+                 reinterpret_cast<WPARAM>(MakeDrop({Here("pics\\logo8.bmp"), Here("PICS\\LOGO8.BMP")})), 0);
+    ClickButton(dialog, kIdcConvAddFiles);
+    for (const char* name : {"pics\\PIC.BMP", "pics\\Mixed.Bmp"})
+      SendMessageA(dialog, WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({Here(name)})), 0);
+    SendMessageA(dialog, WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({Here("Pics")})), 0);
+    rows = Rows(dialog);
+    SetCheckAsUser(dialog, kIdcConvOverwrite, true);
+    SetCheckAsUser(dialog, kIdcConvReplaceLine, true);
+    EnterText(dialog, kIdcConvLineFrom, std::to_string(lineFrom).c_str());
+    EnterText(dialog, kIdcConvLineTo, "15");
+    EnterText(dialog, kIdcConvTransparentIndex, std::to_string(transparent).c_str());
+    ClickButton(dialog, kIdcConvRun);
+  });
+  // Each file once, as it was first given; the folder brings only the two not listed yet.
+  ASSERT_EQ(rows.size(), 5u);
+  EXPECT_EQ(std::vector<std::string>(rows.begin(), rows.begin() + 3),
+            (std::vector<std::string>{".\\pics\\logo8.bmp", ".\\pics\\PIC.BMP", ".\\pics\\Mixed.Bmp"}));
+  std::vector<std::string> refused(rows.begin() + 3, rows.end());
+  std::sort(refused.begin(), refused.end());
+  EXPECT_EQ(refused, (std::vector<std::string>{".\\Pics\\logo24.bmp", ".\\Pics\\logo8rle.bmp"}));
+  // Each picture converted once, over itself: the line colour stays 15.
+  for (const char* name : {"pics\\logo8.bmp", "pics\\PIC.BMP", "pics\\Mixed.Bmp"}) {
+    SCOPED_TRACE(name);
+    ExpectConvertedPicture(before, name, transparent, lineFrom, 15);
+  }
+  EXPECT_EQ(ReadFileBytes("pics\\logo24.bmp"), trueColour);
+  EXPECT_EQ(ReadFileBytes("pics\\logo8rle.bmp"), compressed);
+  std::vector<std::string> expected;
+  for (const std::string& row : std::vector<std::string>(rows.begin() + 3, rows.end()))
+    expected.push_back(row + " は256色ではありません！");
+  expected.push_back("変換完了！");
+  EXPECT_EQ(BoxTexts(), expected);
+}
+
+TEST_F(BmpConvertToolTest, AnOutputFolderThatIsAnInputsOwnLeavesThatInputAsItWas) {
+  ASSERT_TRUE(CopyFileA("pics\\logo8.bmp", "bmp\\a.bmp", FALSE));
+  const Bytes input = ReadFileBytes("bmp\\a.bmp");
+  const Bytes other = ReadFileBytes("pics\\logo8.bmp");
+  std::vector<std::string> folders = {"bmp", "BMP", "Bmp\\", ".\\bMp"};
+  Run([&](HWND dialog) {
+    SendMessageA(dialog, WM_DROPFILES,
+                 reinterpret_cast<WPARAM>(MakeDrop({Here("bmp\\a.bmp"), Here("pics\\logo8.bmp")})), 0);
+    for (const std::string& folder : folders) {
+      EnterText(dialog, kIdcConvOutputFolder, folder.c_str());
+      ClickButton(dialog, kIdcConvRun);
+      EXPECT_EQ(ReadFileBytes("bmp\\a.bmp"), input) << folder << ": the input is not written over";
+      EXPECT_EQ(ReadFileBytes("pics\\logo8.bmp"), other) << folder;
+      ExpectConverted("pics\\logo8.bmp", "bmp\\logo8.bmp", 0);
+      DeleteFileA("bmp\\logo8.bmp");
+    }
+  });
+  std::vector<std::string> expected;
+  for (const std::string& folder : folders) {
+    std::string output = folder + (folder.back() == '\\' ? "" : "\\") + "a.bmp";
+    expected.push_back(".\\bmp\\a.bmp の出力先 " + output +
+                       " は入力ファイルの一つです！\n「入力と同じ（※上書きする）」がオフのため変換しませんでした。");
+    expected.push_back("変換完了！");
+  }
+  EXPECT_EQ(BoxTexts(), expected);
+  for (const auto& box : m_Shell.m_vBoxes)
+    EXPECT_EQ(box.m_strCaption, box.m_strText == "変換完了！" ? "変換完了" : "エラー");
 }

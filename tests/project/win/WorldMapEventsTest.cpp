@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,9 @@
 #include "stage/cStageEditState.h"
 #include "tests/project/win/PageInput.h"
 #include "tests/project/win/WorldMapFixture.h"
+#include "tests/support/win/DialogItems.h"
 #include "tests/support/win/ShownRecordInput.h"
+#include "tests/support/win/UserInput.h"
 #include "ui/win/cModelessList.h"
 
 namespace {
@@ -262,6 +265,49 @@ TEST_F(WorldMapEventsTest, TheTemplateListInsertsEditsDeletesAndCounts) {
   EXPECT_EQ(State().m_nBrushW, 0);
   ClickCell(1, 1);
   EXPECT_EQ(Events(), "");
+}
+
+TEST_F(WorldMapEventsTest, TheTemplateCountLeftAsShownChangesNothing) {
+  // As loaded: 99 templates, the most the dialog offers, then 120, more than it offers.
+  for (int templates : {99, 120}) {
+    SCOPED_TRACE(templates);
+    if (templates != 99) {
+      TearDown();
+      SetUp();
+    }
+    g_WorldMap.m_vTemplate.resize(static_cast<size_t>(templates), g_WorldMap.m_vTemplate[0]);
+    g_WorldMap.m_vTemplate.back().m_strName = "最後";
+    EventMode();
+    std::string shown;
+    auto ask = [&](std::function<void(HWND)> user) {
+      g_StageEditState.m_bWorldMapModified = 0;
+      m_Shell.m_nBeeps = 0;
+      cModalDriver driver([&](HWND dialog) {
+        shown = ItemText(dialog, 1003);
+        user(dialog);
+      });
+      ClickItem(Palette(), 11071, &g_ModelessList);
+      EXPECT_TRUE(driver.Ran());
+    };
+    ask([](HWND) { PressKey(VK_RETURN); });
+    EXPECT_EQ(shown, "99");
+    EXPECT_EQ(g_WorldMap.m_vTemplate.Count(), templates) << "OK untouched";
+    EXPECT_EQ(g_WorldMap.m_vTemplate.back().m_strName, "最後");
+    EXPECT_EQ(g_StageEditState.m_bWorldMapModified, 0);
+    EXPECT_EQ(m_Shell.m_nBeeps, 0);
+    ask([](HWND dialog) {
+      TypeText("3");
+      ClickItem(dialog, 1001);
+    });
+    EXPECT_EQ(g_WorldMap.m_vTemplate.Count(), templates) << "cancelled";
+    EXPECT_EQ(g_StageEditState.m_bWorldMapModified, 0);
+    ask([](HWND) {
+      TypeText("50");
+      PressKey(VK_RETURN);
+    });
+    EXPECT_EQ(g_WorldMap.m_vTemplate.Count(), 50) << "a typed number";
+    EXPECT_EQ(g_StageEditState.m_bWorldMapModified, 1);
+  }
 }
 
 TEST_F(WorldMapEventsTest, TheMapChipPaletteShowsTheChipsAndTheSelection) {

@@ -2,6 +2,7 @@
 // dialog (template 138), opened at the palette window, filled in and confirmed as a user does.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "tests/stage/win/PaletteWndTest.h"
 #include "tests/support/win/DialogItems.h"
 #include "tests/support/win/LabelFit.h"
+#include "tests/support/win/ShownRecordInput.h"
 #include "tests/support/win/UserInput.h"
 #include "ui/win/cValueInputDlg.h"
 
@@ -150,6 +152,79 @@ TEST_F(PaletteDialogsTest, ElevenEntriesBecomeFourOrTwentyOne) {
   }
 }
 
+TEST_F(PaletteDialogsTest, ALongerListKeepsEveryEntryUnlessTheUserTypesANumber) {
+  // The common block list as loaded with 999 entries, the stage's with 1201 (more than "データ数"
+  // offers); the common list grows from the entry menu, which inserts before entry 999.
+  OpenPalettes(999, 1201);
+  cPaletteWnd& common = Common(0);
+  cStageEditState& state = g_StageEditState;
+  cVector<cEdBlock>& blocks = g_CommonPalette.m_vBlock;
+  blocks.back().m_strName = "最後";
+  Click(common, 3);
+  PaletteCommand(common, kIdmEntryCopy);
+  // What the dialog shows, and how the user leaves it.
+  std::string shown;
+  auto ask = [&](cPaletteWnd& window, std::function<void(HWND)> user) {
+    state.m_bCommonModified = state.m_bStageModified = 0;
+    cModalDriver driver([&](HWND dialog) {
+      shown = ItemText(dialog, kIdcInputEdit);
+      user(dialog);
+    });
+    PaletteCommand(window, kIdmEntryCount);
+    EXPECT_TRUE(driver.Ran());
+    EXPECT_FALSE(driver.TimedOut());
+  };
+  auto untouchedOk = [](HWND) { PressKey(VK_RETURN); };
+  auto expectKept = [&](const char* what, int count, int entry, const char* name) {
+    SCOPED_TRACE(what);
+    EXPECT_EQ(blocks.Count(), count);
+    EXPECT_EQ(blocks[static_cast<size_t>(entry)].m_strName, name) << "the author's entry " << entry;
+    EXPECT_EQ(state.m_bCommonModified, 0);
+    EXPECT_EQ(state.m_bClipValid, 1) << "the palette clipboard is kept";
+    EXPECT_EQ(state.m_nClipIndex, 3);
+    EXPECT_EQ(common.Pane().GetEntryCount(), count);
+  };
+
+  ask(common, untouchedOk);
+  EXPECT_EQ(shown, "998");
+  expectKept("999 entries, OK untouched", 999, 998, "最後");
+  PaletteCommand(common, kIdmEntryAppendNew);
+  blocks[999].m_strName = "末尾";  // the author fills in the entry appended
+  ask(common, untouchedOk);
+  EXPECT_EQ(shown, "999");
+  expectKept("1000 entries, OK untouched", 1000, 999, "末尾");
+  PaletteCommand(common, kIdmEntryAppendNew);  // before entry 999: the author's entry becomes 1000
+  ask(common, untouchedOk);
+  EXPECT_EQ(shown, "999") << "shown within the range, kept as it is";
+  expectKept("1001 entries, OK untouched", 1001, 1000, "末尾");
+  ask(common, [](HWND dialog) {
+    TypeText("5");
+    ClickItem(dialog, kIdcCancel);
+  });
+  expectKept("1001 entries, a number typed and cancelled", 1001, 1000, "末尾");
+
+  cVector<cEdBlock>& stage = g_StageDoc.m_vStageBlock;
+  ask(Stage(0), untouchedOk);
+  EXPECT_EQ(shown, "999");
+  EXPECT_EQ(stage.Count(), 1201) << "a loaded list of 1201 entries, OK untouched";
+  EXPECT_EQ(state.m_bStageModified, 0);
+
+  // Only a number the user typed changes the count.
+  ask(common, [](HWND) {
+    TypeText("500");
+    PressKey(VK_RETURN);
+  });
+  EXPECT_EQ(blocks.Count(), 501);
+  EXPECT_EQ(state.m_bCommonModified, 1);
+  EXPECT_EQ(state.m_bClipValid, 0);
+  ask(Stage(0), [](HWND) {
+    TypeText("999");
+    PressKey(VK_RETURN);
+  });
+  EXPECT_EQ(stage.Count(), 1000);
+  EXPECT_EQ(state.m_bStageModified, 1);
+}
+
 TEST_F(PaletteDialogsTest, TheDataMoveDialogsControls) {
   // The editor small enough that the palette windows and the dialog beside them fit on the screen.
   EditConfig.m_wpStageEditor.Set(10, 10, 384, 300);
@@ -196,6 +271,19 @@ TEST_F(PaletteDialogsTest, TheDataMoveDialogsControls) {
   // Cancel changes no list; the brush follows the selected entry as after every run of the dialog.
   EXPECT_EQ(PaletteStateText(0),
             "C[_ A B C D E F] S[_ p C<c3 r s<s1] M[r<s3 E<c5 C<s2 x] brush[_<c0] clip[-] sel[c0] mod[-]");
+}
+
+TEST_F(PaletteDialogsTest, ADataMoveLeftAsItOpenedChangesNothing) {
+  OpenPalettes();
+  Click(Common(0), 3);
+  PaletteCommand(Common(0), kIdmEntryCopy);
+  const std::string before = PaletteStateText(0);
+  cModalDriver driver([](HWND dialog) { ClickItem(dialog, kIdcOk); });
+  PaletteCommand(Common(0), kIdmDataMove);
+  EXPECT_TRUE(driver.Ran());
+  EXPECT_FALSE(driver.TimedOut());
+  EXPECT_EQ(PaletteStateText(0), before) << "entry 1 to before entry 1: the clipboard kept, nothing marked";
+  EXPECT_EQ(before, "C[_ A B C D E F] S[_ p C<c3 r s<s1] M[r<s3 E<c5 C<s2 x] brush[C<c3] clip[copy c3] sel[c3] mod[-]");
 }
 
 TEST_F(PaletteDialogsTest, ADataMoveKeepsEveryReference) {

@@ -5,11 +5,13 @@
 #include "tests/support/win/UserInput.h"
 #include "ui/win/cModelessList.h"
 
-void PaletteWndTest::OpenPalettes(int commonBlocks) {
+void PaletteWndTest::OpenPalettes(int commonBlocks, int stageBlocks) {
   g_StageDoc.SetSize(4, 1, 0, 0);
   FillTestPalettes();
   if (commonBlocks > g_CommonPalette.m_vBlock.Count())
     g_CommonPalette.m_vBlock.resize(static_cast<size_t>(commonBlocks), Record<cEdBlock>(1));
+  if (stageBlocks > g_StageDoc.m_vStageBlock.Count())
+    g_StageDoc.m_vStageBlock.resize(static_cast<size_t>(stageBlocks), Record<cEdBlock>(1));
   g_StageDoc.m_nUndoDepth = 5;
   g_StageEditState.m_bStageOpen = 1;
   g_StageEditState.AllocateUndo(5, g_StageDoc.m_nPitch, g_StageDoc.m_nHeight);

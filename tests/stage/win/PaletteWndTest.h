@@ -11,9 +11,10 @@
 
 class PaletteWndTest : public StageWndTest {
 protected:
-  // A stage of 4 x 1 with the test palettes and the map row, open, and the window; the common block
-  // list grown to commonBlocks entries of graphic 1 when it is longer than the test palette.
-  void OpenPalettes(int commonBlocks = 0);
+  // A stage of 4 x 1 with the test palettes and the map row, open, and the window; the common
+  // (stage) block list grown to commonBlocks (stageBlocks) entries of graphic 1 when it is longer
+  // than the test palette, as a loaded palette may be.
+  void OpenPalettes(int commonBlocks = 0, int stageBlocks = 0);
   cPaletteWnd& Palette(int stagePalette, int kind);
   cPaletteWnd& Common(int kind) { return Palette(0, kind); }
   cPaletteWnd& Stage(int kind) { return Palette(1, kind); }
