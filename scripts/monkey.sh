@@ -43,8 +43,11 @@ flock -n 9 || { echo "another monkey run of $VX_WIN_BUILD is going on"; exit 2; 
 # first start's Yes makes it), and the fake game for test plays; none of the author's data\ or
 # e_data\.
 run=$build/monkey/$name
+# The log to replay may lie in the folder of the run before.
+[ -n "$replay" ] && { mkdir -p "$build/monkey"; cp "$replay" "$build/monkey/replayed.log"; }
 rm -rf "$run"
 mkdir -p "$run/work"
+[ -n "$replay" ] && mv "$build/monkey/replayed.log" "$run/replayed.log"
 cp -r "$build/workdir/." "$run/work/"
 rm -rf "$run/work/data" "$run/work/workdir.stamp" "$run/work/e_data" "$run/work/Report_Editor.txt"
 mkdir -p "$run/work/e_data"
@@ -74,7 +77,6 @@ windows() { echo "Z:$1" | tr / '\\'; }
 args=(--editor "$(windows "$run/work/Vontaris.exe")" --folder "$(windows "$run/work")"
       --log "$(windows "$run/actions.log")" --wine-log "$(windows "$run/wine.log")" --actions "$actions")
 if [ -n "$replay" ]; then
-  cp "$replay" "$run/replayed.log"
   args+=(--replay "$(windows "$run/replayed.log")")
   echo "replaying $replay on $display, in $run"
 else
@@ -92,7 +94,7 @@ grep -E '^(FOUND|# [0-9]+ actions|# seen)' "$run/actions.log"
 grep -E 'Unhandled|page fault' "$run/wine.log" | head -n 5
 case $rc in
   0) echo "nothing found" ;;
-  1) echo "findings above; the same run again: scripts/monkey.sh ${seed:-"--replay $replay"} $actions" ;;
+  1) echo "findings above; the same run again: scripts/monkey.sh ${seed:-"--replay $run/replayed.log"} ${actions#0}" ;;
   *) echo "the run could not be made ($rc)"; tail -n 20 "$run/wine.log" ;;
 esac
 exit $rc

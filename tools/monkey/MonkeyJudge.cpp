@@ -72,11 +72,11 @@ bool MayCommit(const cActionFacts& facts) {
       return true;
     case eMonkeyKind::kWheel:
       return false;
+    case eMonkeyKind::kRightClick:
+      return facts.m_eHit == eHitKind::kMenu;
     case eMonkeyKind::kDoubleClick:
       if (facts.m_eHit == eHitKind::kList) return true;
       [[fallthrough]];
-    case eMonkeyKind::kRightClick:
-      return facts.m_eHit == eHitKind::kMenu;
     case eMonkeyKind::kClick:
     case eMonkeyKind::kDrag:
       return facts.m_eHit == eHitKind::kButton || facts.m_eHit == eHitKind::kToolbar ||

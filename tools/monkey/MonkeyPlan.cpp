@@ -49,23 +49,32 @@ int WeightTotal() {
 
 std::string Quote(const std::string& text) {
   std::string quoted = "\"";
-  for (char c : text) {
-    if (c == '"' || c == '\\') quoted += '\\';
-    quoted += c;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (IsLeadByte(text[i]) && i + 1 < text.size()) {
+      quoted += text.substr(i++, 2);
+      continue;
+    }
+    if (text[i] == '"' || text[i] == '\\') quoted += '\\';
+    quoted += text[i];
   }
   return quoted + "\"";
 }
 
-// The text of a field that is one quoted text and nothing else; false for anything else.
-bool Unquote(const std::string& field, std::string& text) {
-  if (field.empty() || field[0] != '"') return false;
+// The quoted text at the start of a line's rest; the position after its closing quote, or 0 for a
+// broken quote.
+size_t Unquote(const std::string& rest, std::string& text) {
+  if (rest.empty() || rest[0] != '"') return 0;
   text.clear();
-  for (size_t i = 1; i < field.size(); ++i) {
-    if (field[i] == '"') return i + 1 == field.size();
-    if (field[i] == '\\' && i + 1 < field.size()) ++i;
-    text += field[i];
+  for (size_t i = 1; i < rest.size(); ++i) {
+    if (IsLeadByte(rest[i]) && i + 1 < rest.size()) {
+      text += rest.substr(i++, 2);
+      continue;
+    }
+    if (rest[i] == '"') return i + 1;
+    if (rest[i] == '\\' && i + 1 < rest.size()) ++i;
+    text += rest[i];
   }
-  return false;
+  return 0;
 }
 
 bool ReadPair(const std::string& value, int& a, int& b) {
@@ -217,35 +226,41 @@ std::string FormatAction(const cMonkeyAction& action) {
 }
 
 int ParseAction(const std::string& line, cMonkeyAction& action) {
-  std::string body = line.substr(0, line.find(" | "));
-  size_t space = body.find(' ');
-  std::string kindName = body.substr(0, space);
-  std::string rest = space == std::string::npos ? "" : body.substr(space + 1);
+  size_t space = line.find(' ');
+  std::string kindName = line.substr(0, space);
+  std::string rest = space == std::string::npos ? "" : line.substr(space + 1);
   cMonkeyAction read;
   int kind = 0;
   while (kind < 9 && kindName != kKindNames[kind]) ++kind;
   if (kind == 9) return 0;
   read.m_eKind = static_cast<eMonkeyKind>(kind);
+  size_t end = rest.find(" | ");
   if (read.m_eKind == eMonkeyKind::kType) {
-    if (!Unquote(rest, read.m_strText)) return 0;
-    action = read;
-    return 1;
+    // The text may hold anything, the note's mark too: the note starts after its closing quote.
+    end = Unquote(rest, read.m_strText);
+    if (end == 0) return 0;
+  } else if (read.m_eKind == eMonkeyKind::kKey) {
+    read.m_strKey = rest.substr(0, end);
+  } else {
+    std::istringstream fields(rest.substr(0, end));
+    std::string field;
+    while (fields >> field) {
+      size_t equals = field.find('=');
+      if (equals == std::string::npos || !ReadField(field.substr(0, equals), field.substr(equals + 1), read)) return 0;
+    }
   }
-  if (read.m_eKind == eMonkeyKind::kKey) {
-    cChord chord;
-    if (!ParseChord(rest, chord)) return 0;
-    read.m_strKey = rest;
-    action = read;
-    return 1;
-  }
-  std::istringstream fields(rest);
-  std::string field;
-  while (fields >> field) {
-    size_t equals = field.find('=');
-    if (equals == std::string::npos || !ReadField(field.substr(0, equals), field.substr(equals + 1), read)) return 0;
-  }
+  // Only a line as FormatAction writes it, every field there: a line cut short is no action.
+  std::string body = end == std::string::npos ? line : line.substr(0, space + 1 + end);
+  if (FormatAction(read) != body || (end < rest.size() && rest.compare(end, 3, " | ") != 0)) return 0;
+  cChord chord;
+  if (read.m_eKind == eMonkeyKind::kKey && !ParseChord(read.m_strKey, chord)) return 0;
   action = read;
   return 1;
+}
+
+bool IsLeadByte(char byte) {
+  unsigned char value = static_cast<unsigned char>(byte);
+  return (value >= 0x81 && value <= 0x9F) || (value >= 0xE0 && value <= 0xFC);
 }
 
 int ParseChord(const std::string& name, cChord& chord) {

@@ -59,6 +59,10 @@ std::string FormatAction(const cMonkeyAction& action);
 // 0 for any other line.
 int ParseAction(const std::string& line, cMonkeyAction& action);
 
+// Whether a byte of the program's code page (932) starts a double-byte character, whose second
+// byte may look like any ASCII character ('\\' in "ソ").
+bool IsLeadByte(char byte);
+
 // A chord as a key and its modifiers; the key is a virtual-key code.
 struct cChord {
   bool m_bCtrl = false;

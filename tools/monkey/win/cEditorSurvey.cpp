@@ -65,7 +65,8 @@ BOOL CALLBACK AddWindow(HWND window, LPARAM param) {
   else if (className != "#32770") return TRUE;
   seen.m_hOwner = GetWindow(window, GW_OWNER);
   seen.m_bEnabled = IsWindowEnabled(window) != 0;
-  seen.m_strCaption = CaptionOf(window);
+  // A menu or a list has no caption: its class names it in the log.
+  seen.m_strCaption = seen.m_eSurface == eSurfaceKind::kDialog ? CaptionOf(window) : "(" + className + ")";
   if (seen.m_eSurface == eSurfaceKind::kDialog) {
     seen.m_eWait = WaitKindOf(window);
     seen.m_bInputless = IsInputless(window);

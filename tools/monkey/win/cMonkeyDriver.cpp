@@ -126,7 +126,7 @@ bool cMonkeyDriver::StartEditor(int number) {
   if (number > 0) ++m_nRestarts;
   m_bCloseAsked = false;
   if (m_Run.Start()) {
-    Write("# editor started (process " + std::to_string(m_Run.ProcessId()) + ")");
+    Write("# editor started");
     m_Hashes = HashProject(m_Options.m_strFolder, m_Hashes);
     return true;
   }
@@ -270,8 +270,10 @@ void cMonkeyDriver::PerformKey(const cMonkeyAction& action, cActionFacts& facts)
   cChord chord;
   if (!ParseChord(action.m_strKey, chord)) return;
   facts.m_bFocusInText = FocusInText();
-  int front = survey.Front(m_Run.ThreadId());
-  m_strWhere = front >= 0 ? "\"" + survey.m_vWindows[static_cast<size_t>(front)].m_strCaption + "\"" : "no window in front";
+  GUITHREADINFO info = {};
+  info.cbSize = sizeof info;
+  GetGUIThreadInfo(m_Run.ThreadId(), &info);
+  m_strWhere = info.hwndActive ? "\"" + CaptionOf(GetAncestor(info.hwndActive, GA_ROOT)) + "\"" : "no active window";
   if (chord.m_bAlt && chord.m_nKey == VK_F4) m_bCloseAsked = true;
   PressChord(chord);
 }
@@ -331,6 +333,16 @@ void cMonkeyDriver::PerformMenuKeys(const cMonkeyAction& action, cActionFacts& f
     Click(caption, VK_LBUTTON, 1);
     Pace();
   }
+  // Keys for a menu that reach another window would be other input: the window must be active,
+  // and its menu must open.
+  GUITHREADINFO info = {};
+  info.cbSize = sizeof info;
+  if (!GetGUIThreadInfo(m_Run.ThreadId(), &info) || GetAncestor(info.hwndActive, GA_ROOT) != window.m_hWnd) {
+    // What was made is a click on a caption at most.
+    Note("the window is not active: no keys");
+    facts.m_Action.m_eKind = eMonkeyKind::kClick;
+    return;
+  }
   auto press = [this](WORD key) {
     KeyDown(key);
     KeyUp(key);
@@ -339,12 +351,29 @@ void cMonkeyDriver::PerformMenuKeys(const cMonkeyAction& action, cActionFacts& f
   press(VK_F10);
   for (int i = 0; i < top; ++i) press(VK_RIGHT);
   press(VK_DOWN);
+  if (!MenuOpened()) {
+    // Where the keys went instead is unknown: they count as a choice that may have saved.
+    Note("no menu opened");
+    facts.m_strMenuItem.clear();
+    press(VK_ESCAPE);
+    return;
+  }
   for (int i = 0; i < item; ++i) press(VK_DOWN);
   if (!entry.m_vItems.empty()) {
     press(VK_RIGHT);
     for (int i = 0; i < sub; ++i) press(VK_DOWN);
   }
   press(VK_RETURN);
+}
+
+bool cMonkeyDriver::MenuOpened() {
+  for (int i = 0; i < 40; ++i) {
+    for (const cEditorWindow& seen : cEditorSurvey::Take(m_Run.ProcessId()).m_vWindows)
+      if (seen.m_eSurface == eSurfaceKind::kMenu) return true;
+    Sleep(10);
+    Pace();
+  }
+  return false;
 }
 
 void cMonkeyDriver::PerformMenuClick(const cMonkeyAction& action, cActionFacts& facts) {
@@ -371,12 +400,10 @@ void cMonkeyDriver::PerformMenuClick(const cMonkeyAction& action, cActionFacts& 
   Click(title, VK_LBUTTON, 1);
   const cEditorWindow* popup = nullptr;
   cEditorSurvey opened;
-  for (int i = 0; i < 40 && !popup; ++i) {
-    Pace();
+  if (MenuOpened()) {
     opened = cEditorSurvey::Take(m_Run.ProcessId());
     for (const cEditorWindow& seen : opened.m_vWindows)
       if (seen.m_eSurface == eSurfaceKind::kMenu) popup = &seen;
-    if (!popup) Sleep(10);
   }
   if (!popup) {
     Note("no menu opened");
@@ -558,6 +585,9 @@ std::string cMonkeyDriver::BesideLog(const std::string& name) const {
 }
 
 void cMonkeyDriver::Write(const std::string& line) {
-  std::fputs((line + "\n").c_str(), m_pLog);
+  // A line a record: the tabs of menu texts become spaces.
+  std::string text = line;
+  std::replace(text.begin(), text.end(), '\t', ' ');
+  std::fputs((text + "\n").c_str(), m_pLog);
   std::fflush(m_pLog);
 }

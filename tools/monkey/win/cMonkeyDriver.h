@@ -43,6 +43,8 @@ private:
   void PerformType(const cMonkeyAction& action, cActionFacts& facts);
   void PerformMenuKeys(const cMonkeyAction& action, cActionFacts& facts);
   void PerformMenuClick(const cMonkeyAction& action, cActionFacts& facts);
+  // Whether a menu of the editor is open (waiting for it a little).
+  bool MenuOpened();
   // Only a name inside the scratch folder with Return, Escape or Cancel reach a file dialog.
   void PerformFileDialog(const cEditorWindow& dialog, uint32_t draw, uint32_t nameDraw, cActionFacts& facts);
   // A press and release with a button at a point (a click), twice for a double click.
