@@ -78,11 +78,31 @@ bool MayCommit(const cActionFacts& facts) {
       if (facts.m_eHit == eHitKind::kList) return true;
       [[fallthrough]];
     case eMonkeyKind::kClick:
+    case eMonkeyKind::kLeave:
     case eMonkeyKind::kDrag:
       return facts.m_eHit == eHitKind::kButton || facts.m_eHit == eHitKind::kToolbar ||
              facts.m_eHit == eHitKind::kMenu || facts.m_eHit == eHitKind::kCloseBox;
   }
   return true;
+}
+
+bool MayClose(const cActionFacts& facts) {
+  const cMonkeyAction& action = facts.m_Action;
+  switch (action.m_eKind) {
+    case eMonkeyKind::kKey: {
+      cChord chord;
+      return ParseChord(action.m_strKey, chord) && chord.m_bAlt && chord.m_nKey == kF4;
+    }
+    case eMonkeyKind::kMenuKeys:
+      return facts.m_strMenuItem.empty() || facts.m_strMenuItem.find("終了") != std::string::npos;
+    case eMonkeyKind::kMenuClick:
+      return true;
+    case eMonkeyKind::kType:
+    case eMonkeyKind::kWheel:
+      return false;
+    default:
+      return facts.m_eHit == eHitKind::kCloseBox || facts.m_eHit == eHitKind::kMenu;
+  }
 }
 
 uint64_t HashBytes(const void* bytes, size_t size, uint64_t hash) {

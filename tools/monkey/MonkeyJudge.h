@@ -54,6 +54,11 @@ struct cActionFacts {
 // click on a toolbar or a menu whose item is unknown may have saved.
 bool MayCommit(const cActionFacts& facts);
 
+// Whether an action may have asked a window to close, and so the editor to end: Alt+F4, a click
+// on a close box or on an item of a menu (the system menu's close among them), a menu choice of
+// the end or one not known. The editor ending after none of these has crashed or quit by itself.
+bool MayClose(const cActionFacts& facts);
+
 // The files of a folder tree by their path below it, with a hash of their bytes.
 using cFileHashes = std::map<std::string, uint64_t>;
 uint64_t HashBytes(const void* bytes, size_t size, uint64_t hash = 14695981039346656037ull);

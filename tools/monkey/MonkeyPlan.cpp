@@ -39,7 +39,8 @@ const char* const kWords[] = {"zz", "a", "stage", "Hero", "test", "0", "99999999
 // Katakana and kanji of the kind an author types into names (UTF-8).
 const char* const kJapanese[] = {"テスト", "ステージ", "ソ表能", "キャラ", "ブロック", "アイテム", "ｶﾅ"};
 
-const char* const kKindNames[] = {"click", "rclick", "dclick", "drag", "wheel", "key", "type", "menukeys", "menuclick"};
+const char* const kKindNames[kMonkeyKinds] = {"click", "rclick", "dclick",   "drag",      "wheel",
+                                              "key",   "type",   "menukeys", "menuclick", "leave"};
 
 int WeightTotal() {
   int total = 0;
@@ -128,11 +129,11 @@ bool cMonkeyAction::operator==(const cMonkeyAction& other) const {
 
 cMonkeyAction cActionPlan::Next() {
   // Thousandths of the actions of each kind, in the order of eMonkeyKind.
-  static const int kShares[] = {250, 60, 70, 80, 40, 250, 110, 90, 50};
+  static const int kShares[kMonkeyKinds] = {245, 60, 70, 80, 40, 240, 110, 90, 40, 25};
   cMonkeyAction action;
   int draw = static_cast<int>(m_Random.Below(1000));
   int kind = 0;
-  while (kind < 8 && draw >= kShares[kind]) draw -= kShares[kind++];
+  while (kind < kMonkeyKinds - 1 && draw >= kShares[kind]) draw -= kShares[kind++];
   action.m_eKind = static_cast<eMonkeyKind>(kind);
   if (IsPointed(action.m_eKind)) {
     action.m_nWindow = m_Random.Next();
@@ -164,6 +165,9 @@ cMonkeyAction cActionPlan::Next() {
       action.m_nWindow = m_Random.Next();
       action.m_nMenu = static_cast<int>(m_Random.Below(1000));
       action.m_nItem = static_cast<int>(m_Random.Below(1000));
+      break;
+    case eMonkeyKind::kLeave:
+      action.m_nWindow = m_Random.Next();
       break;
     default:
       break;
@@ -220,6 +224,7 @@ std::string FormatAction(const cMonkeyAction& action) {
     case eMonkeyKind::kMenuClick:
       out << " w=" << action.m_nWindow << " menu=" << action.m_nMenu << ',' << action.m_nItem;
       break;
+    case eMonkeyKind::kLeave: out << " w=" << action.m_nWindow; break;
     default: break;
   }
   return out.str();
@@ -231,8 +236,8 @@ int ParseAction(const std::string& line, cMonkeyAction& action) {
   std::string rest = space == std::string::npos ? "" : line.substr(space + 1);
   cMonkeyAction read;
   int kind = 0;
-  while (kind < 9 && kindName != kKindNames[kind]) ++kind;
-  if (kind == 9) return 0;
+  while (kind < kMonkeyKinds && kindName != kKindNames[kind]) ++kind;
+  if (kind == kMonkeyKinds) return 0;
   read.m_eKind = static_cast<eMonkeyKind>(kind);
   size_t end = rest.find(" | ");
   if (read.m_eKind == eMonkeyKind::kType) {
@@ -256,6 +261,15 @@ int ParseAction(const std::string& line, cMonkeyAction& action) {
   if (read.m_eKind == eMonkeyKind::kKey && !ParseChord(read.m_strKey, chord)) return 0;
   action = read;
   return 1;
+}
+
+int ParseLogLine(const std::string& line, cMonkeyAction& action) {
+  size_t digits = 0;
+  while (digits < line.size() && line[digits] >= '0' && line[digits] <= '9') ++digits;
+  if (digits == 0 || digits >= line.size() || line[digits] != ' ') return 0;
+  std::string rest = line.substr(digits + 1);
+  if (!rest.empty() && rest.back() == '\r') rest.pop_back();
+  return ParseAction(rest, action);
 }
 
 bool IsLeadByte(char byte) {

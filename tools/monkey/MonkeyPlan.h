@@ -20,7 +20,9 @@ private:
   uint64_t m_nState;
 };
 
-enum class eMonkeyKind { kClick, kRightClick, kDoubleClick, kDrag, kWheel, kKey, kType, kMenuKeys, kMenuClick };
+// kLeave: the author closes the window in front (its close box, its Cancel button, or Escape).
+enum class eMonkeyKind { kClick, kRightClick, kDoubleClick, kDrag, kWheel, kKey, kType, kMenuKeys, kMenuClick, kLeave };
+constexpr int kMonkeyKinds = 10;
 
 struct cMonkeyAction {
   eMonkeyKind m_eKind = eMonkeyKind::kClick;
@@ -62,6 +64,10 @@ int ParseAction(const std::string& line, cMonkeyAction& action);
 // Whether a byte of the program's code page (932) starts a double-byte character, whose second
 // byte may look like any ASCII character ('\\' in "ソ").
 bool IsLeadByte(char byte);
+
+// An action of a log line "NNNN action | where | notes" as the driver writes them; 0 for the other
+// lines of a log (its comments and findings).
+int ParseLogLine(const std::string& line, cMonkeyAction& action);
 
 // A chord as a key and its modifiers; the key is a virtual-key code.
 struct cChord {

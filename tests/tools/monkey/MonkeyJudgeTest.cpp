@@ -118,7 +118,10 @@ TEST(MonkeyJudge, ActionsThatMayHaveSaved) {
       {"a right click on a button", Facts(eMonkeyKind::kRightClick, eHitKind::kButton), false},
       {"a right click on a menu item", Facts(eMonkeyKind::kRightClick, eHitKind::kMenu), true},
       {"the wheel", Facts(eMonkeyKind::kWheel), false},
+      {"a window left by its Cancel button", Facts(eMonkeyKind::kLeave, eHitKind::kButton), true},
       {"a menu clicked blind", Facts(eMonkeyKind::kMenuClick), true},
+      {"a window left by its close box", Facts(eMonkeyKind::kLeave, eHitKind::kCloseBox), true},
+      {"a window left by Escape", Facts(eMonkeyKind::kLeave), false},
       {"a save from the menu", MenuKeys("上書き保存(&S)\tCtrl+S"), true},
       {"a test play from the menu", MenuKeys("テストプレイ(&T)\tF5 or Ctrl+T"), true},
       {"the end from the menu", MenuKeys("終了(&E)"), true},
@@ -128,6 +131,32 @@ TEST(MonkeyJudge, ActionsThatMayHaveSaved) {
       {"a name into a file dialog", accepted, true},
   };
   for (const cRow& row : rows) EXPECT_EQ(MayCommit(row.m_Facts), row.m_bMayCommit) << row.m_pCase;
+}
+
+TEST(MonkeyJudge, ActionsThatMayHaveClosedTheEditor) {
+  struct cRow {
+    const char* m_pCase;
+    cActionFacts m_Facts;
+    bool m_bMayClose;
+  };
+  const cRow rows[] = {
+      {"Alt+F4", Key("Alt+F4"), true},
+      {"F4 alone", Key("F4"), false},
+      {"Escape", Key("Escape"), false},
+      {"Return", Key("Return"), false},
+      {"a click on a close box", Facts(eMonkeyKind::kClick, eHitKind::kCloseBox), true},
+      {"a click on a menu item", Facts(eMonkeyKind::kClick, eHitKind::kMenu), true},
+      {"a click on a button", Facts(eMonkeyKind::kClick, eHitKind::kButton), false},
+      {"a menu clicked blind", Facts(eMonkeyKind::kMenuClick), true},
+      {"the end from the menu", MenuKeys("終了(&E)"), true},
+      {"a menu choice not known", MenuKeys(""), true},
+      {"a save from the menu", MenuKeys("上書き保存(&S)\tCtrl+S"), false},
+      {"a window left by its close box", Facts(eMonkeyKind::kLeave, eHitKind::kCloseBox), true},
+      {"a window left by its Cancel button", Facts(eMonkeyKind::kLeave, eHitKind::kButton), false},
+      {"a window left by Escape", Facts(eMonkeyKind::kLeave), false},
+      {"text", Facts(eMonkeyKind::kType), false},
+  };
+  for (const cRow& row : rows) EXPECT_EQ(MayClose(row.m_Facts), row.m_bMayClose) << row.m_pCase;
 }
 
 TEST(MonkeyJudge, ChangedFiles) {

@@ -42,7 +42,7 @@ TEST(MonkeyPlan, EveryActionReadsBackFromItsLogLine) {
     ASSERT_TRUE(ParseAction(line, read)) << line;
     EXPECT_TRUE(read == action) << line;
   }
-  EXPECT_EQ(kinds.size(), 9u);
+  EXPECT_EQ(kinds.size(), static_cast<size_t>(kMonkeyKinds));
 }
 
 TEST(MonkeyPlan, TheStreamHoldsWhatAnAuthorTypes) {
@@ -68,6 +68,18 @@ TEST(MonkeyPlan, TheStreamHoldsWhatAnAuthorTypes) {
   // Long strings, yet below the length that breaks the system's own file dialog.
   EXPECT_GT(longest, 200u);
   EXPECT_LT(longest, 300u);
+}
+
+TEST(MonkeyPlan, ActionsOfALog) {
+  cMonkeyAction action;
+  action.m_eKind = eMonkeyKind::kKey;
+  action.m_strKey = "Ctrl+S";
+  cMonkeyAction read;
+  ASSERT_TRUE(ParseLogLine("0042 key Ctrl+S | \"ヴォンタリス\"\r", read));
+  EXPECT_TRUE(read == action);
+  for (const char* line : {"# seed 1, 300 actions", "FOUND at action 0003 modal: ...", "#   \"エラー\" #32770 box",
+                           "key Ctrl+S", "0042key Ctrl+S", "0042 "})
+    EXPECT_FALSE(ParseLogLine(line, read)) << line;
 }
 
 TEST(MonkeyPlan, TypedTextKeepsQuotesAndBackslashes) {

@@ -89,9 +89,12 @@ int cMonkeyDriver::Run() {
     cMonkeyAction action = replay.empty() ? plan.Next() : replay[static_cast<size_t>(number - 1)];
     m_strWhere.clear();
     m_strNotes.clear();
+    m_bSilent = false;
     cActionFacts facts = Perform(action);
+    m_bCloseAsked = m_bCloseAsked || MayClose(facts);
     std::string silent;
     eSettle settle = Settle(silent);
+    if (settle == eSettle::kBusy) Note("not at rest after " + std::to_string(kSettleMs / 1000) + " s");
     facts.m_bEditorEnded = settle == eSettle::kGone;
     char prefix[16];
     std::snprintf(prefix, sizeof prefix, "%04d ", number);
@@ -112,12 +115,8 @@ std::vector<cMonkeyAction> cMonkeyDriver::ReplayActions() const {
   std::ifstream in(m_Options.m_strReplay, std::ios::binary);
   std::string line;
   while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    size_t digits = 0;
-    while (digits < line.size() && line[digits] >= '0' && line[digits] <= '9') ++digits;
-    if (digits == 0 || digits >= line.size() || line[digits] != ' ') continue;
     cMonkeyAction action;
-    if (ParseAction(AnsiFromUtf8(line.substr(digits + 1)), action)) actions.push_back(action);
+    if (ParseLogLine(AnsiFromUtf8(line), action)) actions.push_back(action);
   }
   return actions;
 }
@@ -142,6 +141,7 @@ cActionFacts cMonkeyDriver::Perform(const cMonkeyAction& action) {
     case eMonkeyKind::kType: PerformType(action, facts); break;
     case eMonkeyKind::kMenuKeys: PerformMenuKeys(action, facts); break;
     case eMonkeyKind::kMenuClick: PerformMenuClick(action, facts); break;
+    case eMonkeyKind::kLeave: PerformLeave(action, facts); break;
     default: PerformPointed(action, facts); break;
   }
   return facts;
@@ -172,7 +172,6 @@ void cMonkeyDriver::PerformPointed(const cMonkeyAction& action, cActionFacts& fa
   m_strWhere = target + " " + PointText(at);
   if (!MayAim(at)) return;
   facts.m_eHit = HitAt(at);
-  if (facts.m_eHit == eHitKind::kCloseBox) m_bCloseAsked = true;
   switch (action.m_eKind) {
     case eMonkeyKind::kClick: Click(at, VK_LBUTTON, 1); break;
     case eMonkeyKind::kRightClick: Click(at, VK_RBUTTON, 1); break;
@@ -274,7 +273,6 @@ void cMonkeyDriver::PerformKey(const cMonkeyAction& action, cActionFacts& facts)
   info.cbSize = sizeof info;
   GetGUIThreadInfo(m_Run.ThreadId(), &info);
   m_strWhere = info.hwndActive ? "\"" + CaptionOf(GetAncestor(info.hwndActive, GA_ROOT)) + "\"" : "no active window";
-  if (chord.m_bAlt && chord.m_nKey == VK_F4) m_bCloseAsked = true;
   PressChord(chord);
 }
 
@@ -326,7 +324,6 @@ void cMonkeyDriver::PerformMenuKeys(const cMonkeyAction& action, cActionFacts& f
   facts.m_strMenuItem = entry.m_vItems.empty() ? entry.m_strText : entry.m_vItems[static_cast<size_t>(sub)].m_strText;
   m_strWhere = "\"" + window.m_strCaption + "\" " + Utf8FromAnsi(menu.m_strText) + " > " + Utf8FromAnsi(entry.m_strText) +
                (entry.m_vItems.empty() ? "" : " > " + Utf8FromAnsi(facts.m_strMenuItem));
-  if (facts.m_strMenuItem.find("終了") != std::string::npos) m_bCloseAsked = true;
   if (index != front) {
     POINT caption = CaptionPoint(window.m_rcWindow);
     if (!MayAim(caption)) return;
@@ -417,6 +414,48 @@ void cMonkeyDriver::PerformMenuClick(const cMonkeyAction& action, cActionFacts& 
   if (MayAim(choice)) Click(choice, VK_LBUTTON, 1);
 }
 
+void cMonkeyDriver::PerformLeave(const cMonkeyAction& action, cActionFacts& facts) {
+  cEditorSurvey survey = cEditorSurvey::Take(m_Run.ProcessId());
+  int index = ChooseWindow(action.m_nWindow, static_cast<int>(survey.m_vWindows.size()), survey.Front(m_Run.ThreadId()));
+  if (index < 0) {
+    m_strWhere = "no window";
+    return;
+  }
+  const cEditorWindow& window = survey.m_vWindows[static_cast<size_t>(index)];
+  if (window.m_eWait == eWaitKind::kFileDialog || window.m_eWait == eWaitKind::kFolderDialog) {
+    PerformFileDialog(window, 9, 0, facts);
+    return;
+  }
+  m_strWhere = "\"" + window.m_strCaption + "\" ";
+  // Its close box: the caption's right end, where the window's own hit test says so.
+  POINT caption = CaptionPoint(window.m_rcWindow);
+  for (int x = window.m_rcWindow.right - 2; x > window.m_rcWindow.right - 3 * GetSystemMetrics(SM_CXSIZE); x -= 3) {
+    POINT at = {x, caption.y};
+    DWORD_PTR area = HTNOWHERE;
+    if (!SendMessageTimeoutA(window.m_hWnd, WM_NCHITTEST, 0, MAKELPARAM(at.x, at.y), SMTO_ABORTIFHUNG, 1000, &area) ||
+        area != HTCLOSE)
+      continue;
+    m_strWhere += "close box " + PointText(at);
+    if (!MayAim(at)) return;
+    facts.m_eHit = HitAt(at);
+    Click(at, VK_LBUTTON, 1);
+    return;
+  }
+  HWND cancel = window.m_eSurface == eSurfaceKind::kDialog ? GetDlgItem(window.m_hWnd, IDCANCEL) : nullptr;
+  RECT rect = {};
+  if (cancel && IsWindowVisible(cancel) && GetWindowRect(cancel, &rect)) {
+    POINT at = Middle(rect);
+    m_strWhere += "Cancel " + PointText(at);
+    if (!MayAim(at)) return;
+    facts.m_eHit = HitAt(at);
+    Click(at, VK_LBUTTON, 1);
+    return;
+  }
+  m_strWhere += "Escape";
+  KeyDown(VK_ESCAPE);
+  KeyUp(VK_ESCAPE);
+}
+
 void cMonkeyDriver::PerformFileDialog(const cEditorWindow& dialog, uint32_t draw, uint32_t nameDraw,
                                       cActionFacts& facts) {
   m_strWhere = "\"" + dialog.m_strCaption + "\" ";
@@ -461,7 +500,10 @@ void cMonkeyDriver::PerformFileDialog(const cEditorWindow& dialog, uint32_t draw
   KeyUp(VK_RETURN);
 }
 
-void cMonkeyDriver::Pace() { m_Run.Ping(kHangMs); }
+void cMonkeyDriver::Pace() {
+  // Once a window has not answered, the rest of the action goes in unpaced: its settling tells.
+  if (!m_bSilent && !m_Run.Ping(kHangMs)) m_bSilent = true;
+}
 
 cMonkeyDriver::eSettle cMonkeyDriver::Settle(std::string& silent) {
   std::string last;
@@ -564,6 +606,9 @@ void cMonkeyDriver::Found(int number, const std::string& kind, const std::string
   std::snprintf(line, sizeof line, "FOUND at action %04d ", number);
   m_vFindings.push_back(line + key);
   Write(m_vFindings.back());
+  // The windows and the screen once for the findings of an action.
+  if (m_nDescribed == number) return;
+  m_nDescribed = number;
   DescribeWindows();
   std::snprintf(line, sizeof line, "found-%04d.bmp", number);
   if (m_Run.Running() && SaveScreen(BesideLog(line))) Write(std::string("#   the screen: ") + line);
@@ -573,7 +618,11 @@ void cMonkeyDriver::DescribeWindows() {
   static const char* const kWaitNames[] = {"", " box", " file dialog", " folder dialog", " modal dialog"};
   cEditorSurvey survey = cEditorSurvey::Take(m_Run.ProcessId());
   for (const cEditorWindow& window : survey.m_vWindows) {
-    std::string owner = window.m_hOwner ? " owned by \"" + CaptionOf(window.m_hOwner) + "\"" : "";
+    std::string owner;
+    if (window.m_hOwner) {
+      std::string ownerClass = ClassOf(window.m_hOwner);
+      owner = " owned by \"" + CaptionOf(window.m_hOwner) + "\"" + (ownerClass == "#32770" ? "" : " (" + ownerClass + ")");
+    }
     Write("#   \"" + window.m_strCaption + "\" " + ClassOf(window.m_hWnd) + kWaitNames[static_cast<int>(window.m_eWait)] +
           (window.m_bEnabled ? " enabled" : " disabled") + owner);
   }

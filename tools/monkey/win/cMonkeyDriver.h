@@ -43,6 +43,8 @@ private:
   void PerformType(const cMonkeyAction& action, cActionFacts& facts);
   void PerformMenuKeys(const cMonkeyAction& action, cActionFacts& facts);
   void PerformMenuClick(const cMonkeyAction& action, cActionFacts& facts);
+  // The window chosen is closed as an author closes it: by its close box, its Cancel button or Escape.
+  void PerformLeave(const cMonkeyAction& action, cActionFacts& facts);
   // Whether a menu of the editor is open (waiting for it a little).
   bool MenuOpened();
   // Only a name inside the scratch folder with Return, Escape or Cancel reach a file dialog.
@@ -56,6 +58,7 @@ private:
   bool FocusInText() const;
   // The window keys go to now: a file dialog takes only its own moves.
   const cEditorWindow* ActiveFileDialog(const cEditorSurvey& survey) const;
+  // Lets the editor take the input made so far: every window answers an empty message.
   void Pace();
   eSettle Settle(std::string& silent);
   void Check(int number, const cActionFacts& facts, eSettle settle, const std::string& silent);
@@ -75,11 +78,13 @@ private:
   std::FILE* m_pLog = nullptr;
   cFileHashes m_Hashes;
   bool m_bLastSettled = true;
-  bool m_bCloseAsked = false;
+  bool m_bCloseAsked = false;  // since the editor's start, an action may have closed it (MayClose)
+  bool m_bSilent = false;      // a window did not answer during the current action
   long long m_nWineLogRead = 0;
   std::string m_strWhere;  // where the current action landed, for its log line
   std::string m_strNotes;
   std::map<std::string, int> m_Seen;  // each finding by its kind and windows, with its count
   std::vector<std::string> m_vFindings;
   int m_nRestarts = 0;
+  int m_nDescribed = -1;  // the action whose windows the log shows last
 };
