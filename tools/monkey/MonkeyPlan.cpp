@@ -1,6 +1,5 @@
 #include "tools/monkey/MonkeyPlan.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
@@ -36,7 +35,8 @@ const cWeighted kChords[] = {
 };
 
 const char* const kWords[] = {"zz", "a", "stage", "Hero", "test", "0", "99999999", "-1", "abc def", "x1"};
-// Katakana and kanji of the kind an author types into names (UTF-8).
+// Katakana and kanji of the kind an author types into names, in the program's code page; the
+// second bytes of "ソ表能" read as backslashes to a scan by bytes.
 const char* const kJapanese[] = {"テスト", "ステージ", "ソ表能", "キャラ", "ブロック", "アイテム", "ｶﾅ"};
 
 const char* const kKindNames[kMonkeyKinds] = {"click", "rclick", "dclick",   "drag",      "wheel",

@@ -44,6 +44,15 @@ POINT CaptionPoint(const RECT& window) {
 // A stable draw from a text, for the choices of an action that has no draws of its own.
 uint32_t DrawOf(const std::string& text) { return static_cast<uint32_t>(HashBytes(text.data(), text.size()) >> 16); }
 
+const char* WaitName(eWaitKind wait) {
+  static const char* const kNames[] = {"window", "box", "file dialog", "folder dialog", "modal dialog"};
+  return kNames[static_cast<int>(wait)];
+}
+
+bool IsFileDialog(const cEditorWindow& window) {
+  return window.m_eWait == eWaitKind::kFileDialog || window.m_eWait == eWaitKind::kFolderDialog;
+}
+
 std::string Hex(DWORD value) {
   char text[16];
   std::snprintf(text, sizeof text, "0x%08lX", static_cast<unsigned long>(value));
@@ -155,7 +164,7 @@ void cMonkeyDriver::PerformPointed(const cMonkeyAction& action, cActionFacts& fa
     return;
   }
   const cEditorWindow& window = survey.m_vWindows[static_cast<size_t>(index)];
-  if (window.m_eWait == eWaitKind::kFileDialog || window.m_eWait == eWaitKind::kFolderDialog) {
+  if (IsFileDialog(window)) {
     PerformFileDialog(window, action.m_nWindow, action.m_nSpot, facts);
     return;
   }
@@ -219,8 +228,7 @@ bool cMonkeyDriver::MayAim(POINT at) {
   }
   cEditorSurvey survey = cEditorSurvey::Take(m_Run.ProcessId());
   int index = survey.IndexOf(GetAncestor(hit, GA_ROOT));
-  eWaitKind wait = index >= 0 ? survey.m_vWindows[static_cast<size_t>(index)].m_eWait : eWaitKind::kNone;
-  if (wait == eWaitKind::kFileDialog || wait == eWaitKind::kFolderDialog) {
+  if (index >= 0 && IsFileDialog(survey.m_vWindows[static_cast<size_t>(index)])) {
     Note("on a file dialog: left out");
     return false;
   }
@@ -244,20 +252,27 @@ eHitKind cMonkeyDriver::HitAt(POINT at) const {
   return eHitKind::kOther;
 }
 
-bool cMonkeyDriver::FocusInText() const {
+GUITHREADINFO cMonkeyDriver::GuiState() const {
   GUITHREADINFO info = {};
   info.cbSize = sizeof info;
-  return GetGUIThreadInfo(m_Run.ThreadId(), &info) && info.hwndFocus && ClassOf(info.hwndFocus) == "Edit";
+  if (GetGUIThreadInfo(m_Run.ThreadId(), &info)) return info;
+  info = {};
+  info.cbSize = sizeof info;
+  return info;
+}
+
+bool cMonkeyDriver::FocusInText() const {
+  HWND focus = GuiState().hwndFocus;
+  return focus && ClassOf(focus) == "Edit";
 }
 
 const cEditorWindow* cMonkeyDriver::ActiveFileDialog(const cEditorSurvey& survey) const {
-  GUITHREADINFO info = {};
-  info.cbSize = sizeof info;
-  if (!GetGUIThreadInfo(m_Run.ThreadId(), &info) || !info.hwndActive) return nullptr;
-  int index = survey.IndexOf(GetAncestor(info.hwndActive, GA_ROOT));
+  HWND active = GuiState().hwndActive;
+  if (!active) return nullptr;
+  int index = survey.IndexOf(GetAncestor(active, GA_ROOT));
   if (index < 0) return nullptr;
   const cEditorWindow& window = survey.m_vWindows[static_cast<size_t>(index)];
-  return window.m_eWait == eWaitKind::kFileDialog || window.m_eWait == eWaitKind::kFolderDialog ? &window : nullptr;
+  return IsFileDialog(window) ? &window : nullptr;
 }
 
 void cMonkeyDriver::PerformKey(const cMonkeyAction& action, cActionFacts& facts) {
@@ -269,9 +284,7 @@ void cMonkeyDriver::PerformKey(const cMonkeyAction& action, cActionFacts& facts)
   cChord chord;
   if (!ParseChord(action.m_strKey, chord)) return;
   facts.m_bFocusInText = FocusInText();
-  GUITHREADINFO info = {};
-  info.cbSize = sizeof info;
-  GetGUIThreadInfo(m_Run.ThreadId(), &info);
+  GUITHREADINFO info = GuiState();
   m_strWhere = info.hwndActive ? "\"" + CaptionOf(GetAncestor(info.hwndActive, GA_ROOT)) + "\"" : "no active window";
   PressChord(chord);
 }
@@ -283,9 +296,7 @@ void cMonkeyDriver::PerformType(const cMonkeyAction& action, cActionFacts& facts
     return;
   }
   facts.m_bFocusInText = FocusInText();
-  GUITHREADINFO info = {};
-  info.cbSize = sizeof info;
-  GetGUIThreadInfo(m_Run.ThreadId(), &info);
+  GUITHREADINFO info = GuiState();
   m_strWhere = info.hwndFocus ? "\"" + CaptionOf(GetAncestor(info.hwndFocus, GA_ROOT)) + "\" " + ClassOf(info.hwndFocus) +
                                     "#" + std::to_string(GetDlgCtrlID(info.hwndFocus))
                               : "no focus";
@@ -301,18 +312,9 @@ void cMonkeyDriver::PerformMenuKeys(const cMonkeyAction& action, cActionFacts& f
     m_strWhere = "a file dialog in front: no menu";
     return;
   }
-  // The window in front if it has a menu bar, else one that has.
-  std::vector<int> withMenus;
-  for (size_t i = 0; i < survey.m_vWindows.size(); ++i)
-    if (m_Menus.BarOf(survey.m_vWindows[i])) withMenus.push_back(static_cast<int>(i));
-  if (withMenus.empty()) {
-    m_strWhere = "no window with a menu";
-    return;
-  }
   int front = survey.Front(m_Run.ThreadId());
-  int index = std::find(withMenus.begin(), withMenus.end(), front) != withMenus.end()
-                  ? front
-                  : withMenus[action.m_nWindow % withMenus.size()];
+  int index = ChooseMenuWindow(survey, action.m_nWindow, true);
+  if (index < 0) return;
   const cEditorWindow& window = survey.m_vWindows[static_cast<size_t>(index)];
   const std::vector<cMenuEntry>& bar = *m_Menus.BarOf(window);
   int top = action.m_nMenu % static_cast<int>(bar.size());
@@ -332,9 +334,7 @@ void cMonkeyDriver::PerformMenuKeys(const cMonkeyAction& action, cActionFacts& f
   }
   // Keys for a menu that reach another window would be other input: the window must be active,
   // and its menu must open.
-  GUITHREADINFO info = {};
-  info.cbSize = sizeof info;
-  if (!GetGUIThreadInfo(m_Run.ThreadId(), &info) || GetAncestor(info.hwndActive, GA_ROOT) != window.m_hWnd) {
+  if (GetAncestor(GuiState().hwndActive, GA_ROOT) != window.m_hWnd) {
     // What was made is a click on a caption at most.
     Note("the window is not active: no keys");
     facts.m_Action.m_eKind = eMonkeyKind::kClick;
@@ -373,20 +373,26 @@ bool cMonkeyDriver::MenuOpened() {
   return false;
 }
 
-void cMonkeyDriver::PerformMenuClick(const cMonkeyAction& action, cActionFacts& facts) {
-  cEditorSurvey survey = cEditorSurvey::Take(m_Run.ProcessId());
+int cMonkeyDriver::ChooseMenuWindow(const cEditorSurvey& survey, uint32_t draw, bool known) {
   std::vector<int> withMenus;
-  for (size_t i = 0; i < survey.m_vWindows.size(); ++i)
-    if (survey.m_vWindows[i].m_eSurface == eSurfaceKind::kDialog && GetMenu(survey.m_vWindows[i].m_hWnd))
+  for (size_t i = 0; i < survey.m_vWindows.size(); ++i) {
+    const cEditorWindow& window = survey.m_vWindows[i];
+    if (known ? m_Menus.BarOf(window) != nullptr : window.m_eSurface == eSurfaceKind::kDialog && GetMenu(window.m_hWnd))
       withMenus.push_back(static_cast<int>(i));
+  }
   if (withMenus.empty()) {
     m_strWhere = "no window with a menu";
-    return;
+    return -1;
   }
   int front = survey.Front(m_Run.ThreadId());
-  int index = std::find(withMenus.begin(), withMenus.end(), front) != withMenus.end()
-                  ? front
-                  : withMenus[action.m_nWindow % withMenus.size()];
+  return std::find(withMenus.begin(), withMenus.end(), front) != withMenus.end() ? front
+                                                                               : withMenus[draw % withMenus.size()];
+}
+
+void cMonkeyDriver::PerformMenuClick(const cMonkeyAction& action, cActionFacts& facts) {
+  cEditorSurvey survey = cEditorSurvey::Take(m_Run.ProcessId());
+  int index = ChooseMenuWindow(survey, action.m_nWindow, false);
+  if (index < 0) return;
   const cEditorWindow& window = survey.m_vWindows[static_cast<size_t>(index)];
   // The menu bar lies right above the client area; its titles fill its left part.
   RECT client = ClientOnScreen(window.m_hWnd);
@@ -422,7 +428,7 @@ void cMonkeyDriver::PerformLeave(const cMonkeyAction& action, cActionFacts& fact
     return;
   }
   const cEditorWindow& window = survey.m_vWindows[static_cast<size_t>(index)];
-  if (window.m_eWait == eWaitKind::kFileDialog || window.m_eWait == eWaitKind::kFolderDialog) {
+  if (IsFileDialog(window)) {
     PerformFileDialog(window, 9, 0, facts);
     return;
   }
@@ -512,9 +518,7 @@ cMonkeyDriver::eSettle cMonkeyDriver::Settle(std::string& silent) {
     Sleep(30);
     if (!m_Run.Running()) return eSettle::kGone;
     if (!m_Run.Ping(kHangMs, &silent)) return m_Run.Running() ? eSettle::kHung : eSettle::kGone;
-    GUITHREADINFO info = {};
-    info.cbSize = sizeof info;
-    GetGUIThreadInfo(m_Run.ThreadId(), &info);
+    GUITHREADINFO info = GuiState();
     char state[128];
     std::snprintf(state, sizeof state, "%p %p %p %lx", static_cast<void*>(info.hwndActive),
                   static_cast<void*>(info.hwndFocus), static_cast<void*>(info.hwndCapture),
@@ -564,9 +568,8 @@ void cMonkeyDriver::CheckModalBreaks(int number) {
     if (std::find(first.begin(), first.end(), found) == first.end()) continue;
     const cEditorWindow& waiting = survey.m_vWindows[static_cast<size_t>(survey.IndexOf(reinterpret_cast<HWND>(found.m_nWaiting)))];
     const cEditorWindow& open = survey.m_vWindows[static_cast<size_t>(survey.IndexOf(reinterpret_cast<HWND>(found.m_nOpen)))];
-    static const char* const kWaitNames[] = {"window", "box", "file dialog", "folder dialog", "modal dialog"};
     Found(number, "modal",
-          "\"" + open.m_strCaption + "\" takes input while the " + kWaitNames[static_cast<int>(waiting.m_eWait)] + " \"" +
+          "\"" + open.m_strCaption + "\" takes input while the " + WaitName(waiting.m_eWait) + " \"" +
               waiting.m_strCaption + "\" waits");
   }
 }
@@ -615,7 +618,6 @@ void cMonkeyDriver::Found(int number, const std::string& kind, const std::string
 }
 
 void cMonkeyDriver::DescribeWindows() {
-  static const char* const kWaitNames[] = {"", " box", " file dialog", " folder dialog", " modal dialog"};
   cEditorSurvey survey = cEditorSurvey::Take(m_Run.ProcessId());
   for (const cEditorWindow& window : survey.m_vWindows) {
     std::string owner;
@@ -623,7 +625,8 @@ void cMonkeyDriver::DescribeWindows() {
       std::string ownerClass = ClassOf(window.m_hOwner);
       owner = " owned by \"" + CaptionOf(window.m_hOwner) + "\"" + (ownerClass == "#32770" ? "" : " (" + ownerClass + ")");
     }
-    Write("#   \"" + window.m_strCaption + "\" " + ClassOf(window.m_hWnd) + kWaitNames[static_cast<int>(window.m_eWait)] +
+    Write("#   \"" + window.m_strCaption + "\" " + ClassOf(window.m_hWnd) +
+          (window.m_eWait == eWaitKind::kNone ? "" : std::string(" ") + WaitName(window.m_eWait)) +
           (window.m_bEnabled ? " enabled" : " disabled") + owner);
   }
 }

@@ -43,6 +43,9 @@ private:
   void PerformType(const cMonkeyAction& action, cActionFacts& facts);
   void PerformMenuKeys(const cMonkeyAction& action, cActionFacts& facts);
   void PerformMenuClick(const cMonkeyAction& action, cActionFacts& facts);
+  // The window in front if it has a menu bar (one whose items are known, when asked), else one of
+  // the windows that have one; -1 with a note when none has.
+  int ChooseMenuWindow(const cEditorSurvey& survey, uint32_t draw, bool known);
   // The window chosen is closed as an author closes it: by its close box, its Cancel button or Escape.
   void PerformLeave(const cMonkeyAction& action, cActionFacts& facts);
   // Whether a menu of the editor is open (waiting for it a little).
@@ -55,6 +58,7 @@ private:
   // file dialog; false with a note otherwise.
   bool MayAim(POINT at);
   eHitKind HitAt(POINT at) const;
+  GUITHREADINFO GuiState() const;
   bool FocusInText() const;
   // The window keys go to now: a file dialog takes only its own moves.
   const cEditorWindow* ActiveFileDialog(const cEditorSurvey& survey) const;
