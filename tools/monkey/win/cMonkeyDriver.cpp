@@ -158,11 +158,8 @@ cActionFacts cMonkeyDriver::Perform(const cMonkeyAction& action) {
 
 void cMonkeyDriver::PerformPointed(const cMonkeyAction& action, cActionFacts& facts) {
   cEditorSurvey survey = cEditorSurvey::Take(m_Run.ProcessId());
-  int index = ChooseWindow(action.m_nWindow, static_cast<int>(survey.m_vWindows.size()), survey.Front(m_Run.ThreadId()));
-  if (index < 0) {
-    m_strWhere = "no window";
-    return;
-  }
+  int index = ChooseTarget(survey, action.m_nWindow);
+  if (index < 0) return;
   const cEditorWindow& window = survey.m_vWindows[static_cast<size_t>(index)];
   if (IsFileDialog(window)) {
     PerformFileDialog(window, action.m_nWindow, action.m_nSpot, facts);
@@ -207,6 +204,12 @@ void cMonkeyDriver::PerformPointed(const cMonkeyAction& action, cActionFacts& fa
     }
     default: break;
   }
+}
+
+int cMonkeyDriver::ChooseTarget(const cEditorSurvey& survey, uint32_t draw) {
+  int index = ChooseWindow(draw, static_cast<int>(survey.m_vWindows.size()), survey.Front(m_Run.ThreadId()));
+  if (index < 0) m_strWhere = "no window";
+  return index;
 }
 
 void cMonkeyDriver::Click(POINT at, int button, int times) {
@@ -422,11 +425,8 @@ void cMonkeyDriver::PerformMenuClick(const cMonkeyAction& action, cActionFacts& 
 
 void cMonkeyDriver::PerformLeave(const cMonkeyAction& action, cActionFacts& facts) {
   cEditorSurvey survey = cEditorSurvey::Take(m_Run.ProcessId());
-  int index = ChooseWindow(action.m_nWindow, static_cast<int>(survey.m_vWindows.size()), survey.Front(m_Run.ThreadId()));
-  if (index < 0) {
-    m_strWhere = "no window";
-    return;
-  }
+  int index = ChooseTarget(survey, action.m_nWindow);
+  if (index < 0) return;
   const cEditorWindow& window = survey.m_vWindows[static_cast<size_t>(index)];
   if (IsFileDialog(window)) {
     PerformFileDialog(window, 9, 0, facts);

@@ -52,6 +52,8 @@ private:
   bool MenuOpened();
   // Only a name inside the scratch folder with Return, Escape or Cancel reach a file dialog.
   void PerformFileDialog(const cEditorWindow& dialog, uint32_t draw, uint32_t nameDraw, cActionFacts& facts);
+  // The window an action aims at (ChooseWindow); -1 with a note without one.
+  int ChooseTarget(const cEditorSurvey& survey, uint32_t draw);
   // A press and release with a button at a point (a click), twice for a double click.
   void Click(POINT at, int button, int times);
   // A point of the editor that random input may reach: on a window of the editor that is not a
