@@ -6,7 +6,8 @@
 #   scripts/monkey.sh [SEED] [ACTIONS]          (defaults 1 and 300)
 #   scripts/monkey.sh --replay LOG [ACTIONS]    the actions of a log (lines may be left out)
 # The same seed and count make the same actions. Exit status 0 when nothing was found, 1 with
-# findings, 2 when the run could not be made. Not part of scripts/test.sh.
+# findings, 2 when the run could not be made. Not part of scripts/test.sh. VX_JOBS: the build's
+# parallel jobs (all processors by default).
 set -u
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$top"
