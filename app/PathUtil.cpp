@@ -34,10 +34,6 @@ void CopyBounded(char* dest, const char* source) {
   dest[length] = 0;
 }
 
-bool Stat(const char* path, struct stat& info) {
-  return path && *path && stat(HostPath(path).c_str(), &info) == 0;
-}
-
 }  // namespace
 
 int LastSeparator(const char* path) {
@@ -127,24 +123,12 @@ int HasExtension(const char* path, const char* extension) {
   return GetExtension(found, path) && found == extension ? 1 : 0;
 }
 
-int PathExists(const char* path) {
-  struct stat info;
-  return Stat(path, info) ? 1 : 0;
-}
-
-int FileExists(const char* path) {
-  struct stat info;
-  return Stat(path, info) && S_ISREG(info.st_mode) ? 1 : 0;
-}
-
-int DirectoryExists(const char* path) {
-  struct stat info;
-  return Stat(path, info) && S_ISDIR(info.st_mode) ? 1 : 0;
-}
-
 int MakeDirectory(const char* path) {
-  std::string host = HostPath(path);
-  while (!host.empty() && (host.back() == '/' || host.back() == '\\')) host.pop_back();
+  std::string folder(path ? path : "");
+  // A closing separator goes; the second byte of a double-byte character (ソ ends in 5C) stays.
+  while (!folder.empty() && (folder.back() == '/' || LastSeparator(folder.c_str()) + 1 == static_cast<int>(folder.size())))
+    folder.pop_back();
+  std::string host = HostPath(folder.c_str());
   if (DirectoryExists(host.c_str())) return 1;
 #ifdef _WIN32
   return _mkdir(host.c_str()) == 0 ? 1 : 0;
@@ -176,7 +160,8 @@ int CopyNewFile(const char* source, const char* target) {
 
 eMoved MoveFileOver(const char* target, const char* source) {
   std::string host = HostPath(target);
-  if (!CanReplaceFile(host.c_str())) return kNotMoved;
+  // Checked before the move, which may go on as a copy through a temporary beside the target.
+  if (!SavedPathFits(target) || !CanReplaceFile(host.c_str())) return kNotMoved;
   if (ReplaceFileWith(host.c_str(), HostPath(source).c_str())) return kMoved;
   if (!CopyFileBytes(target, source)) return kNotMoved;
   return DeletePath(source) ? kMoved : kCopiedOnly;
@@ -220,6 +205,44 @@ int FindFiles(cVector<cString>& files, const char* folder, const char* extension
   return found;
 }
 
+int FindFilesBelow(cVector<cString>& files, const char* folder) {
+  int found = 0;
+  cString entry;
+#ifdef _WIN32
+  cString pattern;
+  pattern.Format("%s\\*", folder);
+  _finddata_t data;
+  intptr_t search = _findfirst(pattern.GetStr(), &data);
+  if (search == -1) return 0;
+  do {
+    if (std::strcmp(data.name, ".") == 0 || std::strcmp(data.name, "..") == 0) continue;
+    entry.Format("%s\\%s", folder, data.name);
+    if (data.attrib & _A_SUBDIR) {
+      found |= FindFilesBelow(files, entry.GetStr());
+    } else {
+      files.Add(entry);
+      found = 1;
+    }
+  } while (_findnext(search, &data) == 0);
+  _findclose(search);
+#else
+  DIR* dir = opendir(HostPath(folder).c_str());
+  if (!dir) return 0;
+  while (dirent* item = readdir(dir)) {
+    if (std::strcmp(item->d_name, ".") == 0 || std::strcmp(item->d_name, "..") == 0) continue;
+    entry.Format("%s\\%s", folder, item->d_name);
+    if (DirectoryExists(entry.GetStr())) {
+      found |= FindFilesBelow(files, entry.GetStr());
+    } else {
+      files.Add(entry);
+      found = 1;
+    }
+  }
+  closedir(dir);
+#endif
+  return found;
+}
+
 int FindNewestNumberedFile(cString& result, const cString& path, const char* extension) {
   char found[kMaxPath];
   if (!FindNewestNumberedFile(found, path.GetStr(), extension)) return 0;
@@ -233,7 +256,15 @@ cString WithoutDotFolder(const cString& path) {
   return plain;
 }
 
+int PathFits(const char* path, int spare) {
+  cString whole = WholePath(path);
+  return !whole.IsEmpty() && whole.size() + spare < static_cast<size_t>(kMaxPath) ? 1 : 0;
+}
+
+int SavedPathFits(const char* path) { return PathFits(path, kTemporarySpare); }
+
 int MakeRelativePath(cString& path) {
+  if (path.size() >= static_cast<size_t>(kMaxPath)) return 0;
   char buffer[kMaxPath];
   CopyBounded(buffer, path.GetStr());
   int ok = MakeRelativePath(buffer);
@@ -250,6 +281,10 @@ int AssignRelativePath(cString& target, const char* chosenPath) {
 
 #ifndef _WIN32
 namespace {
+
+bool Stat(const char* path, struct stat& info) {
+  return path && *path && stat(HostPath(path).c_str(), &info) == 0;
+}
 
 // A host path made whole against the working folder, without "." and ".." steps or a closing slash.
 std::string FullHostPath(const char* path) {
@@ -278,6 +313,31 @@ bool SameNameIgnoringCase(const std::string& first, const std::string& second) {
 }
 
 }  // namespace
+
+int PathExists(const char* path) {
+  struct stat info;
+  return Stat(path, info) ? 1 : 0;
+}
+
+int FileExists(const char* path) {
+  struct stat info;
+  return Stat(path, info) && S_ISREG(info.st_mode) ? 1 : 0;
+}
+
+int DirectoryExists(const char* path) {
+  struct stat info;
+  return Stat(path, info) && S_ISDIR(info.st_mode) ? 1 : 0;
+}
+
+// The host's separators back as the editor writes them; a slash is never part of a double-byte
+// character.
+cString WholePath(const char* path) {
+  std::string whole = FullHostPath(path);
+  if (whole.empty() || whole[0] != '/') return cString();
+  for (char& c : whole)
+    if (c == '/') c = '\\';
+  return cString(whole);
+}
 
 int SameFile(const char* first, const char* second) {
   struct stat a, b;

@@ -2,7 +2,9 @@
 
 #include <shlobj.h>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "app/DataFile.h"
 #include "app/MessageBox.h"
@@ -52,11 +54,44 @@ void CollectChoices(const char* buffer, int size, cVector<cString>& results) {
   }
 }
 
+// The shell fills a buffer as far as it goes, counting characters, not bytes: a path of double-byte
+// names may come back without its closing zero. 1 when each chosen path fits a path buffer; else a
+// box names the first that does not.
+int ChoicesFit(HWND owner, const cVector<cString>& paths) {
+  for (const cString& path : paths) {
+    if (PathFits(path.GetStr())) continue;
+    ErrorBoxOwnerF(owner, "選択されたファイルを使えません！\n%s", PathTooLongText(path.GetStr(), 0).GetStr());
+    return 0;
+  }
+  return 1;
+}
+
+// The chosen path in a buffer of room bytes, whole or, without its zero, as far as it came.
+cVector<cString> SingleChoice(const char* buffer, int room) {
+  cVector<cString> paths;
+  paths.Add(cString(std::string(buffer, strnlen(buffer, room))));
+  return paths;
+}
+
+// A dialog that returned FALSE: a choice too long for the room is refused with a box; 1 then, 0
+// for a cancel.
+int RefusedAsTooLong(HWND owner) {
+  if (g_pDialogs->LastError() != FNERR_BUFFERTOOSMALL) return 0;
+  ErrorBoxOwnerF(owner, "選択されたファイルを使えません！\nパスが長すぎます！（%d バイトまでです）", kMaxPath - 1);
+  return 1;
+}
+
+void SetRefused(int* refused, int value) {
+  if (refused) *refused = value;
+}
+
 }  // namespace
 
 BOOL cFileDialogSeam::RunOpen(OPENFILENAMEA& record) { return GetOpenFileNameA(&record); }
 
 BOOL cFileDialogSeam::RunSave(OPENFILENAMEA& record) { return GetSaveFileNameA(&record); }
+
+DWORD cFileDialogSeam::LastError() { return CommDlgExtendedError(); }
 
 BOOL cFileDialogSeam::RunFolder(HWND owner, const char* initialFolder, const char* title, char* folder) {
   BROWSEINFOA info;
@@ -68,7 +103,10 @@ BOOL cFileDialogSeam::RunFolder(HWND owner, const char* initialFolder, const cha
   info.lParam = reinterpret_cast<LPARAM>(initialFolder);
   LPITEMIDLIST chosen = SHBrowseForFolderA(&info);
   if (!chosen) return FALSE;
-  BOOL ok = SHGetPathFromIDListA(chosen, folder);
+  // Through the wide form, which holds a folder whose bytes do not fit a path buffer.
+  WCHAR wide[MAX_PATH] = {};
+  BOOL ok = SHGetPathFromIDListW(chosen, wide) &&
+            WideCharToMultiByte(CP_ACP, 0, wide, -1, folder, kChoiceRoom, nullptr, nullptr) > 0;
   CoTaskMemFree(chosen);
   return ok;
 }
@@ -76,26 +114,53 @@ BOOL cFileDialogSeam::RunFolder(HWND owner, const char* initialFolder, const cha
 void SetFileDialogSeam(cFileDialogSeam* seam) { g_pDialogs = seam ? seam : &g_DefaultDialogs; }
 
 int OpenFileDialog(HWND owner, char* path, int size, const char* initialFolder, const char* title,
-                   const char* filter, const char* defaultExtension, int multiSelect, cVector<cString>* results) {
+                   const char* filter, const char* defaultExtension, int multiSelect, cVector<cString>* results,
+                   int* refused) {
+  SetRefused(refused, 0);
   std::memset(path, 0, size);
+  std::vector<char> room(std::max(size, kChoiceRoom), 0);
   OPENFILENAMEA record;
-  FillRecord(record, owner, path, size, initialFolder, title, filter, defaultExtension);
+  FillRecord(record, owner, room.data(), static_cast<int>(room.size()), initialFolder, title, filter, defaultExtension);
   record.hInstance = reinterpret_cast<HINSTANCE>(GetModuleHandleA(nullptr));
   record.Flags = OFN_EXPLORER | OFN_NONETWORKBUTTON | OFN_FILEMUSTEXIST | OFN_NOCHANGEDIR | OFN_HIDEREADONLY;
   if (multiSelect) record.Flags |= OFN_ALLOWMULTISELECT;
-  if (!g_pDialogs->RunOpen(record)) return 0;
-  if (results) CollectChoices(path, size, *results);
+  if (!g_pDialogs->RunOpen(record)) {
+    SetRefused(refused, RefusedAsTooLong(owner));
+    return 0;
+  }
+  cVector<cString> chosen;
+  if (results || multiSelect) CollectChoices(room.data(), static_cast<int>(room.size()), chosen);
+  else chosen = SingleChoice(room.data(), static_cast<int>(room.size()));
+  if (!ChoicesFit(owner, chosen)) {
+    SetRefused(refused, 1);
+    return 0;
+  }
+  std::memcpy(path, room.data(), size);
+  if (results)
+    for (const cString& each : chosen) results->Add(each);
   return 1;
 }
 
 int SaveFileDialog(HWND owner, char* path, const char* initialFolder, const char* title, const char* filter,
-                   const char* defaultExtension, int keepName) {
-  if (!keepName) std::memset(path, 0, kMaxPath);
+                   const char* defaultExtension, int keepName, int* refused) {
+  SetRefused(refused, 0);
+  std::vector<char> room(kChoiceRoom, 0);
+  if (keepName) lstrcpynA(room.data(), path, kMaxPath);
+  std::memset(path, 0, kMaxPath);
   OPENFILENAMEA record;
-  FillRecord(record, owner, path, kMaxPath, initialFolder, title, filter, defaultExtension);
+  FillRecord(record, owner, room.data(), kChoiceRoom, initialFolder, title, filter, defaultExtension);
   record.Flags = OFN_EXPLORER | OFN_NONETWORKBUTTON | OFN_FILEMUSTEXIST | OFN_ALLOWMULTISELECT | OFN_NOCHANGEDIR |
                  OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
-  return g_pDialogs->RunSave(record) ? 1 : 0;
+  if (!g_pDialogs->RunSave(record)) {
+    SetRefused(refused, RefusedAsTooLong(owner));
+    return 0;
+  }
+  if (!ChoicesFit(owner, SingleChoice(room.data(), kChoiceRoom))) {
+    SetRefused(refused, 1);
+    return 0;
+  }
+  std::memcpy(path, room.data(), kMaxPath);
+  return 1;
 }
 
 int ChooseFolder(HWND owner, char* folder, const char* initialFolder, const char* title) {
@@ -103,10 +168,11 @@ int ChooseFolder(HWND owner, char* folder, const char* initialFolder, const char
   char initial[kMaxPath];
   lstrcpynA(initial, initialFolder ? initialFolder : "", kMaxPath);
   MakeAbsolutePath(initial);
-  if (!g_pDialogs->RunFolder(owner, initial, title, folder)) {
-    folder[0] = 0;
+  std::vector<char> room(kChoiceRoom, 0);
+  if (!g_pDialogs->RunFolder(owner, initial, title, room.data()) ||
+      !ChoicesFit(owner, SingleChoice(room.data(), kChoiceRoom)))
     return 0;
-  }
+  std::memcpy(folder, room.data(), kMaxPath);
   return 1;
 }
 

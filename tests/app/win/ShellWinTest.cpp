@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "app/MessageBox.h"
@@ -117,6 +118,7 @@ public:
   std::string m_strAnswer;  // zero-separated, as the shell writes it
   bool m_bCancel = false;
   OPENFILENAMEA m_Record{};
+  std::string m_strOffered;  // the name in the buffer as the dialog opened
   std::string m_strInitialFolder;
   BOOL RunOpen(OPENFILENAMEA& record) override { return Answer(record); }
   BOOL RunSave(OPENFILENAMEA& record) override { return Answer(record); }
@@ -126,12 +128,16 @@ public:
     lstrcpyA(folder, m_strAnswer.c_str());
     return TRUE;
   }
+  DWORD LastError() override { return m_nError; }
+  DWORD m_nError = 0;  // with a cancel: why the dialog returned FALSE
 
 private:
   BOOL Answer(OPENFILENAMEA& record) {
     m_Record = record;
+    m_strOffered = record.lpstrFile;
     if (m_bCancel) return FALSE;
-    std::memcpy(record.lpstrFile, m_strAnswer.data(), m_strAnswer.size());
+    // As far as the buffer goes, as the shell fills it.
+    std::memcpy(record.lpstrFile, m_strAnswer.data(), std::min<size_t>(m_strAnswer.size(), record.nMaxFile));
     return TRUE;
   }
 };
@@ -167,7 +173,8 @@ TEST_F(ShellWinTest, SaveDialogAndFolderChoice) {
   char path[260] = "proposed.stg4_771";
   dialogs.m_strAnswer = std::string("C:\\a.stg4_771\0", 14);
   EXPECT_EQ(SaveFileDialog(nullptr, path, "data\\stg4", "save", "Stage\0*.*\0", "stg4_771", 1), 1);
-  EXPECT_STREQ(dialogs.m_Record.lpstrFile, "C:\\a.stg4_771");
+  EXPECT_EQ(dialogs.m_strOffered, "proposed.stg4_771");
+  EXPECT_STREQ(path, "C:\\a.stg4_771");
   EXPECT_TRUE(dialogs.m_Record.Flags & OFN_OVERWRITEPROMPT);
 
   char folder[260];
@@ -179,6 +186,68 @@ TEST_F(ShellWinTest, SaveDialogAndFolderChoice) {
   dialogs.m_bCancel = true;
   EXPECT_EQ(ChooseFolder(nullptr, folder, "bmp", "folder"), 0);
   EXPECT_STREQ(folder, "");
+  SetFileDialogSeam(nullptr);
+}
+
+// A chosen path that does not fit a path buffer, in bytes of the code page and with its zero, is
+// refused with a box, whatever the dialog: never cut, never taken for a cancel.
+TEST_F(ShellWinTest, AChosenPathTooLongForAPathBufferIsRefusedWithABox) {
+  cFakeDialogs dialogs;
+  SetFileDialogSeam(&dialogs);
+  const std::string fits = "C:\\" + std::string(256, 'a');  // 259 bytes
+  std::string doubleByte = "C:\\";
+  while (doubleByte.size() < 260) doubleByte += "表";  // 260 bytes in 131 characters
+  const std::string unended = "C:\\" + std::string(kChoiceRoom - 3, 'b');  // fills the room, no zero
+  const std::string refused = "選択されたファイルを使えません！\nパスが長すぎます！（";
+  enum { kSave, kOpen, kOpenMany, kFolder };
+  const struct {
+    const char* m_pName;
+    int m_nDialog;
+    std::string m_strAnswer;
+    bool m_bCancel;
+    DWORD m_nError;
+    int m_nChosen;
+    std::string m_strBox;
+  } rows[] = {
+      {"259 bytes", kSave, fits + std::string(1, '\0'), false, 0, 1, ""},
+      {"260 bytes", kSave, fits + "x" + std::string(1, '\0'), false, 0, 0,
+       refused + "260 バイト。259 バイトまでです）\n" + fits + "x"},
+      {"260 bytes in 131 characters", kSave, doubleByte + std::string(1, '\0'), false, 0, 0,
+       refused + "260 バイト。259 バイトまでです）\n" + doubleByte},
+      {"no closing zero", kSave, unended, false, 0, 0,
+       refused + std::to_string(kChoiceRoom) + " バイト。259 バイトまでです）\n" + unended},
+      {"too long for the dialog", kSave, "", true, FNERR_BUFFERTOOSMALL, 0, refused + "259 バイトまでです）"},
+      {"a cancel", kSave, "", true, 0, 0, ""},
+      {"opened, 260 bytes", kOpen, fits + "x" + std::string(1, '\0'), false, 0, 0,
+       refused + "260 バイト。259 バイトまでです）\n" + fits + "x"},
+      {"opened, too long for the dialog", kOpen, "", true, FNERR_BUFFERTOOSMALL, 0, refused + "259 バイトまでです）"},
+      {"one of many too long", kOpenMany, std::string("C:\\bgm\0a.mid\0", 13) + std::string(253, 'c') + std::string(2, '\0'),
+       false, 0, 0, refused + "260 バイト。259 バイトまでです）\nC:\\bgm\\" + std::string(253, 'c')},
+      {"a folder of 260 bytes", kFolder, fits + "x", false, 0, 0, refused + "260 バイト。259 バイトまでです）\n" + fits + "x"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.m_pName);
+    dialogs.m_strAnswer = row.m_strAnswer;
+    dialogs.m_bCancel = row.m_bCancel;
+    dialogs.m_nError = row.m_nError;
+    cBoxAnswerer answerer;
+    char path[kMaxPath] = "proposed";
+    int refusedFlag = -1;
+    cVector<cString> results;
+    int chosen = row.m_nDialog == kSave ? SaveFileDialog(nullptr, path, "data", "save", "S\0*.*\0", "x", 1, &refusedFlag)
+                 : row.m_nDialog == kFolder ? ChooseFolder(nullptr, path, "bmp", "folder")
+                                            : OpenFileDialog(nullptr, path, kMaxPath, "bgm", "open", "B\0*.*\0", "mid",
+                                                             row.m_nDialog == kOpenMany, &results, &refusedFlag);
+    EXPECT_EQ(chosen, row.m_nChosen);
+    if (row.m_nDialog != kFolder) EXPECT_EQ(refusedFlag, row.m_strBox.empty() ? 0 : 1);
+    EXPECT_STREQ(path, chosen ? fits.c_str() : "") << "never cut";
+    EXPECT_TRUE(results.empty());
+    // A box's text holds at most kMessageBufferSize bytes with its zero.
+    std::vector<std::string> boxes;
+    for (const cBoxAnswerer::cSeen& seen : answerer.Seen()) boxes.push_back(seen.m_strText);
+    std::string box = row.m_strBox.substr(0, kMessageBufferSize - 1);
+    EXPECT_EQ(boxes, box.empty() ? std::vector<std::string>() : std::vector<std::string>{box});
+  }
   SetFileDialogSeam(nullptr);
 }
 
