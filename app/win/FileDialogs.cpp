@@ -54,9 +54,25 @@ void CollectChoices(const char* buffer, int size, cVector<cString>& results) {
   }
 }
 
-// The shell fills a buffer as far as it goes, counting characters, not bytes: a path of double-byte
-// names may come back without its closing zero. 1 when each chosen path fits a path buffer; else a
-// box names the first that does not.
+// The shell checks a chosen path against the buffer in characters, then writes its bytes as far as
+// they go: a double-byte path may come back cut, without its closing zero. The buffer is filled
+// beforehand with a byte that no path holds, so that a cut shows as a zero missing.
+constexpr char kUnwritten = '\xFF';
+
+// A buffer of size bytes for a dialog, holding the name it offers.
+std::vector<char> DialogBuffer(int size, const char* offered) {
+  std::vector<char> buffer(size, kUnwritten);
+  lstrcpynA(buffer.data(), offered ? offered : "", std::min(size, kMaxPath));
+  return buffer;
+}
+
+// The box of a path too long whose length is not known: the shell refused it, or cut it (shown).
+void RefuseUnknownLength(HWND owner, const std::string& cut) {
+  ErrorBoxOwnerF(owner, "選択されたファイルを使えません！\nパスが長すぎます！（%d バイトまでです）%s%s", kMaxPath - 1,
+                 cut.empty() ? "" : "\n", cut.empty() ? "" : (cut + "…").c_str());
+}
+
+// 1 when each chosen path fits a path buffer; else a box names the first that does not.
 int ChoicesFit(HWND owner, const cVector<cString>& paths) {
   for (const cString& path : paths) {
     if (PathFits(path.GetStr())) continue;
@@ -66,18 +82,20 @@ int ChoicesFit(HWND owner, const cVector<cString>& paths) {
   return 1;
 }
 
-// The chosen path in a buffer of room bytes, whole or, without its zero, as far as it came.
-cVector<cString> SingleChoice(const char* buffer, int room) {
-  cVector<cString> paths;
-  paths.Add(cString(std::string(buffer, strnlen(buffer, room))));
-  return paths;
+// 1 when the dialog wrote its choice whole into the buffer; else the box shows what came.
+int WrittenWhole(HWND owner, const std::vector<char>& buffer) {
+  if (std::find(buffer.begin(), buffer.end(), '\0') != buffer.end()) return 1;
+  std::string cut(buffer.begin(), buffer.end());
+  cut.erase(cut.find_last_not_of(kUnwritten) + 1);
+  RefuseUnknownLength(owner, cut);
+  return 0;
 }
 
-// A dialog that returned FALSE: a choice too long for the room is refused with a box; 1 then, 0
+// A dialog that returned FALSE: a choice too long for the buffer is refused with a box; 1 then, 0
 // for a cancel.
 int RefusedAsTooLong(HWND owner) {
   if (g_pDialogs->LastError() != FNERR_BUFFERTOOSMALL) return 0;
-  ErrorBoxOwnerF(owner, "選択されたファイルを使えません！\nパスが長すぎます！（%d バイトまでです）", kMaxPath - 1);
+  RefuseUnknownLength(owner, "");
   return 1;
 }
 
@@ -118,9 +136,9 @@ int OpenFileDialog(HWND owner, char* path, int size, const char* initialFolder, 
                    int* refused) {
   SetRefused(refused, 0);
   std::memset(path, 0, size);
-  std::vector<char> room(std::max(size, kChoiceRoom), 0);
+  std::vector<char> buffer = DialogBuffer(size, "");
   OPENFILENAMEA record;
-  FillRecord(record, owner, room.data(), static_cast<int>(room.size()), initialFolder, title, filter, defaultExtension);
+  FillRecord(record, owner, buffer.data(), size, initialFolder, title, filter, defaultExtension);
   record.hInstance = reinterpret_cast<HINSTANCE>(GetModuleHandleA(nullptr));
   record.Flags = OFN_EXPLORER | OFN_NONETWORKBUTTON | OFN_FILEMUSTEXIST | OFN_NOCHANGEDIR | OFN_HIDEREADONLY;
   if (multiSelect) record.Flags |= OFN_ALLOWMULTISELECT;
@@ -129,13 +147,16 @@ int OpenFileDialog(HWND owner, char* path, int size, const char* initialFolder, 
     return 0;
   }
   cVector<cString> chosen;
-  if (results || multiSelect) CollectChoices(room.data(), static_cast<int>(room.size()), chosen);
-  else chosen = SingleChoice(room.data(), static_cast<int>(room.size()));
-  if (!ChoicesFit(owner, chosen)) {
+  if (WrittenWhole(owner, buffer)) {
+    // What follows the choice is an empty buffer again, as the list of choices ends.
+    std::replace(buffer.begin(), buffer.end(), kUnwritten, '\0');
+    CollectChoices(buffer.data(), size, chosen);
+  }
+  if (chosen.empty() || !ChoicesFit(owner, chosen)) {
     SetRefused(refused, 1);
     return 0;
   }
-  std::memcpy(path, room.data(), size);
+  std::memcpy(path, buffer.data(), size);
   if (results)
     for (const cString& each : chosen) results->Add(each);
   return 1;
@@ -144,22 +165,21 @@ int OpenFileDialog(HWND owner, char* path, int size, const char* initialFolder, 
 int SaveFileDialog(HWND owner, char* path, const char* initialFolder, const char* title, const char* filter,
                    const char* defaultExtension, int keepName, int* refused) {
   SetRefused(refused, 0);
-  std::vector<char> room(kChoiceRoom, 0);
-  if (keepName) lstrcpynA(room.data(), path, kMaxPath);
+  std::vector<char> buffer = DialogBuffer(kMaxPath, keepName ? path : "");
   std::memset(path, 0, kMaxPath);
   OPENFILENAMEA record;
-  FillRecord(record, owner, room.data(), kChoiceRoom, initialFolder, title, filter, defaultExtension);
+  FillRecord(record, owner, buffer.data(), kMaxPath, initialFolder, title, filter, defaultExtension);
   record.Flags = OFN_EXPLORER | OFN_NONETWORKBUTTON | OFN_FILEMUSTEXIST | OFN_ALLOWMULTISELECT | OFN_NOCHANGEDIR |
                  OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
   if (!g_pDialogs->RunSave(record)) {
     SetRefused(refused, RefusedAsTooLong(owner));
     return 0;
   }
-  if (!ChoicesFit(owner, SingleChoice(room.data(), kChoiceRoom))) {
+  if (!WrittenWhole(owner, buffer) || !ChoicesFit(owner, cVector<cString>{cString(buffer.data())})) {
     SetRefused(refused, 1);
     return 0;
   }
-  std::memcpy(path, room.data(), kMaxPath);
+  lstrcpynA(path, buffer.data(), kMaxPath);
   return 1;
 }
 
@@ -170,9 +190,9 @@ int ChooseFolder(HWND owner, char* folder, const char* initialFolder, const char
   MakeAbsolutePath(initial);
   std::vector<char> room(kChoiceRoom, 0);
   if (!g_pDialogs->RunFolder(owner, initial, title, room.data()) ||
-      !ChoicesFit(owner, SingleChoice(room.data(), kChoiceRoom)))
+      !ChoicesFit(owner, cVector<cString>{cString(room.data())}))
     return 0;
-  std::memcpy(folder, room.data(), kMaxPath);
+  lstrcpynA(folder, room.data(), kMaxPath);
   return 1;
 }
 

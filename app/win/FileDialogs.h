@@ -8,6 +8,10 @@
 #include "app/cVector.h"
 
 // Runs the shell's dialogs; tests put one here that answers without a window.
+// The folder browser's room for a chosen folder: one longer than a path buffer comes back whole, to
+// be named in the box that refuses it.
+constexpr int kChoiceRoom = 1040;
+
 class cFileDialogSeam {
 public:
   virtual ~cFileDialogSeam() = default;
@@ -19,10 +23,6 @@ public:
   virtual DWORD LastError();
 };
 void SetFileDialogSeam(cFileDialogSeam* seam);
-
-// The room the dialogs get for a chosen path: one longer than a path buffer comes back whole, to be
-// named in the box that refuses it.
-constexpr int kChoiceRoom = 1040;
 
 // The dialogs return 1 only with chosen paths that each fit a path buffer (kMaxPath bytes, the zero
 // counted); a choice that does not fit is refused with a box that says so, never cut and never taken

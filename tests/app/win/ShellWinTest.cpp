@@ -132,11 +132,17 @@ public:
   DWORD m_nError = 0;  // with a cancel: why the dialog returned FALSE
 
 private:
+  // As the shell does: a path of as many characters as the buffer has bytes is refused, a shorter
+  // one written as far as its bytes go.
   BOOL Answer(OPENFILENAMEA& record) {
     m_Record = record;
     m_strOffered = record.lpstrFile;
     if (m_bCancel) return FALSE;
-    // As far as the buffer goes, as the shell fills it.
+    int characters = MultiByteToWideChar(CP_ACP, 0, m_strAnswer.c_str(), -1, nullptr, 0) - 1;
+    if (characters >= static_cast<int>(record.nMaxFile)) {
+      m_nError = FNERR_BUFFERTOOSMALL;
+      return FALSE;
+    }
     std::memcpy(record.lpstrFile, m_strAnswer.data(), std::min<size_t>(m_strAnswer.size(), record.nMaxFile));
     return TRUE;
   }
@@ -195,9 +201,8 @@ TEST_F(ShellWinTest, AChosenPathTooLongForAPathBufferIsRefusedWithABox) {
   cFakeDialogs dialogs;
   SetFileDialogSeam(&dialogs);
   const std::string fits = "C:\\" + std::string(256, 'a');  // 259 bytes
-  std::string doubleByte = "C:\\";
-  while (doubleByte.size() < 260) doubleByte += "表";  // 260 bytes in 131 characters
-  const std::string unended = "C:\\" + std::string(kChoiceRoom - 3, 'b');  // fills the room, no zero
+  std::string doubleByte = "C:\\a";
+  while (doubleByte.size() < 260) doubleByte += "表";  // 260 bytes in 132 characters
   const std::string refused = "選択されたファイルを使えません！\nパスが長すぎます！（";
   enum { kSave, kOpen, kOpenMany, kFolder };
   const struct {
@@ -205,48 +210,48 @@ TEST_F(ShellWinTest, AChosenPathTooLongForAPathBufferIsRefusedWithABox) {
     int m_nDialog;
     std::string m_strAnswer;
     bool m_bCancel;
-    DWORD m_nError;
     int m_nChosen;
     std::string m_strBox;
   } rows[] = {
-      {"259 bytes", kSave, fits + std::string(1, '\0'), false, 0, 1, ""},
-      {"260 bytes", kSave, fits + "x" + std::string(1, '\0'), false, 0, 0,
-       refused + "260 バイト。259 バイトまでです）\n" + fits + "x"},
-      {"260 bytes in 131 characters", kSave, doubleByte + std::string(1, '\0'), false, 0, 0,
-       refused + "260 バイト。259 バイトまでです）\n" + doubleByte},
-      {"no closing zero", kSave, unended, false, 0, 0,
-       refused + std::to_string(kChoiceRoom) + " バイト。259 バイトまでです）\n" + unended},
-      {"too long for the dialog", kSave, "", true, FNERR_BUFFERTOOSMALL, 0, refused + "259 バイトまでです）"},
-      {"a cancel", kSave, "", true, 0, 0, ""},
-      {"opened, 260 bytes", kOpen, fits + "x" + std::string(1, '\0'), false, 0, 0,
-       refused + "260 バイト。259 バイトまでです）\n" + fits + "x"},
-      {"opened, too long for the dialog", kOpen, "", true, FNERR_BUFFERTOOSMALL, 0, refused + "259 バイトまでです）"},
+      {"259 bytes", kSave, fits + std::string(1, '\0'), false, 1, ""},
+      // The shell refuses it as too long for the buffer: no cancel.
+      {"260 characters", kSave, fits + "x" + std::string(1, '\0'), false, 0, refused + "259 バイトまでです）"},
+      // The shell writes it as far as the buffer goes, without its zero: never cut.
+      {"260 bytes in 132 characters", kSave, doubleByte + std::string(1, '\0'), false, 0,
+       refused + "259 バイトまでです）\n" + doubleByte + "…"},
+      {"a cancel", kSave, "", true, 0, ""},
+      {"opened, 260 characters", kOpen, fits + "x" + std::string(1, '\0'), false, 0, refused + "259 バイトまでです）"},
+      {"opened, 260 bytes in 132 characters", kOpen, doubleByte + std::string(1, '\0'), false, 0,
+       refused + "259 バイトまでです）\n" + doubleByte + "…"},
       {"one of many too long", kOpenMany, std::string("C:\\bgm\0a.mid\0", 13) + std::string(253, 'c') + std::string(2, '\0'),
-       false, 0, 0, refused + "260 バイト。259 バイトまでです）\nC:\\bgm\\" + std::string(253, 'c')},
-      {"a folder of 260 bytes", kFolder, fits + "x", false, 0, 0, refused + "260 バイト。259 バイトまでです）\n" + fits + "x"},
+       false, 0, refused + "260 バイト。259 バイトまでです）\nC:\\bgm\\" + std::string(253, 'c')},
+      {"a folder of 260 bytes", kFolder, fits + "x", false, 0, refused + "260 バイト。259 バイトまでです）\n" + fits + "x"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.m_pName);
     dialogs.m_strAnswer = row.m_strAnswer;
     dialogs.m_bCancel = row.m_bCancel;
-    dialogs.m_nError = row.m_nError;
+    dialogs.m_nError = 0;
     cBoxAnswerer answerer;
     char path[kMaxPath] = "proposed";
+    std::vector<char> many(2048, 'x');
     int refusedFlag = -1;
     cVector<cString> results;
-    int chosen = row.m_nDialog == kSave ? SaveFileDialog(nullptr, path, "data", "save", "S\0*.*\0", "x", 1, &refusedFlag)
+    int chosen = row.m_nDialog == kSave     ? SaveFileDialog(nullptr, path, "data", "save", "S\0*.*\0", "x", 1, &refusedFlag)
                  : row.m_nDialog == kFolder ? ChooseFolder(nullptr, path, "bmp", "folder")
-                                            : OpenFileDialog(nullptr, path, kMaxPath, "bgm", "open", "B\0*.*\0", "mid",
-                                                             row.m_nDialog == kOpenMany, &results, &refusedFlag);
+                 : row.m_nDialog == kOpen   ? OpenFileDialog(nullptr, path, kMaxPath, "bgm", "open", "B\0*.*\0", "mid", 0,
+                                                             &results, &refusedFlag)
+                                            : OpenFileDialog(nullptr, many.data(), 2048, "bgm", "open", "B\0*.*\0", "mid", 1,
+                                                             &results, &refusedFlag);
     EXPECT_EQ(chosen, row.m_nChosen);
-    if (row.m_nDialog != kFolder) EXPECT_EQ(refusedFlag, row.m_strBox.empty() ? 0 : 1);
-    EXPECT_STREQ(path, chosen ? fits.c_str() : "") << "never cut";
+    if (row.m_nDialog != kFolder) {
+      EXPECT_EQ(refusedFlag, row.m_strBox.empty() ? 0 : 1);
+    }
+    EXPECT_STREQ(row.m_nDialog == kOpenMany ? many.data() : path, chosen ? fits.c_str() : "") << "never cut";
     EXPECT_TRUE(results.empty());
-    // A box's text holds at most kMessageBufferSize bytes with its zero.
     std::vector<std::string> boxes;
     for (const cBoxAnswerer::cSeen& seen : answerer.Seen()) boxes.push_back(seen.m_strText);
-    std::string box = row.m_strBox.substr(0, kMessageBufferSize - 1);
-    EXPECT_EQ(boxes, box.empty() ? std::vector<std::string>() : std::vector<std::string>{box});
+    EXPECT_EQ(boxes, row.m_strBox.empty() ? std::vector<std::string>() : std::vector<std::string>{row.m_strBox});
   }
   SetFileDialogSeam(nullptr);
 }
