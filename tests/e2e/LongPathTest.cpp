@@ -52,6 +52,9 @@ std::string Narrow(const std::wstring& wide) {
   return text;
 }
 
+// A whole path for the wide file calls, past the limit of a path buffer as well.
+fs::path Long(const std::string& path) { return fs::path(L"\\\\?\\" + Wide(path)); }
+
 std::string Contents(const fs::path& file) {
   std::string bytes;
   if (FILE* in = _wfopen(file.wstring().c_str(), L"rb")) {
@@ -67,9 +70,9 @@ std::string Contents(const fs::path& file) {
 using cFiles = std::map<std::string, std::string>;
 cFiles FilesBelow(const std::string& folder) {
   cFiles files;
-  fs::path root(Wide(folder));
+  fs::path root = Long(folder);
   for (const auto& entry : fs::recursive_directory_iterator(root))
-    files[Narrow(fs::relative(entry.path(), root).wstring())] =
+    files[Narrow(entry.path().wstring().substr(root.wstring().size() + 1))] =
         entry.is_directory() ? std::string("<folder>") : Contents(entry.path());
   return files;
 }
@@ -80,12 +83,19 @@ std::string Repeated(const std::string& unit, size_t bytes) {
   return text.append(bytes - text.size(), 'a');
 }
 
+// From the build tree (a short path with ".." in it) into a folder of any depth.
 void CopyTree(const std::string& from, const std::string& to) {
-  fs::copy(fs::path(Wide(from)), fs::path(Wide(to)), fs::copy_options::recursive);
+  const fs::path source(Wide(from));
+  CreateDirectoryW(Long(to).wstring().c_str(), nullptr);
+  for (const auto& entry : fs::recursive_directory_iterator(source)) {
+    std::wstring target = Long(to).wstring() + entry.path().wstring().substr(source.wstring().size());
+    if (entry.is_directory()) CreateDirectoryW(target.c_str(), nullptr);
+    else CopyFileW(entry.path().wstring().c_str(), target.c_str(), TRUE);
+  }
 }
 
 void WriteBytes(const std::string& path, const std::string& bytes) {
-  FILE* out = _wfopen(Wide(path).c_str(), L"wb");
+  FILE* out = _wfopen(Long(path).wstring().c_str(), L"wb");
   ASSERT_NE(out, nullptr) << path;
   std::fwrite(bytes.data(), 1, bytes.size(), out);
   std::fclose(out);
@@ -104,6 +114,24 @@ std::string StageBytes(uint32_t version, const char* name) {
 class LongPathTest : public ::testing::Test {
 protected:
   LongPathTest() { SetDataVersion(kDataVersion, 0); }
+  // Folders too deep for the scratch folder's own clean-up, which follows.
+  ~LongPathTest() override { RemoveBelow(Long(m_Folder.Path()).wstring()); }
+  static void RemoveBelow(const std::wstring& folder) {
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return;
+    do {
+      std::wstring name = found.cFileName, path = folder + L"\\" + name;
+      if (name == L"." || name == L"..") continue;
+      if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+        RemoveBelow(path);
+        RemoveDirectoryW(path.c_str());
+      } else {
+        DeleteFileW(path.c_str());
+      }
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+  }
 
   // A project folder of exactly `bytes` bytes below the scratch folder, with the factory pictures and
   // data, and the data folder of a project started before when asked. Its whole path.
@@ -189,6 +217,10 @@ TEST_F(LongPathTest, AStartMakesTheProjectOnlyInAFolderThatLeavesRoomForItsPaths
       {"224 characters", 224, "b", false},
       {"223 bytes of double-byte names", 223, "ソ表能", false},
       {"224 bytes of double-byte names", 224, "能表ソ", false},
+      // Deeper still, where the shell's copy of the factory data fails, or the start could not even
+      // read its folder.
+      {"250 characters", 250, "c", false},
+      {"251 characters", 251, "d", false},
       {"279 bytes of double-byte names, started before", 279, "表ソ能", true},
   };
   for (const auto& row : rows) {
@@ -202,7 +234,8 @@ TEST_F(LongPathTest, AStartMakesTheProjectOnlyInAFolderThatLeavesRoomForItsPaths
       ExpectBox(*run, kErrorCaption,
                 "このフォルダではプロジェクトを開けません！\n" + TooLong(whole, 254) +
                     "\nプロジェクトのフォルダを、パスのより短い場所へ移動して下さい。");
-      ASSERT_TRUE(run->WaitExit(kWaitMs));
+      EXPECT_FALSE(run->WaitWindow(kDialogClass, kTitle, 0)) << "the editor started";
+      EXPECT_TRUE(run->WaitExit(kWaitMs));
       EXPECT_TRUE(run->m_vBoxes.empty()) << run->m_vBoxes[0].m_strText;
       ExpectFiles(before, {{inside + "Report_Editor.txt", "<any>"}});
       continue;
@@ -241,13 +274,12 @@ TEST_F(LongPathTest, EveryStageSaveFitsOrIsRefusedWithABoxAndLeavesNoFileBehind)
   WriteBytes(stg4 + n35 + ".stg4_771", whole);
   WriteBytes(stg4 + n26 + ".stg4_700", old);
   WriteBytes(stg4 + n27 + ".stg4_700", old);
-  fs::create_directory(fs::path(Wide(project + "\\data\\work")));
+  fs::create_directory(Long(project + "\\data\\work"));
   for (const std::string& name : {broken27, broken28}) {
     WriteBytes(stg4 + name + ".stg4_771", cut);
     WriteBytes(project + "\\data\\work\\" + name + ".stg4_771", whole);
   }
   auto run = Start(project);
-  ASSERT_NE(run->WaitWindow(kDialogClass, kTitle, kWaitMs), nullptr) << run->Describe();
 
   const std::string saveFailed = " の保存に失敗しました！\n";
   enum { kSaveUnder, kSaveOver, kOpen };
@@ -327,13 +359,10 @@ TEST_F(LongPathTest, EveryStageSaveFitsOrIsRefusedWithABoxAndLeavesNoFileBehind)
              broken28 + ".stg4_771.broken を作成できません。\n" + TooLong(stg4 + broken28 + ".stg4_771.broken", 254),
          IDOK}}},
   };
-  HWND working = nullptr;
-  std::string title = kTitle;
+  HWND working = run->WaitWindow(kDialogClass, kTitle, kWaitMs);
+  ASSERT_NE(working, nullptr) << run->Describe();
   for (const cRow& row : rows) {
     SCOPED_TRACE(row.m_pName);
-    // The window of the stage open now; an open rebuilds it.
-    working = run->WaitWindow(kDialogClass, title.c_str(), kWaitMs);
-    ASSERT_NE(working, nullptr) << title << "\n" << run->Describe();
     const cFiles before = FilesBelow(m_Folder.Path());
     if (row.m_nHow == kSaveOver) PostMessageA(working, WM_COMMAND, kUndo, 0);
     PostMessageA(working, WM_COMMAND, row.m_nHow == kOpen ? kOpenStage : row.m_nHow == kSaveUnder ? kSaveAs : kSave, 0);
@@ -346,9 +375,15 @@ TEST_F(LongPathTest, EveryStageSaveFitsOrIsRefusedWithABoxAndLeavesNoFileBehind)
     // A stage opened rebuilds the window: the next command goes to the new one.
     bool opened = row.m_nHow == kOpen && (row.m_vBoxes.empty() || row.m_vBoxes[0].m_pCaption != kErrorCaption);
     for (DWORD start = GetTickCount(); opened && IsWindow(working) && GetTickCount() - start < kWaitMs;) Sleep(5);
-    title = std::string(kTitle) + "  .\\data\\stg4\\" + row.m_strOpen;
-    working = run->WaitWindow(kDialogClass, title.c_str(), kWaitMs);
-    ASSERT_NE(working, nullptr) << title << "\n" << run->Describe();
+    // The window of the stage open now, named in its title.
+    const std::string title = std::string(kTitle) + "  .\\data\\stg4\\" + row.m_strOpen;
+    HWND named = run->WaitWindow(kDialogClass, title.c_str(), kWaitMs);
+    EXPECT_NE(named, nullptr) << title << "\n" << run->Describe();
+    if (named) working = named;
+    for (DWORD start = GetTickCount(); !IsWindow(working) && GetTickCount() - start < kWaitMs; Sleep(5))
+      for (HWND window : run->WindowsOf(kDialogClass, nullptr))
+        if (!FirstButton(window)) working = window;
+    ASSERT_TRUE(IsWindow(working)) << run->Describe();
     ExpectNoBox(*run, working);
     cFiles changes;
     for (const auto& change : row.m_Changes) changes[inside + change.first] = change.second;
