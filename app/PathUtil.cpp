@@ -126,7 +126,8 @@ int HasExtension(const char* path, const char* extension) {
 int MakeDirectory(const char* path) {
   std::string folder(path ? path : "");
   // A closing separator goes; the second byte of a double-byte character (ソ ends in 5C) stays.
-  while (!folder.empty() && (folder.back() == '/' || LastSeparator(folder.c_str()) + 1 == static_cast<int>(folder.size())))
+  while (!folder.empty() &&
+         (folder.back() == '/' || LastSeparator(folder.c_str()) + 1 == static_cast<int>(folder.size())))
     folder.pop_back();
   std::string host = HostPath(folder.c_str());
   if (DirectoryExists(host.c_str())) return 1;

@@ -102,10 +102,10 @@ std::wstring FoldedFullPath(const char* path) {
 cString WholePath(const char* path) {
   std::wstring full = FullPath(path);
   if (full.empty()) return cString();
-  int length = WideCharToMultiByte(CP_ACP, 0, full.c_str(), static_cast<int>(full.size()), nullptr, 0, nullptr, nullptr);
+  int wide = static_cast<int>(full.size());
+  int length = WideCharToMultiByte(CP_ACP, 0, full.c_str(), wide, nullptr, 0, nullptr, nullptr);
   std::string whole(length > 0 ? length : 0, '\0');
-  if (length > 0)
-    WideCharToMultiByte(CP_ACP, 0, full.c_str(), static_cast<int>(full.size()), &whole[0], length, nullptr, nullptr);
+  if (length > 0) WideCharToMultiByte(CP_ACP, 0, full.c_str(), wide, &whole[0], length, nullptr, nullptr);
   return cString(whole);
 }
 

@@ -263,9 +263,11 @@ TEST(Path, ARelativePathIsNeverCut) {
 TEST(Path, FilesBelowAFolderInItsSubfolders) {
   cScratchFolder folder;
   // Names that end in a byte 5C, which is no separator.
-  for (const char* made : {"default", "default\\ソ", "default\\ソ\\表\\", "default\\empty"}) EXPECT_EQ(MakeDirectory(made), 1) << made;
+  for (const char* made : {"default", "default\\ソ", "default\\ソ\\表\\", "default\\empty"})
+    EXPECT_EQ(MakeDirectory(made), 1) << made;
   EXPECT_EQ(DirectoryExists("default\\ソ\\表"), 1);
-  for (const char* file : {"default\\a.dat", "default\\ソ\\b.dat", "default\\ソ\\表\\能.dat"}) WriteFileBytes(file, Hex("00"));
+  for (const char* file : {"default\\a.dat", "default\\ソ\\b.dat", "default\\ソ\\表\\能.dat"})
+    WriteFileBytes(file, Hex("00"));
   cVector<cString> files;
   EXPECT_EQ(FindFilesBelow(files, "default"), 1);
   std::sort(files.begin(), files.end());

@@ -186,7 +186,8 @@ void AnswerFileDialog(cProgramRun& run, const char* title, const std::string& na
   ASSERT_NE(dialog, nullptr) << "no dialog " << title << "\n" << run.Describe();
   // An edit box of its own, or the edit of its combo box (in a ComboBoxEx32).
   HWND box = GetDlgItem(dialog, kNameBox);
-  for (HWND combo = GetDlgItem(dialog, kNameCombo); !box && combo; combo = FindWindowExA(combo, nullptr, "ComboBox", nullptr))
+  for (HWND combo = GetDlgItem(dialog, kNameCombo); !box && combo;
+       combo = FindWindowExA(combo, nullptr, "ComboBox", nullptr))
     box = FindWindowExA(combo, nullptr, "Edit", nullptr);
   ASSERT_NE(box, nullptr) << run.Describe();
   SendMessageA(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name.c_str()));
