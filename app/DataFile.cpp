@@ -92,11 +92,29 @@ int CloseDataFile(cWriteStream* stream) {
   return ok;
 }
 
+cString PathOnLines(const char* path) {
+  constexpr size_t kLineBytes = 60;
+  cString lines, line;
+  for (const char* at = path; *at;) {
+    const char* end = at;
+    while (*end && *end != '\\') end += IsDoubleByteChar(end) ? 2 : 1;
+    if (*end) ++end;
+    std::string part(at, end);
+    if (!line.empty() && line.size() + part.size() > kLineBytes) {
+      lines += line + "\n";
+      line.clear();
+    }
+    line += part;
+    at = end;
+  }
+  return lines + line;
+}
+
 cString PathTooLongText(const char* path, int spare) {
   cString whole = WholePath(path), text;
   if (whole.IsEmpty()) whole = path;
   text.Format("パスが長すぎます！（%d バイト。%d バイトまでです）\n%s", static_cast<int>(whole.size()),
-              kMaxPath - 1 - spare, whole.GetStr());
+              kMaxPath - 1 - spare, PathOnLines(whole.GetStr()).GetStr());
   return text;
 }
 

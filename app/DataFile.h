@@ -32,8 +32,11 @@ void CloseDataFile(cReadStream* stream);
 // Finishes the file; 0 when anything written failed (the previous file then stays whole).
 int CloseDataFile(cWriteStream* stream);
 
+// A path on lines of at most 60 bytes, each ended after a separator (a longer name has a line of its
+// own): a box breaks no word, and a path is one.
+cString PathOnLines(const char* path);
 // The lines of a box that refuse a path too long: that it is, its bytes and the most that fit
-// (spare bytes fewer than a path buffer holds), and the whole path.
+// (spare bytes fewer than a path buffer holds), and the whole path on lines.
 cString PathTooLongText(const char* path, int spare);
 // The line that says why a file could not be saved at path, when its path is too long for a save
 // (SavedPathFits), after a line break; empty when the path is not the reason.

@@ -69,7 +69,7 @@ std::vector<char> DialogBuffer(int size, const char* offered) {
 // The box of a path too long whose length is not known: the shell refused it, or cut it (shown).
 void RefuseUnknownLength(HWND owner, const std::string& cut) {
   ErrorBoxOwnerF(owner, "選択されたファイルを使えません！\nパスが長すぎます！（%d バイトまでです）%s%s", kMaxPath - 1,
-                 cut.empty() ? "" : "\n", cut.empty() ? "" : (cut + "…").c_str());
+                 cut.empty() ? "" : "\n", cut.empty() ? "" : (PathOnLines(cut.c_str()) + "…").c_str());
 }
 
 // 1 when each chosen path fits a path buffer; else a box names the first that does not.

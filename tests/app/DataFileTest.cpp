@@ -301,9 +301,25 @@ TEST_F(DataFileTest, ASaveWhoseTemporaryWouldNotFitIsRefusedBeforeItWritesAndSay
     ASSERT_EQ(shell.m_vBoxes.size(), 1u);
     EXPECT_EQ(shell.m_vBoxes[0].m_strText, row.m_strName + " の保存に失敗しました！\n"
                                                "パスが長すぎます！（255 バイト。254 バイトまでです）\n" +
-                                               std::string(WholePath(name)));
+                                               std::string(PathOnLines(WholePath(name).GetStr())));
   }
   cVector<cString> files;
   FindFilesBelow(files, ".");
   EXPECT_EQ(files.size(), 2u) << "the two that fit, and nothing else";
+}
+
+// A box breaks no word: a long path goes on lines of at most 60 bytes, each ended after a separator,
+// never after the second byte of a double-byte character (ソ ends in 5C).
+TEST(PathOnLines, ALongPathIsBrokenAfterItsSeparators) {
+  const std::string a30(30, 'a'), b28(28, 'b'), c70(70, 'c'), so = "ソソソソソソソソソソソソソソ";  // 28 bytes
+  const struct {
+    std::string m_strPath, m_strLines;
+  } rows[] = {
+      {"C:\\data\\x.dat", "C:\\data\\x.dat"},
+      {a30 + "\\" + b28 + "\\x", a30 + "\\" + b28 + "\\\nx"},  // 60 bytes, then the next
+      {a30 + "\\" + b28 + "x\\y", a30 + "\\\n" + b28 + "x\\y"},
+      {"C:\\" + c70 + "\\z", "C:\\\n" + c70 + "\\\nz"},  // a longer name on a line of its own
+      {so + "\\" + so + "\\" + so, so + "\\" + so + "\\\n" + so},
+  };
+  for (const auto& row : rows) EXPECT_EQ(PathOnLines(row.m_strPath.c_str()), row.m_strLines) << row.m_strPath;
 }

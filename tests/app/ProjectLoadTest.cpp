@@ -261,6 +261,7 @@ TEST(StartupFolders, AFolderTooDeepForTheProjectsFilesIsRefusedBeforeAnythingIsM
     EXPECT_EQ(shell.m_vBoxes[0].m_strCaption, "エラー");
     EXPECT_EQ(shell.m_vBoxes[0].m_strText, "このフォルダではプロジェクトを開けません！\nパスが長すぎます！（" +
                                                std::to_string(whole.size()) + " バイト。254 バイトまでです）\n" +
-                                               whole + "\nプロジェクトのフォルダを、パスのより短い場所へ移動して下さい。");
+                                               PathOnLines(whole.GetStr()) +
+                                               "\nプロジェクトのフォルダを、パスのより短い場所へ移動して下さい。");
   }
 }

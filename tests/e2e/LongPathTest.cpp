@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/DataFile.h"
 #include "app/cApplication.h"
 #include "app/cDataStream.h"
 #include "stage/cStageDoc.h"
@@ -198,7 +199,7 @@ void AnswerFileDialog(cProgramRun& run, const char* title, const std::string& na
 
 std::string TooLong(const std::string& whole, int most) {
   return "パスが長すぎます！（" + std::to_string(whole.size()) + " バイト。" + std::to_string(most) + " バイトまでです）\n" +
-         whole;
+         PathOnLines(whole.c_str());
 }
 
 }  // namespace
@@ -305,7 +306,7 @@ TEST_F(LongPathTest, EveryStageSaveFitsOrIsRefusedWithABoxAndLeavesNoFileBehind)
   auto unfit = [&](const std::string& cut) {
     return std::vector<cBox>{{kErrorCaption,
                               "選択されたファイルを使えません！\nパスが長すぎます！（259 バイトまでです）" +
-                                  (cut.empty() ? "" : "\n" + cut + "…"),
+                                  (cut.empty() ? "" : "\n" + PathOnLines(cut.c_str()) + "…"),
                               IDOK}};
   };
   const std::string l34 = std::string(34, 'l') + ".stg4_771", m35 = std::string(35, 'm') + ".stg4_771",

@@ -438,7 +438,7 @@ TEST_F(StageFileCommands, EveryPathAStageCommandMakesFitsOrIsRefusedWithABox) {
     if (!row.m_strWhole.empty()) {
       size_t at = box.find("%W");
       box.replace(at == std::string::npos ? box.size() : at, at == std::string::npos ? 0 : 2,
-                  WholePath(row.m_strWhole.c_str()));
+                  PathOnLines(WholePath(row.m_strWhole.c_str()).GetStr()));
     }
     EXPECT_EQ(boxes, box.empty() ? std::vector<std::string>() : std::vector<std::string>{box});
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "app/DataFile.h"
 #include "app/MessageBox.h"
 #include "app/PathUtil.h"
 #include "app/ReportLog.h"
@@ -218,14 +219,15 @@ TEST_F(ShellWinTest, AChosenPathTooLongForAPathBufferIsRefusedWithABox) {
       {"260 characters", kSave, fits + "x" + std::string(1, '\0'), false, 0, refused + "259 バイトまでです）"},
       // The shell writes it as far as the buffer goes, without its zero: never cut.
       {"260 bytes in 132 characters", kSave, doubleByte + std::string(1, '\0'), false, 0,
-       refused + "259 バイトまでです）\n" + doubleByte + "…"},
+       refused + "259 バイトまでです）\n" + PathOnLines(doubleByte.c_str()) + "…"},
       {"a cancel", kSave, "", true, 0, ""},
       {"opened, 260 characters", kOpen, fits + "x" + std::string(1, '\0'), false, 0, refused + "259 バイトまでです）"},
       {"opened, 260 bytes in 132 characters", kOpen, doubleByte + std::string(1, '\0'), false, 0,
-       refused + "259 バイトまでです）\n" + doubleByte + "…"},
+       refused + "259 バイトまでです）\n" + PathOnLines(doubleByte.c_str()) + "…"},
       {"one of many too long", kOpenMany, std::string("C:\\bgm\0a.mid\0", 13) + std::string(253, 'c') + std::string(2, '\0'),
-       false, 0, refused + "260 バイト。259 バイトまでです）\nC:\\bgm\\" + std::string(253, 'c')},
-      {"a folder of 260 bytes", kFolder, fits + "x", false, 0, refused + "260 バイト。259 バイトまでです）\n" + fits + "x"},
+       false, 0, refused + "260 バイト。259 バイトまでです）\n" + PathOnLines(("C:\\bgm\\" + std::string(253, 'c')).c_str())},
+      {"a folder of 260 bytes", kFolder, fits + "x", false, 0,
+       refused + "260 バイト。259 バイトまでです）\n" + PathOnLines((fits + "x").c_str())},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.m_pName);
