@@ -101,10 +101,10 @@ cString PathOnLines(const char* path) {
     if (*end) ++end;
     std::string part(at, end);
     if (!line.empty() && line.size() + part.size() > kLineBytes) {
-      lines += line + "\n";
+      lines.append(line).append("\n");
       line.clear();
     }
-    line += part;
+    line.append(part);
     at = end;
   }
   return lines + line;
