@@ -2,6 +2,7 @@
 // stage palettes, the name warning, and the questions before unsaved changes could be lost.
 #include <algorithm>
 
+#include "app/DataFile.h"
 #include "app/DataPaths.h"
 #include "app/MessageBox.h"
 #include "app/PathUtil.h"
