@@ -65,7 +65,7 @@ int ReportNewerDataFile(const char* path) {
 }
 
 eSaveRefusal SaveRefusal(const char* path) {
-  if (!UsablePath(path)) return kRefusedPath;
+  if (!path || !SavedPathFits(path)) return kRefusedPath;
   if (CanReplaceFile(HostPath(path).c_str())) return StoredVersion(path) <= VersionWritten() ? kSaveAllowed : kRefusedNewer;
   return DirectoryExists(path) ? kRefusedFolder : kRefusedReadOnly;
 }
@@ -92,8 +92,42 @@ int CloseDataFile(cWriteStream* stream) {
   return ok;
 }
 
+cString PathOnLines(const char* path) {
+  constexpr size_t kLineBytes = 60;
+  cString lines, line;
+  for (const char* at = path; *at;) {
+    const char* end = at;
+    while (*end && *end != '\\') end += IsDoubleByteChar(end) ? 2 : 1;
+    if (*end) ++end;
+    std::string part(at, end);
+    if (!line.empty() && line.size() + part.size() > kLineBytes) {
+      lines.append(line).append("\n");
+      line.clear();
+    }
+    line.append(part);
+    at = end;
+  }
+  return lines + line;
+}
+
+cString PathTooLongText(const char* path, int spare) {
+  cString whole = WholePath(path), text;
+  if (whole.IsEmpty()) whole = path;
+  text.Format("パスが長すぎます！（%d バイト。%d バイトまでです）\n%s", static_cast<int>(whole.size()),
+              kMaxPath - 1 - spare, PathOnLines(whole.GetStr()).GetStr());
+  return text;
+}
+
+cString SavedPathReason(const char* path) {
+  if (SavedPathFits(path)) return cString();
+  return "\n" + PathTooLongText(path, kTemporarySpare);
+}
+
 int ReportSaveFailure(const char* path, const char* kind) {
   switch (SaveRefusal(path)) {
+    case kRefusedPath:
+      ErrorBoxF("%s%s の保存に失敗しました！%s", kind, path, SavedPathReason(path).GetStr());
+      break;
     case kRefusedFolder:
       ErrorBoxF("%s%s の保存に失敗しました！\n同じ名前のフォルダがあるため、ファイルを作成できません。", kind, path);
       break;

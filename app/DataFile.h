@@ -19,7 +19,8 @@ cReadStream* OpenDataFileRead(const char* path);
 // the load's own failure box; 1 when it did, 0 when the load failed otherwise.
 int ReportNewerDataFile(const char* path);
 // Why a save may not write the file at path: a folder, a read-only file, or a file of a newer data
-// version (which this editor would write over in its older layout); a path too long for a file.
+// version (which this editor would write over in its older layout); a path that does not fit a path
+// buffer with the temporary name of the save (SavedPathFits).
 enum eSaveRefusal { kSaveAllowed, kRefusedFolder, kRefusedReadOnly, kRefusedNewer, kRefusedPath };
 eSaveRefusal SaveRefusal(const char* path);
 // 1 when a save may write the file at path: nothing is there, or a file it may replace.
@@ -30,6 +31,16 @@ cWriteStream* OpenDataFileWrite(const char* path);
 void CloseDataFile(cReadStream* stream);
 // Finishes the file; 0 when anything written failed (the previous file then stays whole).
 int CloseDataFile(cWriteStream* stream);
+
+// A path on lines of at most 60 bytes, each ended after a separator (a longer name has a line of its
+// own): a box breaks no word, and a path is one.
+cString PathOnLines(const char* path);
+// The lines of a box that refuse a path too long: that it is, its bytes and the most that fit
+// (spare bytes fewer than a path buffer holds), and the whole path on lines.
+cString PathTooLongText(const char* path, int spare);
+// The line that says why a file could not be saved at path, when its path is too long for a save
+// (SavedPathFits), after a line break; empty when the path is not the reason.
+cString SavedPathReason(const char* path);
 
 // Tells the user that the file at path (its kind before it, as "ステージファイル ") was not saved,
 // why when the save refused it, and that the file as it was stays; 0.

@@ -7,6 +7,8 @@
 #include <unistd.h>
 #endif
 
+#include "app/PathUtil.h"
+
 namespace {
 const cFileCalls kRealCalls = {std::fwrite, FlushFileToDisk, std::fclose, RenameOver};
 const cFileCalls* g_pCalls = &kRealCalls;
@@ -18,8 +20,7 @@ void SetFileCalls(const cFileCalls* calls) { g_pCalls = calls ? calls : &kRealCa
 
 int ReplaceFileWith(const char* target, const char* source) {
   // A folder standing where the file goes is never moved or replaced.
-  struct stat info;
-  if (stat(target, &info) == 0 && S_ISDIR(info.st_mode)) return 0;
+  if (DirectoryExists(target)) return 0;
   return FileCalls().m_pfnRename(source, target) == 0 ? 1 : 0;
 }
 

@@ -33,10 +33,6 @@ void CopyBounded(char* dest, const char* source) {
   dest[length] = 0;
 }
 
-bool Stat(const char* path, struct stat& info) {
-  return path && *path && stat(HostPath(path).c_str(), &info) == 0;
-}
-
 // Names as Windows compares them, letter case aside. Only ASCII letters fold here, never the second
 // byte of a double-byte character, which may have a letter's value (ア 83 41, ヂ 83 61) or a
 // backslash's (ソ 83 5C): each double-byte character is compared whole.
@@ -143,24 +139,13 @@ int HasExtension(const char* path, const char* extension) {
   return dot >= 0 && SameNameIgnoringCase(path + dot + 1, extension ? extension : "") ? 1 : 0;
 }
 
-int PathExists(const char* path) {
-  struct stat info;
-  return Stat(path, info) ? 1 : 0;
-}
-
-int FileExists(const char* path) {
-  struct stat info;
-  return Stat(path, info) && S_ISREG(info.st_mode) ? 1 : 0;
-}
-
-int DirectoryExists(const char* path) {
-  struct stat info;
-  return Stat(path, info) && S_ISDIR(info.st_mode) ? 1 : 0;
-}
-
 int MakeDirectory(const char* path) {
-  std::string host = HostPath(path);
-  while (!host.empty() && (host.back() == '/' || host.back() == '\\')) host.pop_back();
+  std::string folder(path ? path : "");
+  // A closing separator goes; the second byte of a double-byte character (ソ ends in 5C) stays.
+  while (!folder.empty() &&
+         (folder.back() == '/' || LastSeparator(folder.c_str()) + 1 == static_cast<int>(folder.size())))
+    folder.pop_back();
+  std::string host = HostPath(folder.c_str());
   if (DirectoryExists(host.c_str())) return 1;
 #ifdef _WIN32
   return _mkdir(host.c_str()) == 0 ? 1 : 0;
@@ -222,7 +207,8 @@ int CopyNewFile(const char* source, const char* target) {
 
 eMoved MoveFileOver(const char* target, const char* source) {
   std::string host = HostPath(target);
-  if (!CanReplaceFile(host.c_str())) return kNotMoved;
+  // Checked before the move, which may go on as a copy through a temporary beside the target.
+  if (!SavedPathFits(target) || !CanReplaceFile(host.c_str())) return kNotMoved;
   if (ReplaceFileWith(host.c_str(), HostPath(source).c_str())) return kMoved;
   if (!CopyFileBytes(target, source)) return kNotMoved;
   return DeletePath(source) ? kMoved : kCopiedOnly;
@@ -267,6 +253,44 @@ int FindFiles(cVector<cString>& files, const char* folder, const char* extension
   return found;
 }
 
+int FindFilesBelow(cVector<cString>& files, const char* folder) {
+  int found = 0;
+  cString entry;
+#ifdef _WIN32
+  cString pattern;
+  pattern.Format("%s\\*", folder);
+  _finddata_t data;
+  intptr_t search = _findfirst(pattern.GetStr(), &data);
+  if (search == -1) return 0;
+  do {
+    if (std::strcmp(data.name, ".") == 0 || std::strcmp(data.name, "..") == 0) continue;
+    entry.Format("%s\\%s", folder, data.name);
+    if (data.attrib & _A_SUBDIR) {
+      found |= FindFilesBelow(files, entry.GetStr());
+    } else {
+      files.Add(entry);
+      found = 1;
+    }
+  } while (_findnext(search, &data) == 0);
+  _findclose(search);
+#else
+  DIR* dir = opendir(HostPath(folder).c_str());
+  if (!dir) return 0;
+  while (dirent* item = readdir(dir)) {
+    if (std::strcmp(item->d_name, ".") == 0 || std::strcmp(item->d_name, "..") == 0) continue;
+    entry.Format("%s\\%s", folder, item->d_name);
+    if (DirectoryExists(entry.GetStr())) {
+      found |= FindFilesBelow(files, entry.GetStr());
+    } else {
+      files.Add(entry);
+      found = 1;
+    }
+  }
+  closedir(dir);
+#endif
+  return found;
+}
+
 int FindNewestNumberedFile(cString& result, const cString& path, const char* extension) {
   char found[kMaxPath];
   if (!FindNewestNumberedFile(found, path.GetStr(), extension)) return 0;
@@ -280,7 +304,15 @@ cString WithoutDotFolder(const cString& path) {
   return plain;
 }
 
+int PathFits(const char* path, int spare) {
+  cString whole = WholePath(path);
+  return !whole.IsEmpty() && whole.size() + spare < static_cast<size_t>(kMaxPath) ? 1 : 0;
+}
+
+int SavedPathFits(const char* path) { return PathFits(path, kTemporarySpare); }
+
 int MakeRelativePath(cString& path) {
+  if (path.size() >= static_cast<size_t>(kMaxPath)) return 0;
   char buffer[kMaxPath];
   CopyBounded(buffer, path.GetStr());
   int ok = MakeRelativePath(buffer);
@@ -297,6 +329,10 @@ int AssignRelativePath(cString& target, const char* chosenPath) {
 
 #ifndef _WIN32
 namespace {
+
+bool Stat(const char* path, struct stat& info) {
+  return path && *path && stat(HostPath(path).c_str(), &info) == 0;
+}
 
 // A host path made whole against the working folder, without "." and ".." steps or a closing slash.
 std::string FullHostPath(const char* path) {
@@ -326,6 +362,31 @@ int SameIdentity(const cFileIdentity& first, const cFileIdentity& second) {
   if (first.m_bFound && second.m_bFound)
     return first.m_nVolume == second.m_nVolume && first.m_nIndex == second.m_nIndex ? 1 : 0;
   return SameNameIgnoringCase(first.m_strPath.c_str(), second.m_strPath.c_str()) ? 1 : 0;
+}
+
+int PathExists(const char* path) {
+  struct stat info;
+  return Stat(path, info) ? 1 : 0;
+}
+
+int FileExists(const char* path) {
+  struct stat info;
+  return Stat(path, info) && S_ISREG(info.st_mode) ? 1 : 0;
+}
+
+int DirectoryExists(const char* path) {
+  struct stat info;
+  return Stat(path, info) && S_ISDIR(info.st_mode) ? 1 : 0;
+}
+
+// The host's separators back as the editor writes them; a slash is never part of a double-byte
+// character.
+cString WholePath(const char* path) {
+  std::string whole = FullHostPath(path);
+  if (whole.empty() || whole[0] != '/') return cString();
+  for (char& c : whole)
+    if (c == '/') c = '\\';
+  return cString(whole);
 }
 
 // Off Windows a stored path is absolute when it starts at the root; paths inside the working

@@ -73,11 +73,25 @@ eMoved MoveFileOver(const char* target, const char* source);
 int FreeFileName(cString& name, cString (*nameOf)(const cString& base, int number), const cString& base);
 // Appends folder\name for each entry matching folder\*.extension; 0 when none matches.
 int FindFiles(cVector<cString>& files, const char* folder, const char* extension);
+// Appends folder\...\name for each file below the folder, in its subfolders too; 0 when there is none.
+int FindFilesBelow(cVector<cString>& files, const char* folder);
 int FindNewestNumberedFile(cString& result, const cString& path, const char* extension);
+
+// Path buffers of the system's calls hold kMaxPath bytes of the code page, the closing zero counted,
+// whatever the characters: a path of double-byte names reaches the limit at half as many.
+// The path as the system resolves it against the working folder, in the code page's bytes, of any
+// length; empty when the working folder cannot be read.
+cString WholePath(const char* path);
+// 1 when the whole path, and spare bytes more, fit a path buffer. Every path that the editor makes
+// from a folder and a name is checked so before anything is written to it.
+int PathFits(const char* path, int spare = 0);
+// 1 when a file may be saved at path: it fits with the temporary name that a save writes first.
+int SavedPathFits(const char* path);
 
 // A relative path without its leading ".\", which the shell's relative paths have: the same file.
 cString WithoutDotFolder(const cString& path);
 // Relative to and absolute against the working folder (the Windows shell has its own versions).
+// The cString form refuses (0, the path as it was) a path longer than a path buffer: never cut.
 int MakeRelativePath(char* path);
 int MakeRelativePath(cString& path);
 // A chosen file's path, relative to the working folder, into target; 0 and target unchanged when

@@ -2,6 +2,7 @@
 
 #include "app/DataFile.h"
 #include "app/DataPaths.h"
+#include "app/MessageBox.h"
 #include "app/PathUtil.h"
 #include "app/ProjectLoad.h"
 #include "app/ReportLog.h"
@@ -18,12 +19,49 @@ const char* const kProjectFolders[] = {
     "bmp\\plt", "bmp\\hbt", "wave", "bgm", nullptr,
 };
 
+// The files the editor saves in every project, each through a temporary beside it (the default
+// stage's "***" has the length of the version that takes its place).
+const int kSavedFiles[] = {
+    kPathEditConfig, kPathProjectOptions, kPathCommonPalette, kPathValInfo, kPathDefaultStage, kPathWorldMap,
+    kPathAnimeSet,   kPathAnime,          kPathCharaExc,      kPathSwordType, kPathEffect,    kPathCharaEffect,
+    kPathScrEffect,  kPathPicture,        kPathSound,         kPathBgm,       kPathSystem,
+};
+
+// The folder of a data path, as the file functions take it: without its closing backslash.
+cString FolderOf(int index) {
+  cString folder = g_DataPaths[index];
+  if (!folder.IsEmpty() && folder.back() == '\\') folder.pop_back();
+  return folder;
+}
+
+// Every path that the project's files take: the saved files, and the first start's copies.
+cVector<cString> ProjectPaths() {
+  cVector<cString> paths;
+  for (int index : kSavedFiles) paths.Add(g_DataPaths[index]);
+  if (DirectoryExists(FolderOf(kPathData).GetStr())) return paths;
+  cVector<cString> factory;
+  FindFilesBelow(factory, FolderOf(kPathDefault).GetStr());
+  for (const cString& file : factory) paths.Add(g_DataPaths[kPathData] + file.substr(g_DataPaths[kPathDefault].size()));
+  return paths;
+}
+
 int CreateFolders(const char* const* folders) {
   int failed = 0;
   for (; *folders; ++folders) failed += MakeDirectory(*folders) ? 0 : 1;
   return failed;
 }
 }  // namespace
+
+int ProjectPathsFit() {
+  cVector<cString> paths = ProjectPaths();
+  const cString* longest = &paths[0];
+  for (const cString& path : paths)
+    if (path.size() > longest->size()) longest = &path;
+  if (SavedPathFits(longest->GetStr())) return 1;
+  ErrorBoxF("このフォルダではプロジェクトを開けません！%s\nプロジェクトのフォルダを、パスのより短い場所へ移動して下さい。",
+            SavedPathReason(longest->GetStr()).GetStr());
+  return 0;
+}
 
 int CreateFolderTree() { return CreateFolders(kEditorFolders) + CreateFolders(kProjectFolders); }
 

@@ -2,6 +2,10 @@
 // What start-up and shut-down do with files, apart from the windows: the project's folder tree,
 // and the two files saved at every normal exit.
 
+// 1 when the working folder leaves room for every file the editor saves in a project and, while the
+// project has no data folder, for the copy of each file of the factory data that the first start
+// makes. Otherwise a box names the longest path and says that it is too long, and nothing is made.
+int ProjectPathsFit();
 // Creates the folders of a project below the working folder (an existing one is no error); the
 // number of folders that could not be made.
 int CreateFolderTree();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/FileCalls.h"
+#include "app/PathUtil.h"
 #include "app/cString.h"
 
 namespace {
@@ -148,8 +149,9 @@ cWriteStream::~cWriteStream() {
 int cWriteStream::OpenFile(const char* path) {
   Abandon();
   m_strTarget = HostPath(path);
-  m_strTemp = m_strTarget + ".~tmp";
-  m_pFile = CanReplaceFile(m_strTarget.c_str()) ? std::fopen(m_strTemp.c_str(), "wb") : nullptr;
+  m_strTemp = m_strTarget + kTemporarySuffix;
+  // A temporary that the system takes but cannot rename or delete again would stay behind.
+  m_pFile = SavedPathFits(path) && CanReplaceFile(m_strTarget.c_str()) ? std::fopen(m_strTemp.c_str(), "wb") : nullptr;
   m_bFailed = m_pFile == nullptr;
   if (!m_pFile) {
     m_strTemp.clear();

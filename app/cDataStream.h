@@ -66,6 +66,10 @@ private:
   bool m_bFailed = false;
 };
 
+// What a file is written under beside it until it is whole.
+constexpr char kTemporarySuffix[] = ".~tmp";
+constexpr int kTemporarySpare = static_cast<int>(sizeof kTemporarySuffix) - 1;
+
 class cWriteStream {
 public:
   cWriteStream() = default;
@@ -73,8 +77,9 @@ public:
   cWriteStream(const cWriteStream&) = delete;
   cWriteStream& operator=(const cWriteStream&) = delete;
 
-  // Starts writing a file through its temporary; 0 when the temporary cannot be created, or when
-  // the target is a folder or a read-only file (nothing is written then).
+  // Starts writing a file through its temporary; 0 when the temporary cannot be created, when the
+  // temporary's path does not fit a path buffer, or when the target is a folder or a read-only file
+  // (nothing is written then).
   // Without a file the stream collects its bytes in memory.
   int OpenFile(const char* path);
   // Finishes the file: flush, close and replace the target; 0 and the target untouched on any error.

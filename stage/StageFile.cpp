@@ -111,8 +111,10 @@ int CheckStageFile(const char* path) {
   // The broken file may hold later work than the copy, all but its last bytes: it stays beside it,
   // and is never deleted, whatever happens after.
   cString aside;
+  // The aside's name is the longest this makes: when it fits, so does the restore over the file.
   if (!FreeFileName(aside, BrokenFileName, path) || !CopyFileBytes(aside.GetStr(), path)) {
-    ErrorBoxF("破損ファイル %s を復旧できませんでした！\n破損ファイルの控え %s を作成できません。", path, aside.GetStr());
+    ErrorBoxF("破損ファイル %s を復旧できませんでした！\n破損ファイルの控え %s を作成できません。%s", path, aside.GetStr(),
+              aside.IsEmpty() ? "" : SavedPathReason(aside.GetStr()).GetStr());
     return 0;
   }
   eMoved moved = MoveFileOver(path, copy.GetStr());
@@ -171,8 +173,8 @@ int SaveStageOver(cStageDoc& stage, cStageEditState& state) {
   if (hadFile) {
     MakeDirectory(g_DataPaths[kPathWork].GetStr());
     if (!CopyFileBytes(copy.GetStr(), path.GetStr())) {
-      ErrorBoxF("バックアップファイル %s を作成できないため、ステージファイル %s を保存しませんでした！", copy.GetStr(),
-                path.GetStr());
+      ErrorBoxF("バックアップファイル %s を作成できないため、ステージファイル %s を保存しませんでした！%s", copy.GetStr(),
+                path.GetStr(), SavedPathReason(copy.GetStr()).GetStr());
       return 0;
     }
   }

@@ -45,7 +45,7 @@ int cNewStage::BrowsePaletteFile(cString& path, void* owner) { return Browse(New
 int cNewStage::Browse(cFileChoice choice, cString& path, void* owner) {
   choice.m_pOwner = owner;
   cString chosen;
-  if (!m_Host.ChooseFile(choice, chosen)) return 0;
+  if (m_Host.ChooseFile(choice, chosen) != cStageEditorHost::kChosen) return 0;
   return AssignRelativePath(path, chosen.GetStr());
 }
 

@@ -72,8 +72,9 @@ public:
   // The stage settings sheet has closed: the stage may have a new size and new settings.
   virtual void OnStageSettingsClosed() {}
 
-  // 0 when the user cancelled.
-  virtual int ChooseFile(const cFileChoice&, cString&) { return 0; }
+  // What a file dialog came back with: a path, a cancel, or a path refused with a box (too long).
+  enum eChosen { kCancelled = 0, kChosen = 1, kRefused = 2 };
+  virtual int ChooseFile(const cFileChoice&, cString&) { return kCancelled; }
   virtual void ShowStatusPopup(const char*, const char*) {}
   virtual void CloseStatusPopup() {}
   // Loads a stage file into the stage (through the worker thread in the window); 1 on success, 0

@@ -82,9 +82,10 @@ void MoveOldVersionFile(const cString& oldPath, const cString& newPath) {
   eMoved moved = FreeFileName(target, OldVersionName, folder + name) ? MoveFileOver(target.GetStr(), oldPath.GetStr())
                                                                      : kNotMoved;
   if (moved == kNotMoved)
-    ErrorBoxF("旧バージョンのステージファイル %s を「%s」へ移動できませんでした！\n"
+    ErrorBoxF("旧バージョンのステージファイル %s を「%s」へ移動できませんでした！%s\n"
               "旧バージョンのファイルはそのまま残っています。ステージは %s に保存しました。",
-              oldPath.GetStr(), folder.GetStr(), newPath.GetStr());
+              oldPath.GetStr(), folder.GetStr(), target.IsEmpty() ? "" : SavedPathReason(target.GetStr()).GetStr(),
+              newPath.GetStr());
   else if (moved == kCopiedOnly)
     ErrorBoxF("旧バージョンのステージファイル %s を %s にコピーしましたが、元のファイルを削除できませんでした！\n"
               "旧バージョンのファイルは両方に残っています。ステージは %s に保存しました。",
@@ -133,8 +134,8 @@ cStageFileCommands::cStageFileCommands(cStageDoc& stage, cStageEditState& state,
 
 int cStageFileCommands::OpenStage() {
   cString path;
-  if (!m_Host.ChooseFile(OpenStageChoice(), path)) {
-    WarnIfStageFileMissing();
+  if (int chosen = m_Host.ChooseFile(OpenStageChoice(), path); chosen != cStageEditorHost::kChosen) {
+    if (chosen == cStageEditorHost::kCancelled) WarnIfStageFileMissing();
     return 0;
   }
   m_Host.ShowStatusPopup("ステージを読み込んでいます...", "ステージの読み込み");
@@ -166,7 +167,9 @@ int cStageFileCommands::SaveUnderName(int overwrite, int* cancelled) {
   cString oldPath = m_State.m_strStagePath, offered;
   if (overwrite && !oldPath.IsEmpty()) ChangeExtension(offered, oldPath.GetStr(), CurrentStageExtension().GetStr());
   cString chosen;
-  if (!m_Host.ChooseFile(SaveStageChoice(offered), chosen)) {
+  // A name refused as too long has been told; only a cancel is one.
+  if (int answer = m_Host.ChooseFile(SaveStageChoice(offered), chosen); answer != cStageEditorHost::kChosen) {
+    if (answer != cStageEditorHost::kCancelled) return 0;
     WarnIfStageFileMissing();
     if (cancelled) *cancelled = 1;
     return 0;
@@ -209,7 +212,7 @@ void cStageFileCommands::WarnIfStageFileMissing() {
 
 int cStageFileCommands::LoadStagePaletteFile() {
   cString path;
-  if (!m_Host.ChooseFile(OpenStagePaletteChoice(), path)) return 0;
+  if (m_Host.ChooseFile(OpenStagePaletteChoice(), path) != cStageEditorHost::kChosen) return 0;
   // The palette loads into lists of its own: a file that fails leaves the stage palette as it was.
   if (!m_Stage.LoadStagePalette(path.GetStr())) {
     if (!ReportNewerDataFile(path.GetStr())) ErrorBoxF("ステージパレットファイル %s の読み込みに失敗しました！", path.GetStr());
@@ -221,10 +224,9 @@ int cStageFileCommands::LoadStagePaletteFile() {
 
 int cStageFileCommands::SaveStagePaletteFile() {
   cString path;
-  if (!m_Host.ChooseFile(SaveStagePaletteChoice(), path)) return 0;
+  if (m_Host.ChooseFile(SaveStagePaletteChoice(), path) != cStageEditorHost::kChosen) return 0;
   if (m_Stage.SaveStagePalette(path.GetStr())) return 1;
-  ErrorBoxF("ステージパレットファイル %s の保存に失敗しました！", path.GetStr());
-  return 0;
+  return ReportSaveFailure(path.GetStr(), "ステージパレットファイル ");
 }
 
 int cStageFileCommands::SaveCommonPalette() {

@@ -105,7 +105,8 @@ int AppStartup() {
   SetDataVersion(kDataVersion, 0);
   BuildCmdParamTable();
   FillScrollStatusTable(ScrollStatusTable, ScrollKindNames);
-  if (!EnsureDataFolder(g_MainFrame.m_hWnd)) return 0;
+  // Before anything is made: in a folder too deep for the project's paths nothing could be saved.
+  if (!ProjectPathsFit() || !EnsureDataFolder(g_MainFrame.m_hWnd)) return 0;
   CreateFolderTree();
   InitDefaultBgm(g_BgmManager);
   if (!OpenDefaultWave(g_MciSound)) return 0;

@@ -2,7 +2,9 @@
 
 #include <shlobj.h>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "app/DataFile.h"
 #include "app/MessageBox.h"
@@ -60,11 +62,62 @@ void CollectChoices(const char* buffer, int size, cVector<cString>& results) {
   }
 }
 
+// The shell checks a chosen path against the buffer in characters, then writes its bytes as far as
+// they go: a double-byte path may come back cut, without its closing zero. The buffer is filled
+// beforehand with a byte that no path holds, so that a cut shows as a zero missing.
+constexpr char kUnwritten = '\xFF';
+
+// A buffer of size bytes for a dialog, holding the name it offers.
+std::vector<char> DialogBuffer(int size, const char* offered) {
+  std::vector<char> buffer(size, kUnwritten);
+  lstrcpynA(buffer.data(), offered ? offered : "", std::min(size, kMaxPath));
+  return buffer;
+}
+
+// The box of a path too long whose length is not known: the shell refused it, or cut it (shown).
+void RefuseUnknownLength(HWND owner, const std::string& cut) {
+  ErrorBoxOwnerF(owner, "選択されたファイルを使えません！\nパスが長すぎます！（%d バイトまでです）%s%s", kMaxPath - 1,
+                 cut.empty() ? "" : "\n", cut.empty() ? "" : (PathOnLines(cut.c_str()) + "…").c_str());
+}
+
+// 1 when each chosen path fits a path buffer; else a box names the first that does not.
+int ChoicesFit(HWND owner, const cVector<cString>& paths) {
+  for (const cString& path : paths) {
+    if (PathFits(path.GetStr())) continue;
+    ErrorBoxOwnerF(owner, "選択されたファイルを使えません！\n%s", PathTooLongText(path.GetStr(), 0).GetStr());
+    return 0;
+  }
+  return 1;
+}
+
+// 1 when the dialog wrote its choice whole into the buffer; else the box shows what came.
+int WrittenWhole(HWND owner, const std::vector<char>& buffer) {
+  if (std::find(buffer.begin(), buffer.end(), '\0') != buffer.end()) return 1;
+  std::string cut(buffer.begin(), buffer.end());
+  cut.erase(cut.find_last_not_of(kUnwritten) + 1);
+  RefuseUnknownLength(owner, cut);
+  return 0;
+}
+
+// A dialog that returned FALSE: a choice too long for the buffer is refused with a box; 1 then, 0
+// for a cancel.
+int RefusedAsTooLong(HWND owner) {
+  if (g_pDialogs->LastError() != FNERR_BUFFERTOOSMALL) return 0;
+  RefuseUnknownLength(owner, "");
+  return 1;
+}
+
+void SetRefused(int* refused, int value) {
+  if (refused) *refused = value;
+}
+
 }  // namespace
 
 BOOL cFileDialogSeam::RunOpen(OPENFILENAMEA& record) { return GetOpenFileNameA(&record); }
 
 BOOL cFileDialogSeam::RunSave(OPENFILENAMEA& record) { return GetSaveFileNameA(&record); }
+
+DWORD cFileDialogSeam::LastError() { return CommDlgExtendedError(); }
 
 BOOL cFileDialogSeam::RunFolder(HWND owner, const char* initialFolder, const char* title, char* folder) {
   BROWSEINFOA info;
@@ -76,7 +129,10 @@ BOOL cFileDialogSeam::RunFolder(HWND owner, const char* initialFolder, const cha
   info.lParam = reinterpret_cast<LPARAM>(initialFolder);
   LPITEMIDLIST chosen = SHBrowseForFolderA(&info);
   if (!chosen) return FALSE;
-  BOOL ok = SHGetPathFromIDListA(chosen, folder);
+  // Through the wide form, which holds a folder whose bytes do not fit a path buffer.
+  WCHAR wide[MAX_PATH] = {};
+  BOOL ok = SHGetPathFromIDListW(chosen, wide) &&
+            WideCharToMultiByte(CP_ACP, 0, wide, -1, folder, kChoiceRoom, nullptr, nullptr) > 0;
   CoTaskMemFree(chosen);
   return ok;
 }
@@ -84,26 +140,55 @@ BOOL cFileDialogSeam::RunFolder(HWND owner, const char* initialFolder, const cha
 void SetFileDialogSeam(cFileDialogSeam* seam) { g_pDialogs = seam ? seam : &g_DefaultDialogs; }
 
 int OpenFileDialog(HWND owner, char* path, int size, const char* initialFolder, const char* title,
-                   const char* filter, const char* defaultExtension, int multiSelect, cVector<cString>* results) {
+                   const char* filter, const char* defaultExtension, int multiSelect, cVector<cString>* results,
+                   int* refused) {
+  SetRefused(refused, 0);
   std::memset(path, 0, size);
+  std::vector<char> buffer = DialogBuffer(size, "");
   OPENFILENAMEA record;
-  FillRecord(record, owner, path, size, initialFolder, title, filter, defaultExtension);
+  FillRecord(record, owner, buffer.data(), size, initialFolder, title, filter, defaultExtension);
   record.hInstance = reinterpret_cast<HINSTANCE>(GetModuleHandleA(nullptr));
   record.Flags = OFN_EXPLORER | OFN_NONETWORKBUTTON | OFN_FILEMUSTEXIST | OFN_NOCHANGEDIR | OFN_HIDEREADONLY;
   if (multiSelect) record.Flags |= OFN_ALLOWMULTISELECT;
-  if (!RunHolding(owner, [&] { return g_pDialogs->RunOpen(record); })) return 0;
-  if (results) CollectChoices(path, size, *results);
+  if (!RunHolding(owner, [&] { return g_pDialogs->RunOpen(record); })) {
+    SetRefused(refused, RefusedAsTooLong(owner));
+    return 0;
+  }
+  cVector<cString> chosen;
+  if (WrittenWhole(owner, buffer)) {
+    // What follows the choice is an empty buffer again, as the list of choices ends.
+    std::replace(buffer.begin(), buffer.end(), kUnwritten, '\0');
+    CollectChoices(buffer.data(), size, chosen);
+  }
+  if (chosen.empty() || !ChoicesFit(owner, chosen)) {
+    SetRefused(refused, 1);
+    return 0;
+  }
+  std::memcpy(path, buffer.data(), size);
+  if (results)
+    for (const cString& each : chosen) results->Add(each);
   return 1;
 }
 
 int SaveFileDialog(HWND owner, char* path, const char* initialFolder, const char* title, const char* filter,
-                   const char* defaultExtension, int keepName) {
-  if (!keepName) std::memset(path, 0, kMaxPath);
+                   const char* defaultExtension, int keepName, int* refused) {
+  SetRefused(refused, 0);
+  std::vector<char> buffer = DialogBuffer(kMaxPath, keepName ? path : "");
+  std::memset(path, 0, kMaxPath);
   OPENFILENAMEA record;
-  FillRecord(record, owner, path, kMaxPath, initialFolder, title, filter, defaultExtension);
+  FillRecord(record, owner, buffer.data(), kMaxPath, initialFolder, title, filter, defaultExtension);
   record.Flags = OFN_EXPLORER | OFN_NONETWORKBUTTON | OFN_FILEMUSTEXIST | OFN_ALLOWMULTISELECT | OFN_NOCHANGEDIR |
                  OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
-  return RunHolding(owner, [&] { return g_pDialogs->RunSave(record); }) ? 1 : 0;
+  if (!RunHolding(owner, [&] { return g_pDialogs->RunSave(record); })) {
+    SetRefused(refused, RefusedAsTooLong(owner));
+    return 0;
+  }
+  if (!WrittenWhole(owner, buffer) || !ChoicesFit(owner, cVector<cString>{cString(buffer.data())})) {
+    SetRefused(refused, 1);
+    return 0;
+  }
+  lstrcpynA(path, buffer.data(), kMaxPath);
+  return 1;
 }
 
 int ChooseFolder(HWND owner, char* folder, const char* initialFolder, const char* title) {
@@ -111,10 +196,11 @@ int ChooseFolder(HWND owner, char* folder, const char* initialFolder, const char
   char initial[kMaxPath];
   lstrcpynA(initial, initialFolder ? initialFolder : "", kMaxPath);
   MakeAbsolutePath(initial);
-  if (!RunHolding(owner, [&] { return g_pDialogs->RunFolder(owner, initial, title, folder); })) {
-    folder[0] = 0;
+  std::vector<char> room(kChoiceRoom, 0);
+  if (!RunHolding(owner, [&] { return g_pDialogs->RunFolder(owner, initial, title, room.data()); }) ||
+      !ChoicesFit(owner, cVector<cString>{cString(room.data())}))
     return 0;
-  }
+  lstrcpynA(folder, room.data(), kMaxPath);
   return 1;
 }
 

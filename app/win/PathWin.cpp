@@ -10,6 +10,24 @@
 #include "app/DataFile.h"
 #include "app/PathUtil.h"
 
+namespace {
+// Through the system's own call: the C runtime's stat takes a name that ends in the byte 5C (ソ, 表)
+// for one with a closing separator.
+DWORD Attributes(const char* path) { return path && *path ? GetFileAttributesA(path) : INVALID_FILE_ATTRIBUTES; }
+}  // namespace
+
+int PathExists(const char* path) { return Attributes(path) != INVALID_FILE_ATTRIBUTES ? 1 : 0; }
+
+int FileExists(const char* path) {
+  DWORD attributes = Attributes(path);
+  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY) ? 1 : 0;
+}
+
+int DirectoryExists(const char* path) {
+  DWORD attributes = Attributes(path);
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) ? 1 : 0;
+}
+
 int MakeRelativePath(char* path) {
   if (PathIsRelativeA(path)) return 1;
   char folder[kMaxPath];
@@ -62,16 +80,23 @@ std::string Utf8(const std::wstring& wide) {
   return text;
 }
 
+// The path resolved against the working folder, of any length; empty when it cannot be.
+std::wstring FullPath(const char* path) {
+  std::wstring wide = Wide(path);
+  DWORD length = GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
+  if (length == 0) return std::wstring();
+  std::wstring full(length, L'\0');
+  length = GetFullPathNameW(wide.c_str(), length, &full[0], nullptr);
+  if (length == 0 || length >= full.size()) return std::wstring();
+  full.resize(length);
+  return full;
+}
+
 // The full path in capitals, as the file system compares names: each character of the ANSI code
 // page whole, whatever its bytes, and without a closing backslash.
 std::wstring FoldedFullPath(const char* path) {
-  std::wstring wide = Wide(path);
-  DWORD length = GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
-  if (length > 0) {
-    std::wstring full(length, L'\0');
-    length = GetFullPathNameW(wide.c_str(), length, &full[0], nullptr);
-    if (length > 0 && length < full.size()) wide.assign(full.c_str(), length);
-  }
+  std::wstring wide = FullPath(path);
+  if (wide.empty()) wide = Wide(path);
   while (wide.size() > 1 && wide.back() == L'\\') wide.pop_back();
   std::wstring upper(wide.size(), L'\0');
   if (!wide.empty())
@@ -98,4 +123,14 @@ int SameIdentity(const cFileIdentity& first, const cFileIdentity& second) {
   if (first.m_bFound && second.m_bFound)
     return first.m_nVolume == second.m_nVolume && first.m_nIndex == second.m_nIndex ? 1 : 0;
   return first.m_strPath == second.m_strPath ? 1 : 0;
+}
+
+cString WholePath(const char* path) {
+  std::wstring full = FullPath(path);
+  if (full.empty()) return cString();
+  int wide = static_cast<int>(full.size());
+  int length = WideCharToMultiByte(CP_ACP, 0, full.c_str(), wide, nullptr, 0, nullptr, nullptr);
+  std::string whole(length > 0 ? length : 0, '\0');
+  if (length > 0) WideCharToMultiByte(CP_ACP, 0, full.c_str(), wide, &whole[0], length, nullptr, nullptr);
+  return cString(whole);
 }

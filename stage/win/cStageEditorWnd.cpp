@@ -780,18 +780,18 @@ int cStageEditorWnd::ChooseFile(const cFileChoice& choice, cString& path) {
   const char* extension = choice.m_strDefaultExtension.IsEmpty() ? nullptr : choice.m_strDefaultExtension.GetStr();
   // A dialog that browses owns the file dialog it opens.
   HWND owner = choice.m_pOwner ? static_cast<HWND>(choice.m_pOwner) : m_hWnd;
-  int chosen;
+  int chosen, refused = 0;
   if (choice.m_bSave) {
     lstrcpynA(buffer, choice.m_strInitialName.GetStr(), kMaxPath);
     chosen = SaveFileDialog(owner, buffer, choice.m_strFolder.GetStr(), choice.m_strTitle.GetStr(),
-                            choice.m_strFilter.GetStr(), extension, 1);
+                            choice.m_strFilter.GetStr(), extension, 1, &refused);
   } else {
     chosen = OpenFileDialog(owner, buffer, kMaxPath, choice.m_strFolder.GetStr(), choice.m_strTitle.GetStr(),
-                            choice.m_strFilter.GetStr(), extension, 0, nullptr);
+                            choice.m_strFilter.GetStr(), extension, 0, nullptr, &refused);
   }
-  if (!chosen) return 0;
+  if (!chosen) return refused ? kRefused : kCancelled;
   path = buffer;
-  return 1;
+  return kChosen;
 }
 
 void cStageEditorWnd::ShowStatusPopup(const char* text, const char* title) {

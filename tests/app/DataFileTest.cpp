@@ -270,3 +270,56 @@ TEST_F(DataFileTest, AFolderWhereTheFileGoesStaysAFolder) {
   EXPECT_FALSE(FileThere("h.dat.~tmp"));
   EXPECT_FALSE(FileThere("h.dat.~old"));
 }
+
+// A save writes a temporary 5 bytes longer than its file first: a file whose temporary would not fit
+// a path buffer is refused before anything is written, and the box names the whole path.
+TEST_F(DataFileTest, ASaveWhoseTemporaryWouldNotFitIsRefusedBeforeItWritesAndSaysWhy) {
+  cCurrentFolder deep(MakeFolderOfLength(200, "ソ表能"));
+  const struct {
+    std::string m_strName;  // after the folder's 200 bytes and a backslash
+    bool m_bSaved;
+  } rows[] = {
+      {std::string(53, 'x'), true},                     // 254 bytes, 259 with the temporary
+      {std::string(54, 'y'), false},                    // 255
+      {"ソ表能ソ表能ソ表能ソ表能ソ表能ソ表能ソ表能ソ表能ソ表x", true},  // 53 bytes in 27 characters
+      {"能表ソ能表ソ能表ソ能表ソ能表ソ能表ソ能表ソ能表ソ能表ソ", false},  // 54 bytes in 27 characters
+  };
+  cFakeShell shell;
+  cHolder h;
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.m_strName);
+    const char* name = row.m_strName.c_str();
+    shell.m_vBoxes.clear();
+    EXPECT_EQ(SaveRefusal(name), row.m_bSaved ? kSaveAllowed : kRefusedPath);
+    EXPECT_EQ(SaveFileReported(h, name), row.m_bSaved ? 1 : 0);
+    EXPECT_EQ(FileExists(name), row.m_bSaved ? 1 : 0);
+    EXPECT_EQ(PathExists((row.m_strName + ".~tmp").c_str()), 0);
+    if (row.m_bSaved) {
+      EXPECT_TRUE(shell.m_vBoxes.empty());
+      continue;
+    }
+    ASSERT_EQ(shell.m_vBoxes.size(), 1u);
+    EXPECT_EQ(shell.m_vBoxes[0].m_strText, row.m_strName + " の保存に失敗しました！\n"
+                                               "パスが長すぎます！（255 バイト。254 バイトまでです）\n" +
+                                               std::string(PathOnLines(WholePath(name).GetStr())));
+  }
+  cVector<cString> files;
+  FindFilesBelow(files, ".");
+  EXPECT_EQ(files.size(), 2u) << "the two that fit, and nothing else";
+}
+
+// A box breaks no word: a long path goes on lines of at most 60 bytes, each ended after a separator,
+// never after the second byte of a double-byte character (ソ ends in 5C).
+TEST(PathOnLines, ALongPathIsBrokenAfterItsSeparators) {
+  const std::string a30(30, 'a'), b28(28, 'b'), c70(70, 'c'), so = "ソソソソソソソソソソソソソソ";  // 28 bytes
+  const struct {
+    std::string m_strPath, m_strLines;
+  } rows[] = {
+      {"C:\\data\\x.dat", "C:\\data\\x.dat"},
+      {a30 + "\\" + b28 + "\\x", a30 + "\\" + b28 + "\\\nx"},  // 60 bytes, then the next
+      {a30 + "\\" + b28 + "x\\y", a30 + "\\\n" + b28 + "x\\y"},
+      {"C:\\" + c70 + "\\z", "C:\\\n" + c70 + "\\\nz"},  // a longer name on a line of its own
+      {so + "\\" + so + "\\" + so, so + "\\" + so + "\\\n" + so},
+  };
+  for (const auto& row : rows) EXPECT_EQ(PathOnLines(row.m_strPath.c_str()), row.m_strLines) << row.m_strPath;
+}

@@ -273,3 +273,79 @@ TEST(Path, AFreeNameIsTheFirstThatNamesNothing) {
   EXPECT_EQ(name, "n3");
   EXPECT_EQ(FreeFileName(name, [](const cString& base, int) { return base; }, "n1"), 0) << "every name taken";
 }
+
+namespace {
+std::string Repeated(const std::string& unit, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += unit;
+  return text;
+}
+}  // namespace
+
+// A path buffer holds 259 bytes and the zero, whatever the characters; the working folder counts.
+TEST(Path, AWholePathFitsAPathBufferInBytesWithItsZero) {
+  cScratchFolder scratch;
+  cCurrentFolder deep(MakeFolderOfLength(200, "ソ表能"));
+  ASSERT_EQ(WholePath("x").size(), 202u) << WholePath("x");
+  const struct {
+    std::string m_strPath;  // after the folder's 200 bytes and a backslash
+    int m_nSpare;
+    int m_nFits;
+  } rows[] = {
+      {std::string(58, 'x'), 0, 1},               // 259 bytes
+      {std::string(59, 'x'), 0, 0},               // 260
+      {Repeated("ソ", 29), 0, 1},                 // 259 bytes in 29 characters
+      {Repeated("表", 29) + "x", 0, 0},           // 260 bytes in 30 characters
+      {std::string(53, 'x'), 5, 1},               // and a save's ".~tmp"
+      {Repeated("能", 27), 5, 0},                 // 255 and 5
+      {".\\" + std::string(58, 'x'), 0, 1},       // the leading ".\" is no part of it
+      {"sub\\..\\" + std::string(58, 'x'), 0, 1}, // nor a step back
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.m_strPath);
+    EXPECT_EQ(PathFits(row.m_strPath.c_str(), row.m_nSpare), row.m_nFits);
+  }
+  EXPECT_EQ(SavedPathFits(std::string(53, 'x').c_str()), 1);
+  EXPECT_EQ(SavedPathFits(std::string(54, 'x').c_str()), 0);
+  EXPECT_EQ(PathFits(""), 0);
+}
+
+TEST(Path, ARelativePathIsNeverCut) {
+  cScratchFolder folder;
+  cString path(std::string(300, 'a') + "\\b.dat");
+  EXPECT_EQ(MakeRelativePath(path), 0);
+  EXPECT_EQ(path, std::string(300, 'a') + "\\b.dat");
+}
+
+TEST(Path, FilesBelowAFolderInItsSubfolders) {
+  cScratchFolder folder;
+  // Names that end in a byte 5C, which is no separator.
+  for (const char* made : {"default", "default\\ソ", "default\\ソ\\表\\", "default\\empty"})
+    EXPECT_EQ(MakeDirectory(made), 1) << made;
+  EXPECT_EQ(DirectoryExists("default\\ソ\\表"), 1);
+  for (const char* file : {"default\\a.dat", "default\\ソ\\b.dat", "default\\ソ\\表\\能.dat"})
+    WriteFileBytes(file, Hex("00"));
+  cVector<cString> files;
+  EXPECT_EQ(FindFilesBelow(files, "default"), 1);
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(files, (cVector<cString>{cString("default\\a.dat"), cString("default\\ソ\\b.dat"),
+                                     cString("default\\ソ\\表\\能.dat")}));
+  cVector<cString> none;
+  EXPECT_EQ(FindFilesBelow(none, "default\\empty"), 0);
+  EXPECT_EQ(FindFilesBelow(none, "nowhere"), 0);
+  EXPECT_TRUE(none.empty());
+}
+
+// The temporary of a move's copy is checked before the move: nothing lies at the target after.
+TEST(Path, AMoveToAPathTooLongForItsTemporaryMovesNothing) {
+  cScratchFolder scratch;
+  cCurrentFolder deep(MakeFolderOfLength(200, "a"));
+  WriteFileBytes("s", Hex("01"));
+  const std::string tooLong(54, 't');  // 255 bytes and a temporary's 5
+  EXPECT_EQ(MoveFileOver(tooLong.c_str(), "s"), kNotMoved);
+  EXPECT_EQ(PathExists(tooLong.c_str()), 0);
+  EXPECT_EQ(ReadFileBytes("s"), Hex("01"));
+  const std::string fits(53, 't');
+  EXPECT_EQ(MoveFileOver(fits.c_str(), "s"), kMoved);
+  EXPECT_EQ(ReadFileBytes(fits), Hex("01"));
+}

@@ -216,3 +216,52 @@ TEST(StartupFolders, TreeIsCreatedAndAnUnmadeFolderIsCounted) {
     EXPECT_TRUE(DirectoryExists(made)) << made;
   EXPECT_EQ(CreateFolderTree(), 1) << "existing folders are no error";
 }
+
+// Every start checks that the working folder leaves room for the files the project saves (the
+// longest, data\database\Bmp_CharaExc.dat, 30 bytes and its temporary's 5) and, before the first,
+// for the copies of the factory data; a folder too deep is refused before anything is made.
+TEST(StartupFolders, AFolderTooDeepForTheProjectsFilesIsRefusedBeforeAnythingIsMade) {
+  cScratchFolder scratch;
+  // 255 bytes in data\ after a folder of 180: too long for its temporary.
+  const std::string longStage = "default\\stg4\\" + std::string(55, 's') + ".stg4_771";
+  const std::string longCopy = "data\\stg4\\" + std::string(55, 's') + ".stg4_771";
+  const struct {
+    const char* m_pName;
+    int m_nBytes;
+    const char* m_pUnit;
+    bool m_bData, m_bLongFactoryFile;
+    const char* m_pLongest;  // the path named, or none when the folder fits
+  } rows[] = {
+      {"a folder of 223 characters", 223, "a", false, false, nullptr},
+      {"a folder of 224 characters", 224, "c", false, false, "data\\database\\Bmp_CharaExc.dat"},
+      {"223 bytes of double-byte names", 223, "ソ表能", true, false, nullptr},
+      {"224 bytes of double-byte names", 224, "能表ソ", true, false, "data\\database\\Bmp_CharaExc.dat"},
+      {"a longer factory file before the first start", 180, "b", false, true, longCopy.c_str()},
+      {"a longer factory file after it", 180, "b", true, true, nullptr},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.m_pName);
+    cCurrentFolder project(MakeFolderOfLength(row.m_nBytes, row.m_pUnit));
+    for (const char* folder : {"default", "default\\database", "default\\stg4"}) MakeDirectory(folder);
+    WriteFileBytes("default\\database\\Bmp_CharaExc.dat", Hex("01"));
+    if (row.m_bLongFactoryFile) WriteFileBytes(longStage, Hex("02"));
+    if (row.m_bData) MakeDirectory("data");
+    cFakeShell shell;
+    EXPECT_EQ(ProjectPathsFit(), row.m_pLongest ? 0 : 1);
+    cVector<cString> files;
+    FindFilesBelow(files, ".");
+    EXPECT_EQ(files.size(), row.m_bLongFactoryFile ? 2u : 1u) << "nothing made";
+    EXPECT_EQ(DirectoryExists("data"), row.m_bData ? 1 : 0);
+    if (!row.m_pLongest) {
+      EXPECT_TRUE(shell.m_vBoxes.empty());
+      continue;
+    }
+    const cString whole = WholePath(row.m_pLongest);
+    ASSERT_EQ(shell.m_vBoxes.size(), 1u);
+    EXPECT_EQ(shell.m_vBoxes[0].m_strCaption, "エラー");
+    EXPECT_EQ(shell.m_vBoxes[0].m_strText, "このフォルダではプロジェクトを開けません！\nパスが長すぎます！（" +
+                                               std::to_string(whole.size()) + " バイト。254 バイトまでです）\n" +
+                                               PathOnLines(whole.GetStr()) +
+                                               "\nプロジェクトのフォルダを、パスのより短い場所へ移動して下さい。");
+  }
+}

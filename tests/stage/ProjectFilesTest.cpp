@@ -183,7 +183,7 @@ const cDocumentKind kKinds[] = {
        t.m_Host.m_Paths = {kStagePalette};
        return t.m_Editor.Files().SaveStagePaletteFile();
      },
-     "ステージパレットファイル %s の保存に失敗しました！"},
+     nullptr, "ステージパレットファイル "},
     {"database table", "data\\database\\Sound.dat", &ProjectFiles::LoadAtStart, 0, kProjectLoadBox, kProjectLoadBox,
      [](ProjectFiles&) { return g_DatabaseSet.SaveDatabaseTables(); }, "データベースのファイルを保存できませんでした！\n%s"},
     {"system settings", "data\\System.dat", &ProjectFiles::LoadAtStart, 0, kProjectLoadBox, kProjectLoadBox,

@@ -47,13 +47,16 @@ public:
   void ActivateEditor() override { Note("activate"); }
   void DeactivateApp() override { Note("inactive"); }
   void ForgetGame() override { Note("forget"); }
-  // Answers with the next queued path; an empty one (or none left) cancels.
+  // Answers with the next queued path; an empty one (or none left) cancels, kRefusedAnswer stands
+  // for a path that the dialog refused as too long.
+  static constexpr const char* kRefusedAnswer = "<refused>";
   int ChooseFile(const cFileChoice& choice, cString& path) override {
     m_vChoices.push_back(choice);
     std::string answer = m_Paths.empty() ? "" : m_Paths.front();
     if (!m_Paths.empty()) m_Paths.pop_front();
+    if (answer == kRefusedAnswer) return kRefused;
     path = answer.c_str();
-    return answer.empty() ? 0 : 1;
+    return answer.empty() ? kCancelled : kChosen;
   }
   int LoadStageFile(const char* path) override {
     Note(std::string("load ") + path);

@@ -1,5 +1,8 @@
 // The stage file commands: open, save over the file or under a name with the older version's file,
 // stage palettes, the name warning, and the questions before unsaved changes could be lost.
+#include <algorithm>
+
+#include "app/DataFile.h"
 #include "app/DataPaths.h"
 #include "app/MessageBox.h"
 #include "app/PathUtil.h"
@@ -315,5 +318,129 @@ TEST_F(StageFileCommands, ClosePrompts) {
     if (c.m_nQuestions) {
       EXPECT_EQ(m_Shell.m_vBoxes[0].m_nType & 0xF, kMbYesNoCancel);
     }
+  }
+}
+
+namespace {
+// The files below the working folder, without the leading ".\".
+std::vector<std::string> FilesOfTheProject() {
+  cVector<cString> found;
+  FindFilesBelow(found, ".");
+  std::vector<std::string> files;
+  for (const cString& file : found) files.push_back(file.substr(2));
+  std::sort(files.begin(), files.end());
+  return files;
+}
+}  // namespace
+
+// Every path a stage command makes is checked to fit before its first byte is written: a save and
+// its temporary, the safety copy of an overwrite, the old version's place in old_ver\ and the aside
+// of a broken stage. In a project folder of 200 bytes each row lays out its files, runs its command
+// and finds exactly the files it should, and the box that names the path too long.
+TEST_F(StageFileCommands, EveryPathAStageCommandMakesFitsOrIsRefusedWithABox) {
+  cCurrentFolder project(MakeFolderOfLength(200, "a"));
+  for (const char* folder : {"data", "data\\stg4", "data\\stg4\\w", "data\\stg4\\old_ver", "data\\work"}) MakeDirectory(folder);
+  g_ProjectSettings.m_nOldStageMode = cProjectSettings::kOldStageMove;
+  cStageDoc spare;
+  spare.m_strName = "控";
+  const Bytes whole = StageFileAt(kDataVersion, spare);
+  const Bytes broken(whole.begin(), whole.end() - 2);
+  const Bytes old = StageFileAt(700, spare);
+  const std::string n18(18, 'g'), n19(19, 'h'), n26(26, 'i'), n27(27, 'j'), n28(28, 'k'), n34(34, 'l'), n35(35, 'm');
+  const std::string tooLong = "\nパスが長すぎます！（255 バイト。254 バイトまでです）\n";
+  const std::string recovered = " を復旧しました！\n※ただし、前回の更新内容が保存されていない可能性があります…\n破損したファイルは ";
+  enum { kSaveAs, kOverwrite, kOpen, kSaveRefused };
+  struct cFile {
+    std::string m_strPath;
+    const Bytes* m_pBytes;  // null: what the save wrote
+  };
+  const struct {
+    const char* m_pName;
+    int m_nCommand;
+    std::string m_strStage;  // the open stage, or the one chosen
+    std::vector<cFile> m_vBefore;
+    int m_nResult;
+    std::vector<cFile> m_vAfter;
+    std::string m_strBox;    // the box; the whole path of m_strWhole stands for %W, or is appended
+    std::string m_strWhole;
+  } rows[] = {
+      {"save under a name of 254 bytes", kSaveAs, "data\\stg4\\" + n34 + ".stg4_771", {}, 1,
+       {{"data\\stg4\\" + n34 + ".stg4_771", nullptr}}, "", ""},
+      {"save under a name of 255 bytes", kSaveAs, "data\\stg4\\" + n35 + ".stg4_771", {}, 0, {},
+       "ステージファイル data\\stg4\\" + n35 + ".stg4_771 の保存に失敗しました！" + tooLong,
+       "data\\stg4\\" + n35 + ".stg4_771"},
+      // A stage whose file has gone: a cancel would warn of it.
+      {"a name the dialog refused", kSaveRefused, "data\\stg4\\gone.stg4_771", {}, 0, {}, "", ""},
+      {"save over, the safety copy of 254 bytes", kOverwrite, "data\\stg4\\w\\" + n18 + ".stg4_771",
+       {{"data\\stg4\\w\\" + n18 + ".stg4_771", &whole}}, 1, {{"data\\stg4\\w\\" + n18 + ".stg4_771", nullptr}}, "", ""},
+      {"save over, the safety copy of 255 bytes", kOverwrite, "data\\stg4\\w\\" + n19 + ".stg4_771",
+       {{"data\\stg4\\w\\" + n19 + ".stg4_771", &whole}}, 0, {{"data\\stg4\\w\\" + n19 + ".stg4_771", &whole}},
+       "バックアップファイル data\\work\\~data~bstg4~bw~b" + n19 + ".stg4_771 を作成できないため、ステージファイル data\\stg4\\w\\" +
+           n19 + ".stg4_771 を保存しませんでした！" + tooLong,
+       "data\\work\\~data~bstg4~bw~b" + n19 + ".stg4_771"},
+      {"an older version moved to 254 bytes in old_ver", kOverwrite, "data\\stg4\\" + n26 + ".stg4_700",
+       {{"data\\stg4\\" + n26 + ".stg4_700", &old}}, 1,
+       {{"data\\stg4\\" + n26 + ".stg4_771", nullptr}, {"data\\stg4\\old_ver\\" + n26 + ".stg4_700", &old}}, "", ""},
+      {"an older version kept for 255 bytes in old_ver", kOverwrite, "data\\stg4\\" + n27 + ".stg4_700",
+       {{"data\\stg4\\" + n27 + ".stg4_700", &old}}, 1,
+       {{"data\\stg4\\" + n27 + ".stg4_700", &old}, {"data\\stg4\\" + n27 + ".stg4_771", nullptr}},
+       "旧バージョンのステージファイル data\\stg4\\" + n27 + ".stg4_700 を「data\\stg4\\old_ver\\」へ移動できませんでした！" +
+           tooLong + "%W\n旧バージョンのファイルはそのまま残っています。ステージは data\\stg4\\" + n27 +
+           ".stg4_771 に保存しました。",
+       "data\\stg4\\old_ver\\" + n27 + ".stg4_700"},
+      {"a broken stage kept aside in 254 bytes", kOpen, "data\\stg4\\" + n27 + ".stg4_771",
+       {{"data\\stg4\\" + n27 + ".stg4_771", &broken}, {"data\\work\\" + n27 + ".stg4_771", &whole}}, 1,
+       {{"data\\stg4\\" + n27 + ".stg4_771", &whole}, {"data\\stg4\\" + n27 + ".stg4_771.broken", &broken}},
+       "破損ファイル data\\stg4\\" + n27 + ".stg4_771" + recovered + "data\\stg4\\" + n27 +
+           ".stg4_771.broken として残してあります。",
+       ""},
+      {"a broken stage not restored for 255 bytes aside", kOpen, "data\\stg4\\" + n28 + ".stg4_771",
+       {{"data\\stg4\\" + n28 + ".stg4_771", &broken}, {"data\\work\\" + n28 + ".stg4_771", &whole}}, 0,
+       {{"data\\stg4\\" + n28 + ".stg4_771", &broken}, {"data\\work\\" + n28 + ".stg4_771", &whole}},
+       "破損ファイル data\\stg4\\" + n28 + ".stg4_771 を復旧できませんでした！\n破損ファイルの控え data\\stg4\\" + n28 +
+           ".stg4_771.broken を作成できません。" + tooLong,
+       "data\\stg4\\" + n28 + ".stg4_771.broken"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.m_pName);
+    for (const std::string& file : FilesOfTheProject()) DeletePath(file.c_str());
+    for (const cFile& file : row.m_vBefore) WriteFileBytes(file.m_strPath, *file.m_pBytes);
+    m_Shell.m_vBoxes.clear();
+    PlacePlayer(0);
+    g_StageEditState.m_strStagePath = row.m_nCommand == kOverwrite || row.m_nCommand == kSaveRefused ? row.m_strStage : "";
+    g_StageEditState.m_bStageModified = 1;
+    m_Host.m_Paths.clear();
+    int result = 0, cancelled = -1;
+    if (row.m_nCommand == kOpen) {
+      m_Host.m_Paths = {row.m_strStage};
+      result = Files().OpenStage();
+    } else {
+      // An overwrite of an older version asks for the name: the same with the current extension.
+      cString current;
+      ChangeExtension(current, row.m_strStage.c_str(), "stg4_771");
+      m_Host.m_Paths = {row.m_nCommand == kSaveRefused ? cRecordingHost::kRefusedAnswer
+                        : row.m_nCommand == kSaveAs    ? row.m_strStage
+                                                       : std::string(current)};
+      result = Files().SaveStage(row.m_nCommand == kOverwrite, &cancelled);
+      EXPECT_EQ(cancelled, 0) << "a refusal is no cancel";
+    }
+    EXPECT_EQ(result, row.m_nResult);
+    const Bytes saved = Cat({U32(kDataVersion), SavedBytes(g_StageDoc)});
+    std::vector<std::string> expected;
+    for (const cFile& file : row.m_vAfter) {
+      expected.push_back(file.m_strPath);
+      EXPECT_EQ(ReadFileBytes(file.m_strPath), file.m_pBytes ? *file.m_pBytes : saved) << file.m_strPath;
+    }
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(FilesOfTheProject(), expected);
+    std::vector<std::string> boxes;
+    for (const cFakeShell::cBox& box : m_Shell.m_vBoxes) boxes.push_back(box.m_strText);
+    std::string box = row.m_strBox;
+    if (!row.m_strWhole.empty()) {
+      size_t at = box.find("%W");
+      box.replace(at == std::string::npos ? box.size() : at, at == std::string::npos ? 0 : 2,
+                  PathOnLines(WholePath(row.m_strWhole.c_str()).GetStr()));
+    }
+    EXPECT_EQ(boxes, box.empty() ? std::vector<std::string>() : std::vector<std::string>{box});
   }
 }

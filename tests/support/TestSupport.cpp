@@ -1,5 +1,6 @@
 #include "tests/support/TestSupport.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
@@ -8,6 +9,7 @@
 
 #ifdef _WIN32
 #include <windows.h>
+#include <direct.h>
 #include <process.h>
 #define getpid _getpid
 #else
@@ -15,6 +17,7 @@
 #endif
 
 #include "app/MessageBox.h"
+#include "app/PathUtil.h"
 #include "app/ReportLog.h"
 
 namespace fs = std::filesystem;
@@ -147,6 +150,39 @@ cScratchFolder::~cScratchFolder() {
   std::error_code error;
   fs::remove_all(m_strPath, error);
 }
+
+std::string MakeFolderOfLength(int bytes, const std::string& unit) {
+  constexpr int kLongestName = 60;
+  int left = bytes - static_cast<int>(WholePath(".").size());
+  std::string relative;
+  while (left > 1) {
+    // A backslash and a name; never a last step of a backslash alone.
+    int name = std::min(left - 1, left - 1 - kLongestName == 1 ? kLongestName - 2 : kLongestName);
+    std::string part;
+    while (static_cast<int>(part.size() + unit.size()) <= name) part += unit;
+    part.append(name - part.size(), 'a');
+    relative += (relative.empty() ? "" : "\\") + part;
+    MakeDirectory(relative.c_str());
+    left -= name + 1;
+  }
+  return relative;
+}
+
+namespace {
+void ChangeFolder(const std::string& folder) {
+#ifdef _WIN32
+  _chdir(folder.c_str());
+#else
+  if (chdir(HostPath(folder.c_str()).c_str()) != 0) std::perror(folder.c_str());
+#endif
+}
+}  // namespace
+
+cCurrentFolder::cCurrentFolder(const std::string& folder) : m_strPrevious(fs::current_path().string()) {
+  ChangeFolder(folder);
+}
+
+cCurrentFolder::~cCurrentFolder() { ChangeFolder(m_strPrevious); }
 
 cFakeShell::cFakeShell() { SetShell(this); }
 

@@ -71,6 +71,22 @@ private:
   std::string m_strPrevious;
 };
 
+// Makes folders below the current one, the last of which has a whole path (WholePath) of exactly
+// `bytes` bytes of the code page: names of `unit` (ASCII or double-byte letters) repeated, at most
+// 60 bytes each, and 'a' where a whole unit would not fit. Its path relative to the current folder.
+std::string MakeFolderOfLength(int bytes, const std::string& unit);
+// A folder (a code-page path relative to the current one) made current while it lives.
+class cCurrentFolder {
+public:
+  explicit cCurrentFolder(const std::string& folder);
+  ~cCurrentFolder();
+  cCurrentFolder(const cCurrentFolder&) = delete;
+  cCurrentFolder& operator=(const cCurrentFolder&) = delete;
+
+private:
+  std::string m_strPrevious;
+};
+
 // Records every box and bad-index consequence; answers boxes from a queue (default: first button).
 class cFakeShell : public cShellSeam {
 public:

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
+#include "app/DataFile.h"
 #include "app/MessageBox.h"
 #include "app/PathUtil.h"
 #include "app/ReportLog.h"
@@ -117,6 +119,7 @@ public:
   std::string m_strAnswer;  // zero-separated, as the shell writes it
   bool m_bCancel = false;
   OPENFILENAMEA m_Record{};
+  std::string m_strOffered;  // the name in the buffer as the dialog opened
   std::string m_strInitialFolder;
   BOOL RunOpen(OPENFILENAMEA& record) override { return Answer(record); }
   BOOL RunSave(OPENFILENAMEA& record) override { return Answer(record); }
@@ -126,12 +129,22 @@ public:
     lstrcpyA(folder, m_strAnswer.c_str());
     return TRUE;
   }
+  DWORD LastError() override { return m_nError; }
+  DWORD m_nError = 0;  // with a cancel: why the dialog returned FALSE
 
 private:
+  // As the shell does: a path of as many characters as the buffer has bytes is refused, a shorter
+  // one written as far as its bytes go.
   BOOL Answer(OPENFILENAMEA& record) {
     m_Record = record;
+    m_strOffered = record.lpstrFile;
     if (m_bCancel) return FALSE;
-    std::memcpy(record.lpstrFile, m_strAnswer.data(), m_strAnswer.size());
+    int characters = MultiByteToWideChar(CP_ACP, 0, m_strAnswer.c_str(), -1, nullptr, 0) - 1;
+    if (characters >= static_cast<int>(record.nMaxFile)) {
+      m_nError = FNERR_BUFFERTOOSMALL;
+      return FALSE;
+    }
+    std::memcpy(record.lpstrFile, m_strAnswer.data(), std::min<size_t>(m_strAnswer.size(), record.nMaxFile));
     return TRUE;
   }
 };
@@ -167,7 +180,8 @@ TEST_F(ShellWinTest, SaveDialogAndFolderChoice) {
   char path[260] = "proposed.stg4_771";
   dialogs.m_strAnswer = std::string("C:\\a.stg4_771\0", 14);
   EXPECT_EQ(SaveFileDialog(nullptr, path, "data\\stg4", "save", "Stage\0*.*\0", "stg4_771", 1), 1);
-  EXPECT_STREQ(dialogs.m_Record.lpstrFile, "C:\\a.stg4_771");
+  EXPECT_EQ(dialogs.m_strOffered, "proposed.stg4_771");
+  EXPECT_STREQ(path, "C:\\a.stg4_771");
   EXPECT_TRUE(dialogs.m_Record.Flags & OFN_OVERWRITEPROMPT);
 
   char folder[260];
@@ -179,6 +193,68 @@ TEST_F(ShellWinTest, SaveDialogAndFolderChoice) {
   dialogs.m_bCancel = true;
   EXPECT_EQ(ChooseFolder(nullptr, folder, "bmp", "folder"), 0);
   EXPECT_STREQ(folder, "");
+  SetFileDialogSeam(nullptr);
+}
+
+// A chosen path that does not fit a path buffer, in bytes of the code page and with its zero, is
+// refused with a box, whatever the dialog: never cut, never taken for a cancel.
+TEST_F(ShellWinTest, AChosenPathTooLongForAPathBufferIsRefusedWithABox) {
+  cFakeDialogs dialogs;
+  SetFileDialogSeam(&dialogs);
+  const std::string fits = "C:\\" + std::string(256, 'a');  // 259 bytes
+  std::string doubleByte = "C:\\a";
+  while (doubleByte.size() < 260) doubleByte += "表";  // 260 bytes in 132 characters
+  const std::string refused = "選択されたファイルを使えません！\nパスが長すぎます！（";
+  enum { kSave, kOpen, kOpenMany, kFolder };
+  const struct {
+    const char* m_pName;
+    int m_nDialog;
+    std::string m_strAnswer;
+    bool m_bCancel;
+    int m_nChosen;
+    std::string m_strBox;
+  } rows[] = {
+      {"259 bytes", kSave, fits + std::string(1, '\0'), false, 1, ""},
+      // The shell refuses it as too long for the buffer: no cancel.
+      {"260 characters", kSave, fits + "x" + std::string(1, '\0'), false, 0, refused + "259 バイトまでです）"},
+      // The shell writes it as far as the buffer goes, without its zero: never cut.
+      {"260 bytes in 132 characters", kSave, doubleByte + std::string(1, '\0'), false, 0,
+       refused + "259 バイトまでです）\n" + PathOnLines(doubleByte.c_str()) + "…"},
+      {"a cancel", kSave, "", true, 0, ""},
+      {"opened, 260 characters", kOpen, fits + "x" + std::string(1, '\0'), false, 0, refused + "259 バイトまでです）"},
+      {"opened, 260 bytes in 132 characters", kOpen, doubleByte + std::string(1, '\0'), false, 0,
+       refused + "259 バイトまでです）\n" + PathOnLines(doubleByte.c_str()) + "…"},
+      {"one of many too long", kOpenMany, std::string("C:\\bgm\0a.mid\0", 13) + std::string(253, 'c') + std::string(2, '\0'),
+       false, 0, refused + "260 バイト。259 バイトまでです）\n" + PathOnLines(("C:\\bgm\\" + std::string(253, 'c')).c_str())},
+      {"a folder of 260 bytes", kFolder, fits + "x", false, 0,
+       refused + "260 バイト。259 バイトまでです）\n" + PathOnLines((fits + "x").c_str())},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.m_pName);
+    dialogs.m_strAnswer = row.m_strAnswer;
+    dialogs.m_bCancel = row.m_bCancel;
+    dialogs.m_nError = 0;
+    cBoxAnswerer answerer;
+    char path[kMaxPath] = "proposed";
+    std::vector<char> many(2048, 'x');
+    int refusedFlag = -1;
+    cVector<cString> results;
+    int chosen = row.m_nDialog == kSave     ? SaveFileDialog(nullptr, path, "data", "save", "S\0*.*\0", "x", 1, &refusedFlag)
+                 : row.m_nDialog == kFolder ? ChooseFolder(nullptr, path, "bmp", "folder")
+                 : row.m_nDialog == kOpen   ? OpenFileDialog(nullptr, path, kMaxPath, "bgm", "open", "B\0*.*\0", "mid", 0,
+                                                             &results, &refusedFlag)
+                                            : OpenFileDialog(nullptr, many.data(), 2048, "bgm", "open", "B\0*.*\0", "mid", 1,
+                                                             &results, &refusedFlag);
+    EXPECT_EQ(chosen, row.m_nChosen);
+    if (row.m_nDialog != kFolder) {
+      EXPECT_EQ(refusedFlag, row.m_strBox.empty() ? 0 : 1);
+    }
+    EXPECT_STREQ(row.m_nDialog == kOpenMany ? many.data() : path, chosen ? fits.c_str() : "") << "never cut";
+    EXPECT_TRUE(results.empty());
+    std::vector<std::string> boxes;
+    for (const cBoxAnswerer::cSeen& seen : answerer.Seen()) boxes.push_back(seen.m_strText);
+    EXPECT_EQ(boxes, row.m_strBox.empty() ? std::vector<std::string>() : std::vector<std::string>{row.m_strBox});
+  }
   SetFileDialogSeam(nullptr);
 }
 
