@@ -378,10 +378,6 @@ protected:
     return stores;
   }
 
-  void Run(const std::vector<cShownRecordRow>& rows) {
-    for (const cShownRecordRow& row : rows) ExpectShowingKeepsTheRecord(row);
-  }
-
   // A row's seed: the table with the stored record and the other one.
   template <class T>
   std::function<void()> SeedOf(cVector<T> cDatabaseSet::*table, int tab, const T& stored, const T& other) {
@@ -641,18 +637,23 @@ protected:
   int m_nAt = 0;  // the row that shows the stored record now
 };
 
-TEST_F(ShownRecordsTest, TheAnimePagesKeepTheRecordTheyShow) {
-  Run({
+using ShownAnimePagesTest = cTablePartTest<ShownRecordsTest, 6>;
+
+TEST_P(ShownAnimePagesTest, TheAnimePagesKeepTheRecordTheyShow) {
+  ExpectPartKeepsTheRecord({
       PageRow("基本アニメセット", kTabAnimeSet, &cDatabaseSet::m_vAnimeSet, &cDatabaseCore::m_AnimeSet,
               StoredAnimeSet(), OtherAnimeSet(), {{kIdcName, "z"}, {1263, "9"}}),
       PageRow("アニメ", kTabAnime, &cDatabaseSet::m_vAnime, &cDatabaseCore::m_Anime, StoredAnime(), OtherAnime(),
               {{kIdcName, "z"}, {kIdcAnimeStart, "9"}}),
   });
 }
+INSTANTIATE_TEST_SUITE_P(InParts, ShownAnimePagesTest, ShownAnimePagesTest::EachPart());
+
+using ShownEffectKindPagesTest = cTablePartTest<ShownRecordsTest, 6>;
 
 // The field retyped is the run time, whose range is the same for every kind: after a cut the
 // edits keep the ranges of the kind shown before, as after 新規, and a value typed there takes them.
-TEST_F(ShownRecordsTest, TheEffectKindPagesKeepTheRecordTheyShow) {
+TEST_P(ShownEffectKindPagesTest, TheEffectKindPagesKeepTheRecordTheyShow) {
   // レンズ beyond each range but the run time's, both ways; 色変化 would cut them further.
   auto lens = EffectKind<cCharaEffectData>(12, {9999, 150, -5, -40, 99});
   auto colour = EffectKind<cCharaEffectData>(13, {10, 1, 4, 207, 0});
@@ -662,18 +663,21 @@ TEST_F(ShownRecordsTest, TheEffectKindPagesKeepTheRecordTheyShow) {
   auto flash = EffectKind<cScrEffectData>(8, {9999, 0, 5, -7, 123});
   auto mosaic = EffectKind<cScrEffectData>(13, {10, 240, 1, 0, 0});
   mosaic.m_strName = "Other";
-  Run({
+  ExpectPartKeepsTheRecord({
       PageRow("キャラエフェクト", kTabCharaEffect, &cDatabaseSet::m_vCharaEffect, &cDatabaseCore::m_CharaEffect, lens,
               colour, {{kIdcName, "z"}, {kParamEditIds[0], "9"}}),
       PageRow("画面エフェクト", kTabScrEffect, &cDatabaseSet::m_vScrEffect, &cDatabaseCore::m_ScrEffect, flash, mosaic,
               {{kIdcName, "z"}, {kParamEditIds[0], "9"}}),
   });
 }
+INSTANTIATE_TEST_SUITE_P(InParts, ShownEffectKindPagesTest, ShownEffectKindPagesTest::EachPart());
+
+using ShownFilePagesTest = cTablePartTest<ShownRecordsTest, 12>;
 
 // With "ファイル名と同じ" on the name is not the user's to retype, and a retyped path would rightly
 // make it follow: those pages retype another field or none.
-TEST_F(ShownRecordsTest, TheFilePagesKeepTheRecordTheyShow) {
-  Run({
+TEST_P(ShownFilePagesTest, TheFilePagesKeepTheRecordTheyShow) {
+  ExpectPartKeepsTheRecord({
       PageRow("キャラの専用bmp", kTabCharaExc, &cDatabaseSet::m_vCharaExc, &cDatabaseCore::m_CharaExc, StoredBitmap(),
               OtherBitmap(), {}),
       PageRow("ソードタイプ", kTabSwordType, &cDatabaseSet::m_vSwordType, &cDatabaseCore::m_SwordType, StoredSword(),
@@ -690,8 +694,11 @@ TEST_F(ShownRecordsTest, TheFilePagesKeepTheRecordTheyShow) {
               OtherFile<cBgmData>("bgm\\", "ogg"), {}),
   });
 }
+INSTANTIATE_TEST_SUITE_P(InParts, ShownFilePagesTest, ShownFilePagesTest::EachPart());
 
-TEST_F(ShownRecordsTest, EverySubDialogKeepsTheRecordItShows) {
+using ShownSubDialogsTest = cTablePartTest<ShownRecordsTest, 4>;
+
+TEST_P(ShownSubDialogsTest, EverySubDialogKeepsTheRecordItShows) {
   auto animes = [this] { Seed(&cDatabaseSet::m_vAnime, kTabAnime, StoredAnime(), OtherAnime()); };
   auto sets = [this] { Seed(&cDatabaseSet::m_vAnimeSet, kTabAnimeSet, StoredAnimeSet(), OtherAnimeSet()); };
   // The first anime, or motion 1 of the first anime set, in the working copy while the window is
@@ -702,7 +709,7 @@ TEST_F(ShownRecordsTest, EverySubDialogKeepsTheRecordItShows) {
       return motion(records[LeadOf(tab)]);
     };
   };
-  Run({
+  ExpectPartKeepsTheRecord({
       ItemDialogRow("ソードの位置", kTabSwordType, &cDatabaseSet::m_vSwordType, &cDatabaseCore::m_SwordType,
                     &cSwordTypeData::m_vPos, StoredSword(), OtherSword(), 1215, {1214, 1212, 1213}, 1113, "999"),
       ItemDialogRow("エフェクトのアニメ", kTabEffect, &cDatabaseSet::m_vEffect, &cDatabaseCore::m_Effect,
@@ -726,3 +733,4 @@ TEST_F(ShownRecordsTest, EverySubDialogKeepsTheRecordItShows) {
           1204, "9999", true),
   });
 }
+INSTANTIATE_TEST_SUITE_P(InParts, ShownSubDialogsTest, ShownSubDialogsTest::EachPart());

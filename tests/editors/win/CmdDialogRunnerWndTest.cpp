@@ -22,6 +22,7 @@
 #include "tests/support/CmdDialogRows.h"
 #include "tests/support/FakeSound.h"
 #include "tests/support/win/BoxAnswerer.h"
+#include "tests/support/win/ShownRecordTable.h"
 #include "tests/support/win/UserInput.h"
 #include "ui/win/cModelessList.h"
 
@@ -168,8 +169,11 @@ cRun RunRow(const cCmdDialogRow& row, cCommandData& command, bool pressOk) {
 }
 }  // namespace
 
-TEST_F(CmdDialogRunnerWndTest, EveryBuiltDialogStoresWhatItsRowsExpect) {
-  for (const cCmdDialogRow& row : CmdDialogRows()) {
+// The rows run in parts that the test program's parts share out.
+using CmdDialogRunnerPartTest = cTablePartTest<CmdDialogRunnerWndTest, 4>;
+
+TEST_P(CmdDialogRunnerPartTest, EveryBuiltDialogStoresWhatItsRowsExpect) {
+  for (const cCmdDialogRow& row : PartOf(CmdDialogRows())) {
     SCOPED_TRACE(row.m_pName);
     g_SystemSettings.m_bCompat751 = row.m_bCompat751;
     cCommandData command = RowCommand(row);
@@ -186,8 +190,8 @@ TEST_F(CmdDialogRunnerWndTest, EveryBuiltDialogStoresWhatItsRowsExpect) {
   }
 }
 
-TEST_F(CmdDialogRunnerWndTest, CancelAfterTheSameInputsLeavesTheCommandAsOpened) {
-  for (const cCmdDialogRow& row : CmdDialogRows()) {
+TEST_P(CmdDialogRunnerPartTest, CancelAfterTheSameInputsLeavesTheCommandAsOpened) {
+  for (const cCmdDialogRow& row : PartOf(CmdDialogRows())) {
     SCOPED_TRACE(row.m_pName);
     g_SystemSettings.m_bCompat751 = row.m_bCompat751;
     cCommandData command = RowCommand(row);
@@ -198,3 +202,5 @@ TEST_F(CmdDialogRunnerWndTest, CancelAfterTheSameInputsLeavesTheCommandAsOpened)
     EXPECT_TRUE(run.m_vBoxes.empty());
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(InParts, CmdDialogRunnerPartTest, CmdDialogRunnerPartTest::EachPart());

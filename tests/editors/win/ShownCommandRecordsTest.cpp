@@ -514,14 +514,22 @@ cCommandData Neighbour(int kind) {
 const int kChooserKinds[] = {kCmdGraphic, kCmdShot, kCmdMessage, kCmdFlowOp};
 }  // namespace
 
-TEST_F(ShownCommandRecordsTest, EveryCommandDialogStoresTheCommandItShowsAsItWasStored) {
+using ShownCommandDialogsTest = cTablePartTest<ShownCommandRecordsTest, 5>;
+
+TEST_P(ShownCommandDialogsTest, EveryCommandDialogStoresTheCommandItShowsAsItWasStored) {
+  std::vector<cShownRecordRow> rows;
   for (const cCmdDialogDesc* desc : CmdDialogDescs())
     for (auto& [name, stored] : StoredCommands(*desc)) {
       if (desc->m_nCondList) SeedFlowOpConditions(stored);
-      ExpectShowingKeepsTheRecord(CommandRow(*desc, stored, name));
+      rows.push_back(CommandRow(*desc, stored, name));
     }
-  // Saving gives a sword its type's time while there are types; without them its time is its own,
-  // and the dialog leaves it unlike the time its type would give.
+  ExpectPartKeepsTheRecord(rows);
+}
+INSTANTIATE_TEST_SUITE_P(InParts, ShownCommandDialogsTest, ShownCommandDialogsTest::EachPart());
+
+// Saving gives a sword its type's time while there are types; without them its time is its own,
+// and the dialog leaves it unlike the time its type would give.
+TEST_F(ShownCommandRecordsTest, WithoutSwordTypesTheSwordDialogStoresTheTimeItShowsAsItWasStored) {
   cVector<cSwordTypeData> types;
   types.swap(g_DatabaseSet.m_vSwordType);
   ExpectShowingKeepsTheRecord(CommandRow(kSwordDialog, ExtremeCommand(kSwordDialog), "no sword types"));
@@ -547,7 +555,10 @@ TEST_F(ShownCommandRecordsTest, AValueBeyondItsOwnStatesLimitsIsStoredAsItIs) {
 }
 
 // The item effect chooser binds a stored effect of the item set as the character chooser does.
-TEST_F(ShownCommandRecordsTest, TheItemEffectChooserStoresTheEffectItShowsAsItWasStored) {
+using ShownItemEffectChooserTest = cTablePartTest<ShownCommandRecordsTest, 2>;
+
+TEST_P(ShownItemEffectChooserTest, TheItemEffectChooserStoresTheEffectItShowsAsItWasStored) {
+  std::vector<cShownRecordRow> rows;
   for (int kind : {kCmdGraphic, kCmdStatus}) {
     cCommandData stored = ExtremeCommand(*FindCmdDialogDesc(0, kind));
     stored.m_cSet = 1;
@@ -558,17 +569,21 @@ TEST_F(ShownCommandRecordsTest, TheItemEffectChooserStoresTheEffectItShowsAsItWa
     neighbour.SizeParams();
     cEdItem item = Named<cEdItem>("箱");
     item.m_vEffect = {neighbour, stored};
-    ExpectShowingKeepsTheRecord(EffectRow(std::string("item effect chooser over ") + FindCmdDialogDesc(0, kind)->m_pClass, item));
+    rows.push_back(EffectRow(std::string("item effect chooser over ") + FindCmdDialogDesc(0, kind)->m_pClass, item));
   }
+  ExpectPartKeepsTheRecord(rows);
   g_StageEditState.SetLayer(1);
 }
+INSTANTIATE_TEST_SUITE_P(InParts, ShownItemEffectChooserTest, ShownItemEffectChooserTest::EachPart());
 
-TEST_F(ShownCommandRecordsTest, TheFlowPagesDialogsStoreTheRecordTheyShowAsItWasStored) {
+using ShownFlowPageDialogsTest = cTablePartTest<ShownCommandRecordsTest, 8>;
+
+TEST_P(ShownFlowPageDialogsTest, TheFlowPagesDialogsStoreTheRecordTheyShowAsItWasStored) {
+  std::vector<cShownRecordRow> rows;
   for (int kind = kCondCommonVar; kind <= kCondDistance; ++kind)
-    ExpectShowingKeepsTheRecord(FlowRow("condition dialog " + std::to_string(kind),
-                                        CharaWith({RuleBreakingCond(kind % kCondDistance + 1), RuleBreakingCond(kind)}, {}, {}),
-                                        kIdcFlowCondList,
-                                        [](cFlowData& flow) { return RecordBytes(flow.m_vCond[1]); }));
+    rows.push_back(FlowRow("condition dialog " + std::to_string(kind),
+                           CharaWith({RuleBreakingCond(kind % kCondDistance + 1), RuleBreakingCond(kind)}, {}, {}),
+                           kIdcFlowCondList, [](cFlowData& flow) { return RecordBytes(flow.m_vCond[1]); }));
   // Retyping either press time is the user's change of what the longest follows: the edit is
   // another control's.
   cKeyCondData neighbour;
@@ -577,9 +592,8 @@ TEST_F(ShownCommandRecordsTest, TheFlowPagesDialogsStoreTheRecordTheyShowAsItWas
                                    for (int click = 0; click < 2; ++click)
                                      ClickItem(dialog, kIdcKeyFrontBack, &g_ModelessList);
                                  }};
-  ExpectShowingKeepsTheRecord(FlowRow("key condition dialog", CharaWith({}, {neighbour, ExtremeKeyCond()}, {}),
-                                      kIdcFlowKeyList, [](cFlowData& flow) { return RecordBytes(flow.m_vKeyCond[1]); },
-                                      frontBack));
+  rows.push_back(FlowRow("key condition dialog", CharaWith({}, {neighbour, ExtremeKeyCond()}, {}), kIdcFlowKeyList,
+                         [](cFlowData& flow) { return RecordBytes(flow.m_vKeyCond[1]); }, frontBack));
   // The flow operation's own condition, opened from its list and confirmed, before the store.
   const cCmdDialogDesc& flowOp = *FindCmdDialogDesc(0, kCmdFlowOp);
   cCommandData stored = ExtremeCommand(flowOp);
@@ -600,13 +614,15 @@ TEST_F(ShownCommandRecordsTest, TheFlowPagesDialogsStoreTheRecordTheyShowAsItWas
                                           confirm});
                                };
                              }}};
-  ExpectShowingKeepsTheRecord(conditions);
+  rows.push_back(conditions);
   for (int kind : kChooserKinds) {
     const cCmdDialogDesc& desc = *FindCmdDialogDesc(0, kind);
     cCommandData stored = ExtremeCommand(desc);
     if (desc.m_nCondList) SeedFlowOpConditions(stored);
-    ExpectShowingKeepsTheRecord(FlowRow(std::string("command chooser over ") + desc.m_pClass,
-                                        CharaWith({}, {}, {Neighbour(kind), stored}), kIdcFlowCommandList,
-                                        [](cFlowData& flow) { return RecordBytes(flow.m_vCommand[1]); }));
+    rows.push_back(FlowRow(std::string("command chooser over ") + desc.m_pClass,
+                           CharaWith({}, {}, {Neighbour(kind), stored}), kIdcFlowCommandList,
+                           [](cFlowData& flow) { return RecordBytes(flow.m_vCommand[1]); }));
   }
+  ExpectPartKeepsTheRecord(rows);
 }
+INSTANTIATE_TEST_SUITE_P(InParts, ShownFlowPageDialogsTest, ShownFlowPageDialogsTest::EachPart());

@@ -195,8 +195,10 @@ protected:
     return row;
   }
 
-  void ExpectEveryKindKept(const std::string& window, int layer) {
-    for (int kind = kCondCommonVar; kind <= kCondDistance; ++kind) ExpectShowingKeepsTheRecord(CondRow(window, layer, kind));
+  std::vector<cShownRecordRow> EveryKindRows(const std::string& window, int layer) {
+    std::vector<cShownRecordRow> rows;
+    for (int kind = kCondCommonVar; kind <= kCondDistance; ++kind) rows.push_back(CondRow(window, layer, kind));
+    return rows;
   }
 
   // The rename dialog opened by the site's button in its condition's dialog, on the character's
@@ -252,18 +254,24 @@ protected:
 };
 }  // namespace
 
-TEST_F(ShownCondRecordsTest, TheBlockPagesConditionDialogsStoreTheConditionAsItWasStored) {
-  ExpectEveryKindKept("ブロックデータ", kLayerBlock);
+using ShownCondDialogsTest = cTablePartTest<ShownCondRecordsTest, 4>;
+
+TEST_P(ShownCondDialogsTest, TheBlockPagesConditionDialogsStoreTheConditionAsItWasStored) {
+  ExpectPartKeepsTheRecord(EveryKindRows("ブロックデータ", kLayerBlock));
 }
 
-TEST_F(ShownCondRecordsTest, TheItemSheetsConditionDialogsStoreTheConditionAsItWasStored) {
-  ExpectEveryKindKept("アイテムデータ: 1", kLayerItem);
+TEST_P(ShownCondDialogsTest, TheItemSheetsConditionDialogsStoreTheConditionAsItWasStored) {
+  ExpectPartKeepsTheRecord(EveryKindRows("アイテムデータ: 1", kLayerItem));
 }
 
-TEST_F(ShownCondRecordsTest, TheBasicPagesConditionDialogsStoreTheConditionAsItWasStored) {
-  ExpectEveryKindKept("キャラデータ: 基本", kLayerChara);
+TEST_P(ShownCondDialogsTest, TheBasicPagesConditionDialogsStoreTheConditionAsItWasStored) {
+  ExpectPartKeepsTheRecord(EveryKindRows("キャラデータ: 基本", kLayerChara));
 }
 
-TEST_F(ShownCondRecordsTest, TheRenameDialogLeftWithoutAnEditKeepsTheNameAndTheCondition) {
-  for (const cRenameSite& site : RenameSites()) ExpectShowingKeepsTheRecord(RenameRow(site));
+TEST_P(ShownCondDialogsTest, TheRenameDialogLeftWithoutAnEditKeepsTheNameAndTheCondition) {
+  std::vector<cShownRecordRow> rows;
+  for (const cRenameSite& site : RenameSites()) rows.push_back(RenameRow(site));
+  ExpectPartKeepsTheRecord(rows);
 }
+
+INSTANTIATE_TEST_SUITE_P(InParts, ShownCondDialogsTest, ShownCondDialogsTest::EachPart());

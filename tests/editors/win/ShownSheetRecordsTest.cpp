@@ -655,7 +655,9 @@ cShownRecordRow ShownSheetRecordsTest::StandaloneFlowRow() {
 }
 }  // namespace
 
-TEST_F(ShownSheetRecordsTest, ShowingAnEntryOnAnyPageOfTheDataSheetsKeepsItsRecord) {
+using ShownSheetPagesTest = cTablePartTest<ShownSheetRecordsTest, 20>;
+
+TEST_P(ShownSheetPagesTest, ShowingAnEntryOnAnyPageOfTheDataSheetsKeepsItsRecord) {
   cShownRecordRow block = PageRow("ブロックデータ", 0, 0, -1, g_StageDoc.m_vStageBlock,
                                   {PopupShowing(kIdcBlockCondList), PickerShowing(1445)}, Typing(kIdcBlockName));
   cShownRecordRow basic = PageRow("キャラデータ: 基本", 1, kCharaPageBasic, kCharaPageStatus, g_StageDoc.m_vStageChara,
@@ -687,8 +689,9 @@ TEST_F(ShownSheetRecordsTest, ShowingAnEntryOnAnyPageOfTheDataSheetsKeepsItsReco
       withGraphicPicker(Placed(item1, 2, 0, item)),
       Placed(item2, 2, 1, item),
   };
-  for (const cShownRecordRow& row : rows) ExpectShowingKeepsTheRecord(row);
+  ExpectPartKeepsTheRecord(rows);
 }
+INSTANTIATE_TEST_SUITE_P(InParts, ShownSheetPagesTest, ShownSheetPagesTest::EachPart());
 
 TEST_F(ShownSheetRecordsTest, TheFlowEditorRunAloneKeepsTheFlowsOfTheItemCommand) {
   ExpectShowingKeepsTheRecord(StandaloneFlowRow());

@@ -28,6 +28,7 @@
 #include "tests/project/win/WorldMapFixture.h"
 #include "tests/support/BmpFixture.h"
 #include "tests/support/win/ShownRecordInput.h"
+#include "tests/support/win/ShownRecordTable.h"
 #include "tests/support/win/UserInput.h"
 #include "ui/win/cModelessList.h"
 
@@ -257,10 +258,13 @@ protected:
   cBoxAnswerer m_Boxes;
 };
 
-TEST_F(ShownWorldMapRecordsTest, ShowingTheWorldMapDialogsKeepsTheRecord) {
-  for (const cShownRecordRow& row : {EventRow(), PlacedEventRow(), SettingsRow()}) ExpectShowingKeepsTheRecord(row);
+using ShownWorldMapDialogsTest = cTablePartTest<ShownWorldMapRecordsTest, 2>;
+
+TEST_P(ShownWorldMapDialogsTest, ShowingTheWorldMapDialogsKeepsTheRecord) {
+  ExpectPartKeepsTheRecord({EventRow(), PlacedEventRow(), SettingsRow()});
   EXPECT_TRUE(m_Boxes.Seen().empty()) << m_Boxes.Seen()[0].m_strText;
 }
+INSTANTIATE_TEST_SUITE_P(InParts, ShownWorldMapDialogsTest, ShownWorldMapDialogsTest::EachPart());
 
 // The options are the editor configuration's; a showing that marked the world map modified would
 // ask to save it as the window closes.
@@ -316,7 +320,8 @@ protected:
 
   cShownRecordRow PageRow(int page, bool upper) {
     int next = (page + 1) % kSysPageCount;
-    return {"system settings page " + std::to_string(page + 1),
+    return {"system settings page " + std::to_string(page + 1) +
+                (upper ? ", beyond the upper ends" : ", beyond the lower ends"),
             [upper] { SeedRecord(upper); },
             [this] { ASSERT_EQ(Open(), 1); },
             {{"the tab shown", [this, page] { ShowPage(page); }},
@@ -343,12 +348,15 @@ protected:
   }
 };
 
-TEST_F(ShownSystemRecordsTest, ShowingTheSystemSettingsPagesKeepsTheRecord) {
-  for (bool upper : {true, false}) {
-    SCOPED_TRACE(upper ? "beyond the upper ends" : "beyond the lower ends");
-    for (int page = 0; page < kSysPageCount; ++page) ExpectShowingKeepsTheRecord(PageRow(page, upper));
-  }
+using ShownSystemPagesTest = cTablePartTest<ShownSystemRecordsTest, 16>;
+
+TEST_P(ShownSystemPagesTest, ShowingTheSystemSettingsPagesKeepsTheRecord) {
+  std::vector<cShownRecordRow> rows;
+  for (bool upper : {true, false})
+    for (int page = 0; page < kSysPageCount; ++page) rows.push_back(PageRow(page, upper));
+  ExpectPartKeepsTheRecord(rows);
 }
+INSTANTIATE_TEST_SUITE_P(InParts, ShownSystemPagesTest, ShownSystemPagesTest::EachPart());
 
 // The pages of the project options sheet over sources beyond their combos' rows.
 class ShownProjectOptionsTest : public ProjectOptionsTest {
@@ -398,10 +406,12 @@ protected:
   }
 };
 
-TEST_F(ShownProjectOptionsTest, ShowingTheProjectOptionsPagesKeepsTheRecord) {
-  for (int page : {cProjectOptionSheet::kPageGeneral, cProjectOptionSheet::kPageInherit})
-    ExpectShowingKeepsTheRecord(PageRow(page));
+using ShownProjectOptionsPagesTest = cTablePartTest<ShownProjectOptionsTest, 2>;
+
+TEST_P(ShownProjectOptionsPagesTest, ShowingTheProjectOptionsPagesKeepsTheRecord) {
+  ExpectPartKeepsTheRecord({PageRow(cProjectOptionSheet::kPageGeneral), PageRow(cProjectOptionSheet::kPageInherit)});
 }
+INSTANTIATE_TEST_SUITE_P(InParts, ShownProjectOptionsPagesTest, ShownProjectOptionsPagesTest::EachPart());
 
 // The stage options over the stage document and the bitmap tool over the editor configuration, as
 // the stage editor window runs them, over numbers beyond their edits' ranges.

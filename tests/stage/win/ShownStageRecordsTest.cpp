@@ -4,6 +4,7 @@
 // and other tools may hold them, each way it comes to be shown, each store the user then triggers;
 // the record must come out byte for byte as it was stored.
 #include <string>
+#include <vector>
 
 #include "stage/cDataMove.h"
 #include "stage/cNewStage.h"
@@ -14,6 +15,7 @@
 #include "tests/stage/win/StageSettingsTest.h"
 #include "tests/support/win/DialogItems.h"
 #include "tests/support/win/ShownRecordInput.h"
+#include "tests/support/win/ShownRecordTable.h"
 #include "tests/support/win/UserInput.h"
 
 namespace {
@@ -176,7 +178,12 @@ protected:
       showings.push_back({"a dismissed popup menu on the picture background's row",
                           [this] { DismissPopupOnRow(ShowPage(0), kIdcBasicBackgrounds, 1, &m_List); }});
     }
-    return {name, [upper] { SeedStage(upper); }, [this] { OpenSheet(); }, showings, SheetStores(page), Stored,
+    return {std::string(name) + (upper ? ", beyond the upper ends" : ", beyond the lower ends"),
+            [upper] { SeedStage(upper); },
+            [this] { OpenSheet(); },
+            showings,
+            SheetStores(page),
+            Stored,
             [this] { CloseSheet(); }};
   }
 
@@ -233,14 +240,17 @@ protected:
   cModalScript m_Script;
 };
 
-TEST_F(ShownStageRecordsTest, ShowingTheStageSettingsKeepsTheStage) {
-  for (bool upper : {true, false}) {
-    SCOPED_TRACE(upper ? "beyond the upper ends" : "beyond the lower ends");
+using ShownStagePagesTest = cTablePartTest<ShownStageRecordsTest, 10>;
+
+TEST_P(ShownStagePagesTest, ShowingTheStageSettingsKeepsTheStage) {
+  std::vector<cShownRecordRow> rows;
+  for (bool upper : {true, false})
     for (const cShownRecordRow& row : {PageRow(0, "cStagePageBasic", upper), PageRow(1, "cStagePageAdvanced", upper),
                                        PageRow(2, "cStagePageAdvanced2", upper)})
-      ExpectShowingKeepsTheRecord(row);
-  }
+      rows.push_back(row);
+  ExpectPartKeepsTheRecord(rows);
 }
+INSTANTIATE_TEST_SUITE_P(InParts, ShownStagePagesTest, ShownStagePagesTest::EachPart());
 
 TEST_F(ShownStageRecordsTest, ShowingABackgroundKeepsTheStage) { ExpectShowingKeepsTheRecord(BackgroundRow()); }
 
