@@ -222,72 +222,57 @@ int FreeFileName(cString& name, cString (*nameOf)(const cString& base, int numbe
   return 0;
 }
 
-int FindFiles(cVector<cString>& files, const char* folder, const char* extension) {
-  int found = 0;
-  cString entry;
+namespace {
+// Each name in a folder but "." and "..", the system's pattern narrowing them where it has one.
+template <class Visit>
+void ForEachName(const char* folder, const char* pattern, Visit visit) {
 #ifdef _WIN32
-  cString pattern;
-  pattern.Format("%s\\*.%s", folder, extension);
+  cString spec;
+  spec.Format("%s\\%s", folder, pattern);
   _finddata_t data;
-  intptr_t search = _findfirst(pattern.GetStr(), &data);
-  if (search == -1) return 0;
+  intptr_t search = _findfirst(spec.GetStr(), &data);
+  if (search == -1) return;
   do {
-    // The pattern also takes names whose short form has the extension (a.bmpx as A~1.BMP).
-    if (!HasExtension(data.name, extension)) continue;
-    entry.Format("%s\\%s", folder, data.name);
-    files.Add(entry);
-    found = 1;
+    if (std::strcmp(data.name, ".") != 0 && std::strcmp(data.name, "..") != 0) visit(data.name);
   } while (_findnext(search, &data) == 0);
   _findclose(search);
 #else
+  (void)pattern;
   DIR* dir = opendir(HostPath(folder).c_str());
-  if (!dir) return 0;
-  while (dirent* item = readdir(dir)) {
-    if (!HasExtension(item->d_name, extension)) continue;
-    entry.Format("%s\\%s", folder, item->d_name);
-    files.Add(entry);
-    found = 1;
-  }
+  if (!dir) return;
+  while (dirent* item = readdir(dir))
+    if (std::strcmp(item->d_name, ".") != 0 && std::strcmp(item->d_name, "..") != 0) visit(item->d_name);
   closedir(dir);
 #endif
+}
+}  // namespace
+
+int FindFiles(cVector<cString>& files, const char* folder, const char* extension) {
+  int found = 0;
+  cString pattern, entry;
+  pattern.Format("*.%s", extension);
+  ForEachName(folder, pattern.GetStr(), [&](const char* name) {
+    // The pattern also takes names whose short form has the extension (a.bmpx as A~1.BMP).
+    if (!HasExtension(name, extension)) return;
+    entry.Format("%s\\%s", folder, name);
+    files.Add(entry);
+    found = 1;
+  });
   return found;
 }
 
 int FindFilesBelow(cVector<cString>& files, const char* folder) {
   int found = 0;
-  cString entry;
-#ifdef _WIN32
-  cString pattern;
-  pattern.Format("%s\\*", folder);
-  _finddata_t data;
-  intptr_t search = _findfirst(pattern.GetStr(), &data);
-  if (search == -1) return 0;
-  do {
-    if (std::strcmp(data.name, ".") == 0 || std::strcmp(data.name, "..") == 0) continue;
-    entry.Format("%s\\%s", folder, data.name);
-    if (data.attrib & _A_SUBDIR) {
-      found |= FindFilesBelow(files, entry.GetStr());
-    } else {
-      files.Add(entry);
-      found = 1;
-    }
-  } while (_findnext(search, &data) == 0);
-  _findclose(search);
-#else
-  DIR* dir = opendir(HostPath(folder).c_str());
-  if (!dir) return 0;
-  while (dirent* item = readdir(dir)) {
-    if (std::strcmp(item->d_name, ".") == 0 || std::strcmp(item->d_name, "..") == 0) continue;
-    entry.Format("%s\\%s", folder, item->d_name);
+  ForEachName(folder, "*", [&](const char* name) {
+    cString entry;
+    entry.Format("%s\\%s", folder, name);
     if (DirectoryExists(entry.GetStr())) {
       found |= FindFilesBelow(files, entry.GetStr());
     } else {
       files.Add(entry);
       found = 1;
     }
-  }
-  closedir(dir);
-#endif
+  });
   return found;
 }
 

@@ -11,6 +11,7 @@
 #include "app/cDataStream.h"
 #include "app/cEditConfig.h"
 #include "stage/cPalettePane.h"
+#include "tests/e2e/EditorTexts.h"
 #include "tests/e2e/cProgramRun.h"
 
 #include <commctrl.h>
@@ -19,15 +20,10 @@
 namespace fs = std::filesystem;
 
 namespace {
-constexpr DWORD kWaitMs = 30000;
 const char* const kFrameClass = "Vontaris_Editor";
-const char* const kDialogClass = "#32770";
-const char* const kTitle = "ヴォンタリス";
-const char* const kDataCaption = "デフォルトデータ作成の確認";
 const char* const kDataQuestion = "データが存在しません！デフォルトデータを作成しますか？\n";
 const char* const kExitCaption = "終了確認";
 const char* const kExitQuestion = "終了しますか？\n";
-const char* const kErrorCaption = "エラー";
 const char* const kProjectFailure =
     "プロジェクトのロードに失敗しました！フォルダやファイルの位置や名称が変更された可能性があります！";
 const char* const kNewerFile =

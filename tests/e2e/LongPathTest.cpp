@@ -18,17 +18,13 @@
 #include "app/cApplication.h"
 #include "app/cDataStream.h"
 #include "stage/cStageDoc.h"
+#include "tests/e2e/EditorTexts.h"
 #include "tests/e2e/cProgramRun.h"
 #include "tests/support/TestSupport.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-constexpr DWORD kWaitMs = 30000;
-const char* const kDialogClass = "#32770";
-const char* const kTitle = "ヴォンタリス";
-const char* const kErrorCaption = "エラー";
-const char* const kDataCaption = "デフォルトデータ作成の確認";
 const char* const kSaveTitle = "保存先のファイルの選択";
 const char* const kOpenTitle = "読み込むファイルの選択";
 // Menu commands of the stage editor window: open, save under a name, save over, undo (which
