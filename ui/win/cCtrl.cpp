@@ -120,13 +120,13 @@ void cCtrl::SubclassItem(const char* property, WNDPROC procedure) {
     m_lpfnOldProc = holder->m_lpfnOldProc;
     holder->m_lpfnOldProc = nullptr;
   }
-  SetPropA(m_hWnd, property, this);
+  SetOwnProp(m_hWnd, property, this);
 }
 
 void cCtrl::ReleaseSubclass(const char* property) {
   if (!m_lpfnOldProc || !IsWindow(m_hWnd) || FromItem(m_hWnd, property) != this) return;
   SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_lpfnOldProc));
-  RemovePropA(m_hWnd, property);
+  RemoveOwnProp(m_hWnd, property);
   m_lpfnOldProc = nullptr;
 }
 

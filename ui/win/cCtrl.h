@@ -25,6 +25,7 @@
 #include "app/cString.h"
 #include "app/cVector.h"
 #include "ui/CtrlCommand.h"
+#include "ui/win/WindowProps.h"
 
 class cDialog;
 
@@ -123,7 +124,7 @@ protected:
   // Hands the message to the item's own procedure; after WM_DESTROY the subclass is gone.
   LRESULT PassOn(const char* property, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   static cCtrl* FromItem(HWND window, const char* property) {
-    return static_cast<cCtrl*>(GetPropA(window, property));
+    return static_cast<cCtrl*>(OwnProp(window, property));
   }
 };
 

@@ -3,6 +3,7 @@
 #include "app/MessageBox.h"
 #include "app/cShellSeam.h"
 #include "ui/win/cCtrl.h"
+#include "ui/win/WindowProps.h"
 #include "ui/win/cModelessList.h"
 
 namespace {
@@ -17,7 +18,8 @@ constexpr int32_t kDragFarPixels = 32;
 constexpr int32_t kDragNearTicks = 8;
 
 LRESULT CALLBACK DialogSubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  cDialog* dialog = static_cast<cDialog*>(GetPropA(window, "DLG_CLASS"));
+  cDialog* dialog = static_cast<cDialog*>(OwnProp(window, "DLG_CLASS"));
+  if (message == WM_NCDESTROY) ForgetOwnProps(window);
   if (!dialog || !dialog->m_lpfnOldProc) return DefWindowProcA(window, message, wParam, lParam);
   return CallWindowProcA(dialog->m_lpfnOldProc, window, message, wParam, lParam);
 }
@@ -154,7 +156,7 @@ void cDialog::OnInitDialog(WPARAM, LPARAM) {
     m_lpManager->AddWindow(this);
   }
   if (!m_lpfnOldProc) {
-    SetPropA(m_hWnd, "DLG_CLASS", this);
+    SetOwnProp(m_hWnd, "DLG_CLASS", this);
     m_lpfnOldProc = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(m_hWnd, GWLP_WNDPROC));
     SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(DialogSubclassProc));
   }
