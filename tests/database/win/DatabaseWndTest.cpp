@@ -8,11 +8,11 @@
 #include "app/DataFile.h"
 #include "app/PathUtil.h"
 #include "database/EffectKindTables.h"
+#include "tests/support/win/DialogItems.h"
 #include "tests/support/win/GuiObjects.h"
 #include "tests/support/win/LabelFit.h"
 
 namespace {
-
 // The caption of every tab, from the sheet's tab control.
 std::vector<std::string> TabCaptions(HWND sheet) {
   HWND tabs = reinterpret_cast<HWND>(SendMessageA(sheet, PSM_GETTABCONTROL, 0, 0));
@@ -28,12 +28,6 @@ std::vector<std::string> TabCaptions(HWND sheet) {
     captions.push_back(text);
   }
   return captions;
-}
-
-std::string WindowText(HWND window) {
-  char text[256] = {};
-  GetWindowTextA(window, text, sizeof text);
-  return text;
 }
 
 }  // namespace

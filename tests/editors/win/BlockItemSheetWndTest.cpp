@@ -34,12 +34,6 @@ const cCmdDialogDesc* SheetCommandLookup(int set, int kind) {
   return set == 1 && kind == kItemCmdGameWait ? &wait : FindCmdDialogDesc(set, kind);
 }
 
-std::string TextOf(HWND window) {
-  char text[256] = {};
-  GetWindowTextA(window, text, sizeof text);
-  return text;
-}
-
 cCommandData ItemCommand(int kind) {
   cCommandData command;
   command.m_cSet = 1;
@@ -111,10 +105,10 @@ TEST_F(BlockItemSheetWndTest, APlacedBlockOpensFromItsCellAndCommitsWithAnUndoSt
   EXPECT_EQ(g_StageEditState.m_nEditIndex, g_StageDoc.CellIndex(2, 1));
   EXPECT_EQ(g_StageEditState.m_nLayer, 0) << "the cell edit moved to the block layer";
   EXPECT_EQ(Editor().m_apCellSheet[0], BlockSheet());
-  EXPECT_EQ(TextOf(BlockSheet()->m_hWndSheet), "ブロックデータ");
+  EXPECT_EQ(WindowText(BlockSheet()->m_hWndSheet), "ブロックデータ");
   EXPECT_TRUE(Disabled(Editor().m_hWnd)) << "the other windows wait while the sheet is open";
   HWND page = PageOf(BlockSheet(), 0);
-  EXPECT_EQ(TextOf(page), "1");
+  EXPECT_EQ(WindowText(page), "1");
   EXPECT_EQ(Rows(page, 1268), (std::vector<std::string>{"継承しない", "コモンパレット", "ステージパレット"}));
   EXPECT_TRUE(Enabled(page, 1268));
   EXPECT_FALSE(Shown(page, 1021));
@@ -454,7 +448,7 @@ TEST_F(BlockItemSheetWndTest, TheProjectOptionsDefaultBlockAndItemOpenFromTheirB
 TEST_F(BlockItemSheetWndTest, APlacedItemCommitsTheEditsOfBothPagesFromTheEffectPage) {
   Place(3, 2, Named<cEdItem>("薬"));
   HWND first = OpenItem(3, 2, 0);
-  EXPECT_EQ(TextOf(ItemSheet()->m_hWndSheet), "アイテムデータ");
+  EXPECT_EQ(WindowText(ItemSheet()->m_hWndSheet), "アイテムデータ");
   EXPECT_EQ(g_StageEditState.m_nEditContext, 0);
   EXPECT_EQ(Editor().m_apCellSheet[2], ItemSheet());
   EXPECT_FALSE(Shown(first, 1032)) << "the spare check box stays hidden";
@@ -463,7 +457,7 @@ TEST_F(BlockItemSheetWndTest, APlacedItemCommitsTheEditsOfBothPagesFromTheEffect
   Type(first, 1256, "9");
   Type(first, 1040, "-700");
   HWND effects = PageOf(ItemSheet(), 1);
-  EXPECT_EQ(TextOf(effects), "2");
+  EXPECT_EQ(WindowText(effects), "2");
   EXPECT_EQ(Rows(effects, 1266).front(), "しない");
   EXPECT_EQ(Row(effects, 1266), 0);
   EXPECT_TRUE(Checked(effects, 1177));

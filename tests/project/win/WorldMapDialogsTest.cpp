@@ -23,7 +23,6 @@
 #include "tests/support/win/LabelFit.h"
 
 namespace {
-
 int Chosen(HWND dialog, int id) { return static_cast<int>(SendMessageA(GetDlgItem(dialog, id), CB_GETCURSEL, 0, 0)); }
 
 std::string ComboRow(HWND dialog, int id, int row) {
@@ -55,13 +54,6 @@ void SelectRow(HWND dialog, int id, int row) {
   SendMessageA(list, LB_SETCARETINDEX, row, 0);
   SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
 }
-
-std::string Caption(HWND window) {
-  char text[128] = {};
-  GetWindowTextA(window, text, sizeof text);
-  return text;
-}
-
 
 // The open-file dialog answered with a path; what it was asked with is kept.
 
@@ -97,7 +89,7 @@ TEST_F(WorldMapDialogsTest, TheEventDialogShowsThePagesAndFollowsTheTypeRules) {
   TwoPageTemplate();
   OpenWorldMap();
   EditTemplate([&](HWND dialog) {
-    EXPECT_EQ(Caption(dialog), "イベント");
+    EXPECT_EQ(WindowText(dialog), "イベント");
     ExpectLabelsInside(dialog);
     EXPECT_FALSE(IsWindowVisible(GetDlgItem(dialog, 1075)));
     EXPECT_EQ(ListRows(dialog, 1254), (std::vector<std::string>{"1 ワールド番号 3", "2 ワールド番号 0", std::string(64, '-')}));
@@ -319,7 +311,7 @@ TEST_F(WorldMapDialogsTest, RenamingACommonVariableSavesTheNamesAtOnce) {
     std::string caption;
     {
       cModalDriver names([&](HWND input) {
-        caption = Caption(input);
+        caption = WindowText(input);
         EnterText(input, 1003, "難易度");
         ClickButton(input, 1000);
       });
@@ -380,7 +372,7 @@ TEST_F(WorldMapDialogsTest, TheSettingsDialogResizesTheMapAndEmptiesTheHistory) 
   HWND palette = ChipPalette()->m_hWnd;
   bool hidden = false, disabled = false;
   Settings([&](HWND dialog) {
-    EXPECT_EQ(Caption(dialog), "ワールドマップの設定");
+    EXPECT_EQ(WindowText(dialog), "ワールドマップの設定");
     ExpectLabelsInside(dialog);
     hidden = !IsWindowVisible(Window()) && !IsWindowVisible(palette);
     disabled = !IsWindowEnabled(Window()) && !IsWindowEnabled(palette);

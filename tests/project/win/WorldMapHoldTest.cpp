@@ -10,17 +10,11 @@
 #include <string>
 
 #include "tests/project/win/WorldMapFixture.h"
+#include "tests/support/win/DialogItems.h"
 #include "ui/win/cModelessList.h"
 
 namespace {
-
 constexpr int kCmdEventMode = 40072;
-
-std::string TitleOf(HWND window) {
-  char text[256] = {};
-  GetWindowTextA(window, text, sizeof text);
-  return text;
-}
 
 class WorldMapHoldTest : public WorldMapWndTest {
 protected:
@@ -87,7 +81,7 @@ TEST_F(WorldMapHoldTest, TheMapStaysOpenWhileItsEventPalettesNumberDialogRuns) {
     HWND map = Window();
     std::string caption;
     cModalDriver driver([&](HWND dialog) {
-      caption = TitleOf(dialog);
+      caption = WindowText(dialog);
       MoveToScreenCorner(dialog);
       EXPECT_FALSE(IsWindowEnabled(map)) << "the map waits for the dialog";
       (this->*row.m_pClose)();
@@ -118,7 +112,7 @@ TEST_F(WorldMapHoldTest, ThePaletteTakesNoClickWhileTheMapAsksBeforeClosing) {
   HWND list = EventPalette()->List().m_hWnd;
   std::string caption;
   cModalDriver driver([&](HWND box) {
-    caption = TitleOf(box);
+    caption = WindowText(box);
     MoveToScreenCorner(box);
     EXPECT_FALSE(IsWindowEnabled(EventPalette()->m_hWnd)) << "the palette waits for the answer";
     ClickListBoxRow(list, 1, VK_LBUTTON, &g_ModelessList);

@@ -10,12 +10,12 @@
 #include "stage/win/cDlgNewStage.h"
 #include "tests/stage/win/PaletteWndTest.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/win/DialogItems.h"
 #include "tests/support/win/ProbeDialog.h"
 #include "tests/support/win/UserInput.h"
 #include "ui/win/cModelessList.h"
 
 namespace {
-
 class ModalHoldWndTest : public PaletteWndTest {
 protected:
   void SetUp() override {
@@ -103,12 +103,6 @@ protected:
 
 void PressDialogButton(HWND box, int button) { PostMessageA(box, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0); }
 
-std::string TitleOf(HWND window) {
-  char text[256] = {};
-  GetWindowTextA(window, text, sizeof text);
-  return text;
-}
-
 }  // namespace
 
 // A fresh start: the new-stage dialog refuses a template that is not there with a box; under it,
@@ -118,7 +112,7 @@ TEST_F(ModalHoldWndTest, TheNewStageDialogAndItsRefusalBoxKeepTheEditorsWindowsW
   std::string refusal, dialogCaption;
   bool boxDriven = false;
   cModalDriver dialogDriver([&](HWND dialog) {
-    dialogCaption = TitleOf(dialog);
+    dialogCaption = WindowText(dialog);
     TryTheEditorsWindows(dialog);
     SetDlgItemTextA(dialog, kIdcNewStageTemplatePath, "zzdata\\stg4\\Default.stg4_***");
     cModalDriver boxDriver([&](HWND box) {
@@ -151,10 +145,10 @@ TEST_F(ModalHoldWndTest, NothingTakesInputUnderTheStageEditorsBoxOrItsSaveDialog
   std::string warning, saving;
   std::optional<cModalDriver> saveDriver;
   cModalDriver warningDriver([&](HWND box) {
-    warning = TitleOf(box);
+    warning = WindowText(box);
     TryTheEditorsWindows(box);
     saveDriver.emplace([&](HWND dialog) {
-      saving = TitleOf(dialog);
+      saving = WindowText(dialog);
       TryTheEditorsWindows(dialog);
       PressDialogButton(dialog, IDCANCEL);
     });
@@ -176,7 +170,7 @@ TEST_F(ModalHoldWndTest, ABoxFromAPaletteKeepsTheOtherWindowsWaiting) {
   g_StageEditState.m_strStagePath = "data\\stg4\\a.stg4_771";
   std::string caption;
   cModalDriver driver([&](HWND box) {
-    caption = TitleOf(box);
+    caption = WindowText(box);
     TryTheEditorsWindows(box);
     PressDialogButton(box, IDOK);
   });
@@ -211,7 +205,7 @@ TEST_F(ModalHoldWndTest, AltAndALetterOpensItsMenuAndRunsNothing) {
     });
     std::string opened;
     cModalDriver driver([&](HWND dialog) {
-      opened = TitleOf(dialog);
+      opened = WindowText(dialog);
       PressDialogButton(dialog, IDCANCEL);
     });
     Front(Window());
@@ -250,7 +244,7 @@ TEST_F(ModalHoldWndTest, TheAcceleratorsStillRunTheirCommands) {
 
   std::string caption;
   cModalDriver driver([&](HWND dialog) {
-    caption = TitleOf(dialog);
+    caption = WindowText(dialog);
     PressDialogButton(dialog, kIdcCancel);
   });
   Front(Window());

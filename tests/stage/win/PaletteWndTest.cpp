@@ -13,23 +13,17 @@
 #include "app/cEditConfig.h"
 #include "app/win/ProjectSheets.h"
 #include "tests/stage/win/PaletteWndTest.h"
+#include "tests/support/win/DialogItems.h"
 #include "tests/support/win/GuiObjects.h"
 #include "tests/support/win/ProbeDialog.h"
 #include "tests/support/win/UserInput.h"
 #include "ui/win/cModelessList.h"
 
 namespace {
-
 const char* const kTitles[kPaletteWndCount] = {
     "[コモン]ブロックパレット",   "[コモン]キャラパレット",   "[コモン]アイテムパレット",
     "[ステージ]ブロックパレット", "[ステージ]キャラパレット", "[ステージ]アイテムパレット",
 };
-
-std::string TextOf(HWND window) {
-  char text[256] = {};
-  GetWindowTextA(window, text, sizeof text);
-  return text;
-}
 
 std::string MenuString(HMENU menu, int id, UINT by = MF_BYCOMMAND) {
   char text[128] = {};
@@ -74,7 +68,7 @@ TEST_F(PaletteWndTest, SixWindowsWithTheirTitlesMenusToolbarsStatusBarsAndPlaces
     SCOPED_TRACE(kTitles[index]);
     cPaletteWnd& window = *Editor().PaletteWnd(index);
     EXPECT_EQ(&window.Pane(), &Editor().Palettes().Pane(index));
-    EXPECT_EQ(TextOf(window.m_hWnd), kTitles[index]);
+    EXPECT_EQ(WindowText(window.m_hWnd), kTitles[index]);
     EXPECT_EQ(GetWindow(window.m_hWnd, GW_OWNER), Window());
 
     HMENU menu = GetMenu(window.m_hWnd);
@@ -419,7 +413,7 @@ TEST_F(PaletteWndTest, KeysAndTheEditorsAcceleratorsReachTheEditor) {
   SetActiveWindow(window.m_hWnd);
   std::string title;
   cModalDriver driver([&](HWND dialog) {
-    title = TextOf(dialog);
+    title = WindowText(dialog);
     PostMessageA(dialog, WM_COMMAND, kIdcCancel, 0);
   });
   // Ctrl+N as the main loop meets it: the key's message with Ctrl held, offered to the accelerators

@@ -11,15 +11,11 @@
 #include "project/win/cPrjPages.h"
 #include "project/win/cProjectOptionSheet.h"
 #include "tests/stage/win/StageWndTest.h"
+#include "tests/support/win/DialogItems.h"
 #include "tests/support/win/UserInput.h"
 #include "ui/win/cModelessList.h"
 
 namespace {
-std::string Caption(HWND window) {
-  char text[128] = {};
-  GetWindowTextA(window, text, sizeof text);
-  return text;
-}
 void Click(HWND dialog, int id) {
   SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
 }
@@ -31,7 +27,7 @@ TEST_F(StageWndTest, ProjectOptionsOpenBesideTheHiddenEditorWhichComesBackWhenTh
   auto* sheet = static_cast<cProjectOptionSheet*>(Editor().m_pProjectOptionsSheet);
   ASSERT_NE(sheet, nullptr);
   ASSERT_NE(sheet->m_hWndSheet, nullptr);
-  EXPECT_EQ(Caption(sheet->m_hWndSheet), "プロジェクトオプション");
+  EXPECT_EQ(WindowText(sheet->m_hWndSheet), "プロジェクトオプション");
   EXPECT_FALSE(IsWindowVisible(Window()));
   EXPECT_FALSE(IsWindowEnabled(Window()));
   // A default record's button asks the element editors for its data sheet.
@@ -54,7 +50,7 @@ TEST_F(StageWndTest, StageOptionsTakeEffectOnTheUndoStepsAndTheMenu) {
   bool enabledMeanwhile = true;
   std::string caption;
   cModalDriver driver([&](HWND dialog) {
-    caption = Caption(dialog);
+    caption = WindowText(dialog);
     enabledMeanwhile = IsWindowEnabled(Window()) != 0;
     SetDlgItemTextA(dialog, kIdcUndoDepth, "2");
     Click(dialog, 1000);
@@ -80,7 +76,7 @@ TEST_F(StageWndTest, EditOptionsAndTheBitmapToolRunModallyFromTheirCommands) {
     bool enabledMeanwhile = true;
     std::string caption;
     cModalDriver driver([&](HWND dialog) {
-      caption = Caption(dialog);
+      caption = WindowText(dialog);
       enabledMeanwhile = IsWindowEnabled(Window()) != 0;
       SendMessageA(dialog, WM_CLOSE, 0, 0);
     });

@@ -7,33 +7,7 @@
 #include "ui/win/cModelessList.h"
 
 namespace {
-void SendMouse(DWORD flags, LONG x, LONG y) {
-  INPUT input = {};
-  input.type = INPUT_MOUSE;
-  input.mi.dwFlags = flags;
-  input.mi.dx = x;
-  input.mi.dy = y;
-  SendInput(1, &input, sizeof input);
-}
-
-void SendKey(WORD key, DWORD flags) {
-  INPUT input = {};
-  input.type = INPUT_KEYBOARD;
-  input.ki.wVk = key;
-  input.ki.wScan = static_cast<WORD>(MapVirtualKeyA(key, 0));
-  input.ki.dwFlags = flags;
-  SendInput(1, &input, sizeof input);
-}
-
-// The system takes injected input in on its own time: on a loaded machine a message pump right after
-// SendInput can run before the event is queued. The input counts as arrived once its state shows.
-template <class Arrived>
-void WaitUntilInputArrived(Arrived arrived) {
-  for (int i = 0; i < 2000 && !arrived(); ++i) Sleep(1);
-}
-
-// Absolute coordinates span the screen as 0 to 65536; rounded up, they land on the pixel asked for.
-LONG Normalised(LONG pixel, int extent) { return static_cast<LONG>((pixel * 65536LL + extent - 1) / extent); }
+void SendKey(WORD key, DWORD flags) { ::SendKey(key, static_cast<WORD>(MapVirtualKeyA(key, 0)), flags); }
 
 // As the main loop and a modal dialog's own loop do: the registered windows' routing, then the
 // navigation of the active dialog (Enter chooses its default button).
@@ -199,25 +173,6 @@ void CALLBACK cModalDriver::Tick(HWND, UINT, UINT_PTR timer, DWORD) {
     }
 }
 
-
-void MoveCursorTo(POINT screen) {
-  SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, Normalised(screen.x, GetSystemMetrics(SM_CXSCREEN)),
-            Normalised(screen.y, GetSystemMetrics(SM_CYSCREEN)));
-  WaitUntilInputArrived([screen] {
-    POINT at = {};
-    return GetCursorPos(&at) && at.x == screen.x && at.y == screen.y;
-  });
-}
-
-void PressButton(int button) {
-  SendMouse(button == VK_RBUTTON ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN, 0, 0);
-  WaitUntilInputArrived([button] { return (GetAsyncKeyState(button) & 0x8000) != 0; });
-}
-
-void ReleaseButton(int button) {
-  SendMouse(button == VK_RBUTTON ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP, 0, 0);
-  WaitUntilInputArrived([button] { return (GetAsyncKeyState(button) & 0x8000) == 0; });
-}
 
 namespace {
 void MoveCursorToRow(HWND listBox, int row) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/win/ScreenInput.h"
 #include "tests/support/win/ThreadHook.h"
 
 class cModelessList;
@@ -67,11 +68,7 @@ private:
 // Mouse and key events through the system's input queue, so that the cursor, the button and key
 // states that the program reads, and the messages it gets, change as they would. Each test program
 // runs on a desktop of its own, so the events stay with it.
-// Moves the cursor to a screen point; the window under it gets WM_MOUSEMOVE.
-void MoveCursorTo(POINT screen);
-// Presses or releases VK_LBUTTON or VK_RBUTTON where the cursor is.
-void PressButton(int button);
-void ReleaseButton(int button);
+// (MoveCursorTo, PressButton and ReleaseButton: ScreenInput.h.)
 // A click with VK_LBUTTON or VK_RBUTTON on the middle of a list box's row; messages are served
 // (through the list's routing when one is given) while the button is down and after it.
 void ClickListBoxRow(HWND listBox, int row, int button = VK_LBUTTON, cModelessList* list = nullptr);

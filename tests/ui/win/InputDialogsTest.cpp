@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/win/DialogItems.h"
 #include "tests/support/win/UserInput.h"
 #include "tests/support/win/WindowTest.h"
 #include "tests/ui/win/TestTemplates.h"
@@ -10,12 +11,6 @@ class InputDialogsTest : public cWindowTest {
 protected:
   ~InputDialogsTest() override { CloseStatusPopup(); }
 };
-
-std::string TextOf(HWND window) {
-  char text[256] = {};
-  GetWindowTextA(window, text, sizeof text);
-  return text;
-}
 
 // One control of a template as the dialog made it: class, text, rectangle in dialog units, style.
 struct cItem {
@@ -30,7 +25,7 @@ struct cItem {
 void ExpectTemplate(uint16_t id, const char* caption, SIZE units, DWORD style, const std::vector<cItem>& items) {
   HWND dialog = CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id), nullptr, PlainProc, 0);
   ASSERT_TRUE(dialog) << id;
-  EXPECT_EQ(TextOf(dialog), caption) << id;
+  EXPECT_EQ(WindowText(dialog), caption) << id;
   EXPECT_EQ(static_cast<DWORD>(GetWindowLongA(dialog, GWL_STYLE)) & style, style) << id;
   RECT size = {0, 0, units.cx, units.cy};
   MapDialogRect(dialog, &size);
@@ -51,7 +46,7 @@ void ExpectTemplate(uint16_t id, const char* caption, SIZE units, DWORD style, c
       buddy |= reinterpret_cast<HWND>(SendDlgItemMessageA(dialog, other.id, UDM_GETBUDDY, 0, 0)) == control &&
                lstrcmpiA(other.className, "msctls_updown32") == 0;
     if (!upDown) {
-      EXPECT_EQ(TextOf(control), item.text) << item.id;
+      EXPECT_EQ(WindowText(control), item.text) << item.id;
     }
     DWORD itemStyle = static_cast<DWORD>(GetWindowLongA(control, GWL_STYLE));
     // The dialog manager draws an edit's border as a sunken edge.
@@ -105,9 +100,9 @@ TEST_F(InputDialogsTest, ValueDialogStoresTheTypedValueWithinItsRange) {
   std::string caption, shown;
   DWORD selStart = 9, selEnd = 0;
   cModalDriver driver([&](HWND dialog) {
-    caption = TextOf(dialog);
+    caption = WindowText(dialog);
     HWND edit = GetDlgItem(dialog, kIdcInputEdit);
-    shown = TextOf(edit);
+    shown = WindowText(edit);
     SendMessageA(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&selStart), reinterpret_cast<LPARAM>(&selEnd));
     EXPECT_EQ(GetFocus(), edit) << "the edit has the focus when the dialog opens";
     TypeText("1234");  // replaces the selected text; 1234 is beyond 999
@@ -127,7 +122,7 @@ TEST_F(InputDialogsTest, ValueDialogUpDownAndTheLowerLimit) {
   int32_t value = -4;
   std::string shown;
   cModalDriver driver([&](HWND dialog) {
-    shown = TextOf(GetDlgItem(dialog, kIdcInputEdit));
+    shown = WindowText(GetDlgItem(dialog, kIdcInputEdit));
     PressKey(VK_UP);
     PressKey(VK_UP);
     PostMessageA(dialog, WM_COMMAND, kIdcOk, 0);
@@ -169,9 +164,9 @@ TEST_F(InputDialogsTest, StringDialogStoresATextWithinItsCharacterLimit) {
   cString text = "変数";
   std::string caption, shown;
   cModalDriver driver([&](HWND dialog) {
-    caption = TextOf(dialog);
+    caption = WindowText(dialog);
     HWND edit = GetDlgItem(dialog, kIdcInputEdit);
-    shown = TextOf(edit);
+    shown = WindowText(edit);
     SendMessageA(edit, EM_SETSEL, 100, 100);
     TypeText("abcdefghijkl");  // two characters and ten letters: the last two are undone
     PressKey(VK_RETURN);
@@ -188,8 +183,8 @@ TEST_F(InputDialogsTest, StatusPopupDisablesTheOtherWindowsUntilItCloses) {
   ShowStatusPopup(nullptr, &m_List, "ステージを読み込んでいます…", "お待ちください", &tool, 1, 1);
   cStatusPopup* popup = CurrentStatusPopup();
   ASSERT_TRUE(popup && IsWindow(popup->m_hWnd));
-  EXPECT_EQ(TextOf(popup->m_hWnd), "お待ちください");
-  EXPECT_EQ(TextOf(GetDlgItem(popup->m_hWnd, kIdcStatusText)), "ステージを読み込んでいます…");
+  EXPECT_EQ(WindowText(popup->m_hWnd), "お待ちください");
+  EXPECT_EQ(WindowText(GetDlgItem(popup->m_hWnd, kIdcStatusText)), "ステージを読み込んでいます…");
   EXPECT_TRUE(GetWindowLongA(tool.m_hWnd, GWL_STYLE) & WS_DISABLED) << "the other registered windows";
   EXPECT_FALSE(GetWindowLongA(popup->m_hWnd, GWL_STYLE) & WS_DISABLED);
   EXPECT_EQ(m_List.IsRegistered(popup), 1);
@@ -197,7 +192,7 @@ TEST_F(InputDialogsTest, StatusPopupDisablesTheOtherWindowsUntilItCloses) {
   ShowStatusPopup(nullptr, &m_List, "保存しています…", "", &tool, 1, 0);
   HWND second = CurrentStatusPopup()->m_hWnd;
   EXPECT_NE(CurrentStatusPopup(), nullptr);
-  EXPECT_EQ(TextOf(GetDlgItem(second, kIdcStatusText)), "保存しています…") << "a second popup replaces the first";
+  EXPECT_EQ(WindowText(GetDlgItem(second, kIdcStatusText)), "保存しています…") << "a second popup replaces the first";
   EXPECT_EQ(m_List.m_Windows.size(), 2u) << "the tool and one popup";
 
   CloseStatusPopup();

@@ -7,12 +7,9 @@
 
 #include <string>
 
+#include "tests/support/win/ScreenInput.h"
 #include "tools/monkey/MonkeyPlan.h"
 
-void MoveCursorTo(POINT screen);
-// VK_LBUTTON or VK_RBUTTON, where the cursor is.
-void PressButton(int button);
-void ReleaseButton(int button);
 // Wheel notches where the cursor is; positive turns away from the user.
 void TurnWheel(int notches);
 void KeyDown(WORD key);
