@@ -28,6 +28,8 @@ summary() {  # summary NAME DIR PARALLEL [CTEST-ARGS...]
   (cd "$2" && ctest -j "$3" --output-on-failure --timeout 900 "${@:4}" 2>&1 | tail -n 40 > "$top/build/ctest-$1.log"
    test "${PIPESTATUS[0]}" -eq 0)
   local rc=$?
+  # Every test's output and time, for a look at what failed or took long.
+  cp "$2/Testing/Temporary/LastTest.log" "$top/build/ctest-$1.full.log" 2>/dev/null
   grep -E 'tests passed|tests failed|Total Test time|\*\*\*Failed|Timeout' "build/ctest-$1.log" | head -40
   return $rc
 }
