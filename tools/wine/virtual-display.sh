@@ -25,11 +25,11 @@ VX_WINE_DISPLAY=$DISPLAY source "$vd_tools/wine-env.sh" "$vd_root"
 wineserver -k 2>/dev/null
 wineserver -w
 
-# visible_window TITLE: the id of a mapped window of that title, waiting for it (ten seconds at most,
+# visible_window TITLE: the id of a mapped window of that title, waiting for it (a minute at most,
 # as a loaded machine maps and names a window shown just now only a little later); empty if none.
 visible_window() {
   local window=""
-  for _ in $(seq 200); do
+  for _ in $(seq 1200); do
     window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
     [ -n "$window" ] && break
     sleep 0.05

@@ -8,9 +8,14 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/wine-env.sh" "$root"
 wineserver -p10 </dev/null >/dev/null 2>&1 9>&- || true
 out=$(mktemp)
-# Wine's helper processes inherit our output and outlive the program: collect it in a file instead.
-wine "$@" >"$out" 2>&1 </dev/null
+# Wine's helper processes inherit our output and outlive the program: the program writes into a
+# file, copied out as it grows, so that a program stopped for its time limit shows how far it came.
+wine "$@" >"$out" 2>&1 </dev/null 9>&- &
+program=$!
+tail -c +1 -f --pid=$program "$out" 9>&- &
+copier=$!
+wait $program
 rc=$?
-cat "$out"
+wait $copier
 rm -f "$out"
 exit $rc
