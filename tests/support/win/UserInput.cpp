@@ -23,9 +23,12 @@ void PumpOnce(cModelessList* list) {
 }
 }  // namespace
 
+// Bounded: a window that keeps posting to itself, or input the queue shows but routes to another
+// thread, must not hold the test for ever.
 void PumpUntilIdle(cModelessList* list) {
+  DWORD start = GetTickCount();
   do PumpOnce(list);
-  while (HIWORD(GetQueueStatus(QS_INPUT | QS_POSTMESSAGE | QS_SENDMESSAGE)) != 0);
+  while (HIWORD(GetQueueStatus(QS_INPUT | QS_POSTMESSAGE | QS_SENDMESSAGE)) != 0 && GetTickCount() - start < 5000);
 }
 
 // Sleeps between messages instead of polling: a polling pump keeps Wine's server busy, which every

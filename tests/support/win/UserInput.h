@@ -16,8 +16,8 @@ class cModelessList;
 
 // Serves this thread's messages for a while (through the list's routing when one is given).
 void PumpFor(int milliseconds, cModelessList* list = nullptr);
-// Serves messages until the queue holds none: the input sent has reached its windows, and what they
-// posted in turn has been handled.
+// Serves messages until the queue holds none (five seconds at most): the input sent has reached its
+// windows, and what they posted in turn has been handled.
 void PumpUntilIdle(cModelessList* list = nullptr);
 // Serves this thread's messages (through the list's routing when one is given) until the condition
 // holds, for five seconds at most; whether it came to hold.
