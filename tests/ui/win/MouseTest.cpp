@@ -132,13 +132,20 @@ TEST_F(MouseTest, CursorOutsideTheViewLeavesTheStateAloneUnlessForced) {
 }
 
 namespace {
+// Serves the messages of a button just pressed or released: on a loaded machine its message reaches
+// the queue a little after the button's state shows, so it is waited for (a second at most).
+void PumpButtonMessages(cModelessList& list) {
+  MsgWaitForMultipleObjectsEx(0, nullptr, 1000, QS_MOUSEBUTTON, MWMO_INPUTAVAILABLE);
+  PumpMessages(&list);
+}
+
 // A right click where the cursor is; between runs with the right button down.
 void RightClick(cModelessList& list, void (*between)() = nullptr) {
   PressButton(VK_RBUTTON);
-  PumpMessages(&list);
+  PumpButtonMessages(list);
   if (between) between();
   ReleaseButton(VK_RBUTTON);
-  PumpMessages(&list);
+  PumpButtonMessages(list);
   ReleaseButton(VK_LBUTTON);
   PumpMessages(&list);
 }
