@@ -227,10 +227,10 @@ namespace {
 template <class Visit>
 void ForEachName(const char* folder, const char* pattern, Visit visit) {
 #ifdef _WIN32
-  cString spec;
-  spec.Format("%s\\%s", folder, pattern);
+  cString wildcard;
+  wildcard.Format("%s\\%s", folder, pattern);
   _finddata_t data;
-  intptr_t search = _findfirst(spec.GetStr(), &data);
+  intptr_t search = _findfirst(wildcard.GetStr(), &data);
   if (search == -1) return;
   do {
     if (std::strcmp(data.name, ".") != 0 && std::strcmp(data.name, "..") != 0) visit(data.name);
