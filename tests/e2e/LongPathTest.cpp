@@ -62,15 +62,40 @@ std::string Contents(const fs::path& file) {
   return bytes;
 }
 
+// Every entry below a folder, a folder before what it holds: its path relative to the folder and
+// whether it is a folder. (The wide calls' own walk: a path past a path buffer is walked as any.)
+struct cEntry {
+  std::wstring m_strPath;
+  bool m_bFolder;
+};
+void AddEntriesBelow(const std::wstring& folder, const std::wstring& relative, std::vector<cEntry>& entries) {
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW((folder + relative + L"\\*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return;
+  do {
+    std::wstring name = found.cFileName;
+    if (name == L"." || name == L"..") continue;
+    bool isFolder = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    const std::wstring path = relative + L"\\" + name;
+    entries.push_back({path, isFolder});
+    if (isFolder) AddEntriesBelow(folder, path, entries);
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
+}
+std::vector<cEntry> EntriesBelow(const std::wstring& folder) {
+  std::vector<cEntry> entries;
+  AddEntriesBelow(folder, L"", entries);
+  return entries;
+}
+
 // Every file and folder below a folder: its path relative to it in the code page, and the bytes of
 // a file or "<folder>".
 using cFiles = std::map<std::string, std::string>;
 cFiles FilesBelow(const std::string& folder) {
   cFiles files;
-  fs::path root = Long(folder);
-  for (const auto& entry : fs::recursive_directory_iterator(root))
-    files[Narrow(entry.path().wstring().substr(root.wstring().size() + 1))] =
-        entry.is_directory() ? std::string("<folder>") : Contents(entry.path());
+  const std::wstring root = Long(folder).wstring();
+  for (const cEntry& entry : EntriesBelow(root))
+    files[Narrow(entry.m_strPath.substr(1))] = entry.m_bFolder ? std::string("<folder>") : Contents(root + entry.m_strPath);
   return files;
 }
 
@@ -82,12 +107,11 @@ std::string Repeated(const std::string& unit, size_t bytes) {
 
 // From the build tree (a short path with ".." in it) into a folder of any depth.
 void CopyTree(const std::string& from, const std::string& to) {
-  const fs::path source(Wide(from));
-  CreateDirectoryW(Long(to).wstring().c_str(), nullptr);
-  for (const auto& entry : fs::recursive_directory_iterator(source)) {
-    std::wstring target = Long(to).wstring() + entry.path().wstring().substr(source.wstring().size());
-    if (entry.is_directory()) CreateDirectoryW(target.c_str(), nullptr);
-    else CopyFileW(entry.path().wstring().c_str(), target.c_str(), TRUE);
+  const std::wstring source = Wide(from), target = Long(to).wstring();
+  CreateDirectoryW(target.c_str(), nullptr);
+  for (const cEntry& entry : EntriesBelow(source)) {
+    if (entry.m_bFolder) CreateDirectoryW((target + entry.m_strPath).c_str(), nullptr);
+    else CopyFileW((source + entry.m_strPath).c_str(), (target + entry.m_strPath).c_str(), TRUE);
   }
 }
 
@@ -114,20 +138,12 @@ protected:
   // Folders too deep for the scratch folder's own clean-up, which follows.
   ~LongPathTest() override { RemoveBelow(Long(m_Folder.Path()).wstring()); }
   static void RemoveBelow(const std::wstring& folder) {
-    WIN32_FIND_DATAW found;
-    HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) return;
-    do {
-      std::wstring name = found.cFileName, path = folder + L"\\" + name;
-      if (name == L"." || name == L"..") continue;
-      if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-        RemoveBelow(path);
-        RemoveDirectoryW(path.c_str());
-      } else {
-        DeleteFileW(path.c_str());
-      }
-    } while (FindNextFileW(search, &found));
-    FindClose(search);
+    std::vector<cEntry> entries = EntriesBelow(folder);
+    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+      std::wstring path = folder + entry->m_strPath;
+      if (entry->m_bFolder) RemoveDirectoryW(path.c_str());
+      else DeleteFileW(path.c_str());
+    }
   }
 
   // A project folder of exactly `bytes` bytes below the scratch folder, with the factory pictures and
