@@ -3,6 +3,11 @@
 # session that draws on it. Sets DISPLAY and Wine's environment, or ends the script with FAILED.
 vd_build=$1
 vd_work=$2
+vd_tools=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# The display's server, the display and the programs on it share a processor (tools/wine/lanes.sh):
+# display prefix N on lane N-1.
+source "$vd_tools/lanes.sh"
+vx_pin_lane $((${VX_DISPLAY_PREFIX:-1} - 1))
 Xvfb -displayfd 5 -screen 0 "$3x24" -nolisten tcp 5>"$vd_work/display" 2>/dev/null &
 vd_xvfb=$!
 trap 'kill $vd_xvfb 2>/dev/null' EXIT
@@ -14,7 +19,6 @@ export DISPLAY=:$(cat "$vd_work/display")
 # HoldForShot); this is only the longest they wait, for a script that stopped.
 export VX_SCREENSHOT_HOLD_MS=60000
 
-vd_tools=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # The graphics driver is chosen per server session, so the tests on a display have prefixes (and
 # servers) of their own beside the headless one, VX_DISPLAY_PREFIX of the build's (CTest gives each
 # script one); the scripts on one prefix run one at a time, a session left by the one before ending

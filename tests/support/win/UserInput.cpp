@@ -11,24 +11,33 @@ void SendKey(WORD key, DWORD flags) { ::SendKey(key, static_cast<WORD>(MapVirtua
 
 // As the main loop and a modal dialog's own loop do: the registered windows' routing, then the
 // navigation of the active dialog (Enter chooses its default button).
-void PumpOnce(cModelessList* list) {
+// Whether it served any message.
+bool PumpOnce(cModelessList* list) {
   MSG message;
+  bool served = false;
   while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    served = true;
     if (list && list->PreTranslateMessage(&message)) continue;
     HWND active = GetActiveWindow();
     if (active && IsDialogMessageA(active, &message)) continue;
     TranslateMessage(&message);
     DispatchMessageA(&message);
   }
+  return served;
 }
 }  // namespace
 
 // Bounded: a window that keeps posting to itself, or input the queue shows but routes to another
 // thread, must not hold the test for ever.
+// Input the queue shows before it can be taken (the server still routes it) is waited for, not
+// polled: a polling pump keeps Wine's server busy, which every test program beside it waits for.
 void PumpUntilIdle(cModelessList* list) {
   DWORD start = GetTickCount();
-  do PumpOnce(list);
-  while (HIWORD(GetQueueStatus(QS_INPUT | QS_POSTMESSAGE | QS_SENDMESSAGE)) != 0 && GetTickCount() - start < 5000);
+  for (;;) {
+    bool served = PumpOnce(list);
+    if (HIWORD(GetQueueStatus(QS_INPUT | QS_POSTMESSAGE | QS_SENDMESSAGE)) == 0 || GetTickCount() - start >= 5000) return;
+    if (!served) Sleep(1);
+  }
 }
 
 // Sleeps between messages instead of polling: a polling pump keeps Wine's server busy, which every
