@@ -1,7 +1,7 @@
 #!/bin/bash
 # The editor draws its Japanese texts with a Japanese font: starts it on the factory project on a
 # virtual X display of its own, takes a screenshot of the working window and checks that the text
-# area holds glyphs (glyphs.awk). The same check must refuse renderings with a font that lacks the
+# area holds glyphs (glyphs.cpp). The same check must refuse renderings with a font that lacks the
 # glyphs, or it would prove nothing. Usage: screenshot.sh BUILD_DIR
 set -u
 build=$(cd "$1" && pwd)
@@ -19,7 +19,7 @@ fail() { echo "FAILED: $*"; exit 1; }
 glyphs() {
   local counts
   counts=$(convert "$1" -bordercolor '#F0F0F0' -border 10 -shave 16x16 -colorspace Gray -depth 8 -compress none pgm:- |
-    awk -f "$here/glyphs.awk")
+    "$build/glyphs")
   local rc=$?
   echo "$(basename "$1"): text lines, ink segments, distinct shapes: $counts"
   return $rc

@@ -2,7 +2,7 @@
 # The database window's ten pages and its three dialogs on a virtual X display: the look test holds
 # each on screen (the anime set page with its sample playing) and announces it with a file
 # "shot-N.ready"; each is photographed then and checked for labels drawn with glyphs
-# (tests/e2e/glyphs.awk). Usage: screenshot.sh BUILD_DIR
+# (tests/e2e/glyphs.cpp). Usage: screenshot.sh BUILD_DIR
 set -u
 build=$(cd "$1" && pwd)
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -30,7 +30,7 @@ wineserver -k; wineserver -w
 
 for shot in "${shots[@]}" pattern swordpos effectframe; do
   counts=$(convert "$work/$shot.png" -bordercolor '#F0F0F0' -border 10 -shave 16x16 -colorspace Gray -depth 8 \
-    -compress none pgm:- | awk -v min_shapes=20 -f "$here/../../e2e/glyphs.awk")
+    -compress none pgm:- | "$build/glyphs" 20)
   glyphs=$?
   echo "$shot.png: text lines, ink segments, distinct shapes: $counts"
   [ $glyphs -eq 0 ] || fail "the labels are not drawn with glyphs (see $work/$shot.png)"

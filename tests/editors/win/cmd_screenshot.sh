@@ -2,7 +2,7 @@
 # The command dialogs of effects, pictures, items, animes, sounds, BGM, backgrounds, graphics and
 # the screen colour on the factory project, on a virtual X display: the test holds each dialog on
 # screen and announces it with a file "shot-N.ready"; each is photographed then and checked for
-# labels drawn with glyphs (tests/e2e/glyphs.awk). Usage: cmd_screenshot.sh BUILD_DIR
+# labels drawn with glyphs (tests/e2e/glyphs.cpp). Usage: cmd_screenshot.sh BUILD_DIR
 set -u
 build=$(cd "$1" && pwd)
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -31,7 +31,7 @@ wineserver -k; wineserver -w
 for ((n = 0; n < ${#shots[@]} / 2; ++n)); do
   file=${shots[2 * n]}.png
   counts=$(convert "$work/$file" -bordercolor '#F0F0F0' -border 10 -shave 16x16 -colorspace Gray -depth 8 \
-    -compress none pgm:- | awk -v min_shapes=4 -f "$here/../../e2e/glyphs.awk")
+    -compress none pgm:- | "$build/glyphs" 4)
   glyphs=$?
   echo "$file: text lines, ink segments, distinct shapes: $counts"
   [ $glyphs -eq 0 ] || fail "the labels are not drawn with glyphs (see $work/$file)"

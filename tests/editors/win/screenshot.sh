@@ -3,7 +3,7 @@
 # the flow of commands, and the block and item data sheets with the item effect command chooser
 # on the factory project, on a virtual X display:
 # the layout test holds each window on screen and announces it with a file "shot-N.ready"; each
-# is photographed then and checked for labels drawn with glyphs (tests/e2e/glyphs.awk).
+# is photographed then and checked for labels drawn with glyphs (tests/e2e/glyphs.cpp).
 # Usage: screenshot.sh BUILD_DIR
 set -u
 build=$(cd "$1" && pwd)
@@ -55,7 +55,7 @@ for shot in page1 page2 page3 page4 cond_chooser cond_status cond_distance comma
   move_straight code wait turn jump flow_operation item_flow_change message arrange loop \
   block_sheet item_page1 item_effects item_command_chooser; do
   counts=$(convert "$work/$shot.png" -bordercolor '#F0F0F0' -border 10 -shave 16x16 -colorspace Gray -depth 8 \
-    -compress none pgm:- | awk -v min_shapes=12 -f "$here/../../e2e/glyphs.awk")
+    -compress none pgm:- | "$build/glyphs" 12)
   glyphs=$?
   echo "$shot.png: text lines, ink segments, distinct shapes: $counts"
   [ $glyphs -eq 0 ] || fail "the labels are not drawn with glyphs (see $work/$shot.png)"

@@ -2,7 +2,7 @@
 # The project's windows on a virtual X display: the layout tests save a picture of the system
 # settings sheet for each of its pages, of both pages of the project options, of the two option
 # dialogs and of the bitmap conversion tool, turned into PNG files here; the labels of the first
-# page and of the inheritance defaults are checked to be drawn with glyphs (tests/e2e/glyphs.awk).
+# page and of the inheritance defaults are checked to be drawn with glyphs (tests/e2e/glyphs.cpp).
 # Usage: screenshot.sh BUILD_DIR
 set -u
 build=$(cd "$1" && pwd)
@@ -26,7 +26,7 @@ for name in page1 page2 page3 page4 page5 page6 page7 page8 options_general opti
 done
 for name in page1 options_inherit; do
   counts=$(convert "$work/$name.png" -colorspace Gray -depth 8 -compress none pgm:- |
-    awk -v min_shapes=40 -f "$here/../../e2e/glyphs.awk")
+    "$build/glyphs" 40)
   glyphs=$?
   echo "$name.png: text lines, ink segments, distinct shapes: $counts"
   [ $glyphs -eq 0 ] || fail "the labels are not drawn with glyphs (see $work/$name.png)"

@@ -2,7 +2,7 @@
 # The world map window on the factory pictures with a few events, its two palettes and its two
 # dialogs, on a virtual X display: the look test holds each on screen and announces it with a file
 # "shot-N.ready"; each is photographed then and checked for texts drawn with glyphs
-# (tests/e2e/glyphs.awk). Usage: worldmap-screenshot.sh BUILD_DIR
+# (tests/e2e/glyphs.cpp). Usage: worldmap-screenshot.sh BUILD_DIR
 set -u
 build=$(cd "$1" && pwd)
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -29,7 +29,7 @@ wineserver -k; wineserver -w
 check() {  # check FILE MIN_SHAPES
   local counts glyphs
   counts=$(convert "$work/$1" -bordercolor '#F0F0F0' -border 10 -shave 16x16 -colorspace Gray -depth 8 \
-    -compress none pgm:- | awk -v min_shapes="$2" -f "$here/../../e2e/glyphs.awk")
+    -compress none pgm:- | "$build/glyphs" "$2")
   glyphs=$?
   echo "$1: text lines, ink segments, distinct shapes: $counts"
   [ $glyphs -eq 0 ] || fail "the texts are not drawn with glyphs (see $work/$1)"

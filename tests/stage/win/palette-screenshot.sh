@@ -3,7 +3,7 @@
 # the character layer), the data move dialog and the new-stage dialog, on a virtual X display. Each
 # test holds its windows on screen and announces them with a file "shot-N.ready" (in its scratch
 # folder under the work folder); the screen (or the dialog) is photographed then, and the dialogs
-# are checked for labels drawn with glyphs (tests/e2e/glyphs.awk). Usage: palette-screenshot.sh BUILD_DIR
+# are checked for labels drawn with glyphs (tests/e2e/glyphs.cpp). Usage: palette-screenshot.sh BUILD_DIR
 set -u
 build=$(cd "$1" && pwd)
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -42,7 +42,7 @@ wineserver -k; wineserver -w
 
 for shot in datamove newstage; do
   counts=$(convert "$work/$shot.png" -bordercolor '#F0F0F0' -border 10 -shave 16x16 -colorspace Gray -depth 8 \
-    -compress none pgm:- | awk -v min_shapes=12 -f "$here/../../e2e/glyphs.awk")
+    -compress none pgm:- | "$build/glyphs" 12)
   glyphs=$?
   echo "$shot.png: text lines, ink segments, distinct shapes: $counts"
   [ $glyphs -eq 0 ] || fail "the labels are not drawn with glyphs (see $work/$shot.png)"

@@ -1,7 +1,7 @@
 #!/bin/bash
 # The stage editor window on the factory project's sheets with a small painted stage, on a virtual
 # X display: takes a screenshot and checks that the menu bar's Japanese texts are drawn with glyphs
-# (tests/e2e/glyphs.awk). Usage: screenshot.sh BUILD_DIR
+# (tests/e2e/glyphs.cpp). Usage: screenshot.sh BUILD_DIR
 set -u
 build=$(cd "$1" && pwd)
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -25,7 +25,7 @@ wineserver -k; wineserver -w
 
 # The menu bar: a light strip of Japanese texts right below the caption.
 counts=$(convert "$work/window.png" -crop 480x20+4+22 +repage -bordercolor '#F0F0F0' -border 10 -colorspace Gray \
-  -depth 8 -compress none pgm:- | awk -v min_shapes=12 -f "$here/../../e2e/glyphs.awk")
+  -depth 8 -compress none pgm:- | "$build/glyphs" 12)
 glyphs=$?
 echo "menu bar: text lines, ink segments, distinct shapes: $counts"
 [ $glyphs -eq 0 ] || fail "the menu's texts are not drawn with glyphs (see $work/window.png)"

@@ -1,7 +1,7 @@
 #!/bin/bash
 # The stage settings sheet's three pages and the background dialog on a virtual X display: the
 # layout test holds each window on screen and announces it with a file "shot-N.ready"; each is
-# photographed then and checked for labels drawn with glyphs (tests/e2e/glyphs.awk).
+# photographed then and checked for labels drawn with glyphs (tests/e2e/glyphs.cpp).
 # Usage: screenshot.sh BUILD_DIR
 set -u
 build=$(cd "$1" && pwd)
@@ -29,7 +29,7 @@ wineserver -k; wineserver -w
 
 for shot in basic advanced advanced2 background; do
   counts=$(convert "$work/$shot.png" -bordercolor '#F0F0F0' -border 10 -shave 16x16 -colorspace Gray -depth 8 \
-    -compress none pgm:- | awk -v min_shapes=40 -f "$here/../../e2e/glyphs.awk")
+    -compress none pgm:- | "$build/glyphs" 40)
   glyphs=$?
   echo "$shot.png: text lines, ink segments, distinct shapes: $counts"
   [ $glyphs -eq 0 ] || fail "the labels are not drawn with glyphs (see $work/$shot.png)"

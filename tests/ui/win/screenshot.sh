@@ -1,7 +1,7 @@
 #!/bin/bash
 # The page with a bound control of every kind and the value, string and status dialogs, on a virtual
 # X display: takes a screenshot of each and checks that the page's labels are drawn with glyphs
-# (tests/e2e/glyphs.awk).
+# (tests/e2e/glyphs.cpp).
 # Usage: screenshot.sh BUILD_DIR
 set -u
 build=$(cd "$1" && pwd)
@@ -28,7 +28,7 @@ wineserver -k; wineserver -w
 [ $rc -eq 0 ] || { cat "$work/wine.log"; fail "the layout test failed"; }
 
 counts=$(convert "$work/page.png" -bordercolor '#F0F0F0' -border 10 -shave 16x16 -colorspace Gray -depth 8 \
-  -compress none pgm:- | awk -v min_shapes=40 -f "$here/../../e2e/glyphs.awk")
+  -compress none pgm:- | "$build/glyphs" 40)
 glyphs=$?
 echo "page.png: text lines, ink segments, distinct shapes: $counts"
 [ $glyphs -eq 0 ] || fail "the labels are not drawn with glyphs (see $work/page.png)"
