@@ -22,17 +22,14 @@ if(VX_WINDOWS)
   add_link_options(-static -static-libgcc -static-libstdc++)
 endif()
 
-# The MinGW and the fuzz builds spend much of a source's time parsing the system's and the
-# library's headers: those nearly every source includes are parsed once a target. (The sanitizer
-# build's time goes to its instrumented code instead; it gains nothing.) Windows' own headers only
-# for Win32 code: they would define macros in portable sources.
+# Much of a source's build is parsing the system's and the library's headers: those nearly every
+# source includes are parsed once a target. Windows' own headers only for Win32 code: they would
+# define macros in portable sources.
 set(VX_COMMON_HEADERS <cstdint> <cstring> <string> <vector> <algorithm> <functional> <memory>
     <boost/shared_ptr.hpp>)
 set(VX_WINDOWS_HEADERS <windows.h> <commctrl.h>)
 function(vx_pch target)
-  if(VX_WINDOWS OR VX_FUZZ)
-    target_precompile_headers(${target} PRIVATE ${VX_COMMON_HEADERS} ${ARGN})
-  endif()
+  target_precompile_headers(${target} PRIVATE ${VX_COMMON_HEADERS} ${ARGN})
 endfunction()
 
 function(vx_flags target)
