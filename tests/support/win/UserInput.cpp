@@ -28,9 +28,8 @@ bool PumpOnce(cModelessList* list) {
 }  // namespace
 
 // Bounded: a window that keeps posting to itself, or input the queue shows but routes to another
-// thread, must not hold the test for ever.
-// Input the queue shows before it can be taken (the server still routes it) is waited for, not
-// polled: a polling pump keeps Wine's server busy, which every test program beside it waits for.
+// thread, must not hold the test for ever. Input the queue shows before it can be taken (the server
+// still routes it) is waited for, not polled: a polling pump keeps busy the server it waits for.
 void PumpUntilIdle(cModelessList* list) {
   DWORD start = GetTickCount();
   for (;;) {
