@@ -133,8 +133,16 @@ void cDialog::Close(int32_t result) {
   m_nResult = result;
   m_vCtrl.Release();
   if (!m_hWnd) return;
-  if (m_bModeless) DestroyWindow(m_hWnd);
-  else EndDialog(m_hWnd, result);
+  if (!m_bModeless) {
+    EndDialog(m_hWnd, result);
+    return;
+  }
+  bool ranOver = m_lpManager && (m_nRunFlags & (kRunHideOthers | kRunDisableOthers)) && IsWindow(m_hWnd);
+  // The others come back before the window goes: the system gives the activation away as it hides
+  // it, and only a shown, enabled window can take it.
+  if (ranOver) RestoreOtherWindows();
+  DestroyWindow(m_hWnd);
+  if (ranOver) m_lpManager->ActivateOpener(m_hWndParent ? GetAncestor(m_hWndParent, GA_ROOT) : nullptr);
 }
 
 void cDialog::Destroy() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/win/cShellWin.h"
 #include "ui/win/cDialog.h"
 #include "ui/win/cPropSheet.h"
 
@@ -81,12 +82,25 @@ int cModelessList::EndFinishedSheet() {
     cPropSheet* sheet = entry.m_lpKey;
     if (!sheet->m_hWndSheet || SendMessageA(sheet->m_hWndSheet, PSM_GETCURRENTPAGEHWND, 0, 0)) continue;
     cPropSheet** owner = entry.m_lppOwner;
+    HWND opener = sheet->m_hWndParent ? GetAncestor(sheet->m_hWndParent, GA_ROOT) : nullptr;
+    // The hold goes back before the window goes: the system gives the activation away as it hides
+    // the sheet, and a held opener cannot take it.
+    sheet->ReleaseOthers();
     sheet->DestroySheetWindow();
     delete sheet;  // leaves m_Sheets
     if (owner) *owner = nullptr;
+    ActivateOpener(opener);
     return 1;
   }
   return 0;
+}
+
+void cModelessList::ActivateOpener(HWND opener) {
+  HWND active = GetActiveWindow();
+  auto takes = [](HWND window) {
+    return window && window != g_hMainWnd && IsWindowVisible(window) && IsWindowEnabled(window);
+  };
+  if (!takes(active) && takes(opener)) SetActiveWindow(opener);
 }
 
 void cModelessList::ShowAll(int flag) {

@@ -36,6 +36,11 @@ public:
   int Hold(HWND owner);
   // Enables again the windows the hold took, and zeroes the number; nothing for 0.
   void Release(int& hold);
+  // 1 while a modal dialog, box, file dialog or window that runs over the others holds the rest.
+  int Waiting() const { return m_Holds.Count() > 0 ? 1 : 0; }
+  // After a window that ran over the others has gone: its opener takes the activation back, unless
+  // a shown window of the editor took it already (the hidden main frame is none).
+  void ActivateOpener(HWND opener);
   // Each registered window's OnIdle, in registration order.
   void IdleAll();
   int IsRegistered(const cDialog* dialog) const;
