@@ -103,6 +103,7 @@ public:
   int OnIdle(const cMapMouse& mouse) { return m_Map.OnIdle(mouse, m_View.ScrollX(), m_View.ScrollY()); }
   // WM_CLOSE: 1 when the editor may close (every save asked for succeeded).
   int OnClose() { return m_Files.ConfirmClose(); }
+  int HasUnsavedChanges() const { return m_Files.HasUnsavedChanges(); }
   // What to repaint after a message.
   void TakePaint(const cViewInput& input, const cSheetExtents& sheets, std::vector<cPaintList>& out) {
     m_View.TakePaint(m_Map.Changes(), input, sheets, out);

@@ -240,7 +240,7 @@ int cStageFileCommands::SaveCommonPalette() {
 }
 
 int cStageFileCommands::ConfirmDiscardStage() {
-  if (!m_State.m_bStageOpen || !m_State.m_bStageModified) return 1;
+  if (!StageUnsaved()) return 1;
   int answer = ShowMessageBox(m_Host.BoxOwner(), "ステージが変更された可能性があります。\n保存しますか？", "保存確認",
                               kMbYesNoCancel);
   if (answer == kIdCancel) return 0;

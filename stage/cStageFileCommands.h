@@ -46,10 +46,13 @@ public:
 
   // The close prompts, stage then common palette; 0 keeps the editor open.
   int ConfirmClose();
+  // 1 while the close prompts would ask: an open stage or the common palette has unsaved changes.
+  int HasUnsavedChanges() const { return StageUnsaved() || m_State.m_bCommonModified ? 1 : 0; }
   // The stage half alone, before a command replaces the open stage; 0 cancels the command.
   int ConfirmDiscardStage();
 
 private:
+  bool StageUnsaved() const { return m_State.m_bStageOpen && m_State.m_bStageModified; }
   int SaveUnderName(int overwrite, int* cancelled);
   // A file of an older data version that the same stage has just been saved from: moved to
   // data\stg4\old_ver\ under a name no file there has, deleted or kept, as the project says; a move

@@ -55,7 +55,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   App.m_hInstance = instance;
   if (!RegisterMainFrameClass(instance) || !AppStartup()) return 0;
   WPARAM code = RunMessageLoop();
-  AppShutdown();
+  if (!g_MainFrame.m_bSessionEnded) AppShutdown();
   ReleaseMutex(mutex);
   return static_cast<int>(code);
 }

@@ -9,11 +9,14 @@
 #include "app/win/MainLoop.h"
 #include "app/win/cGameProcess.h"
 #include "app/win/cShellWin.h"
+#include "app/win/AppStartup.h"
 #include "app/win/cWorkerThread.h"
 #include "ui/win/cModelessList.h"
 
 namespace {
 constexpr int32_t kHiddenPosition = 9999;
+// Posted by the frame to itself when it was activated.
+constexpr UINT kMsgPassActivation = WM_APP + 2;
 constexpr WORD kFrameIcon = 103;
 const char* const kFrameTitle = "ヴォンタリス";
 
@@ -91,7 +94,18 @@ LRESULT cMainFrame::OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM l
       PostQuitMessage(0);
       return 0;
     case WM_CLOSE:
-      if (ConfirmExit(window)) DestroyWindow(window);
+      EndEditor(1);
+      return 0;
+    case WM_QUERYENDSESSION:
+      return MayEndSession();
+    case WM_ENDSESSION:
+      if (wParam) EndSession();
+      return 0;
+    case WM_ACTIVATE:
+      if (LOWORD(wParam) != WA_INACTIVE) PostMessageA(window, kMsgPassActivation, 0, 0);
+      return result ? 0 : DefWindowProcA(window, message, wParam, lParam);
+    case kMsgPassActivation:
+      PassActivation();
       return 0;
     case WM_KEYDOWN:
       if (wParam == VK_ESCAPE) PostMessageA(window, WM_CLOSE, 0, 0);
@@ -106,8 +120,10 @@ LRESULT cMainFrame::OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM l
       OnCopyData(wParam, reinterpret_cast<const COPYDATASTRUCT*>(lParam));
       return 0;
     case WM_SYSCOMMAND:
-      // No system command reaches the default handling: the frame cannot be closed from its menu.
+      // No system command reaches the default handling; Close from the taskbar ends the editor as
+      // the frame's close does.
       if (EditorHasWindow() && wParam == SC_RESTORE) RestoreEditor();
+      if ((wParam & 0xFFF0) == SC_CLOSE) EndEditor(1);
       return 0;
     case WM_USER:
       RecreateStageEditor(wParam);
@@ -138,6 +154,38 @@ void cMainFrame::OnActivateApp(WPARAM wParam, LPARAM lParam) {
     ShowWorkingWindows(0);
     ShowWindow(m_hWnd, SW_MINIMIZE);
   }
+}
+
+void cMainFrame::PassActivation() {
+  if (GetActiveWindow() != m_hWnd || IsIconic(m_hWnd)) return;
+  for (HWND window : ShownWindowsOf(m_hWnd))
+    if (IsWindowEnabled(window)) {
+      SetActiveWindow(window);
+      return;
+    }
+}
+
+bool cMainFrame::EndRefused() const { return m_lpManager && m_lpManager->Waiting(); }
+
+int cMainFrame::EndEditor(int askFirst) {
+  // Under a waiting dialog the author is in the middle of something the end would cut short.
+  if (EndRefused()) return 0;
+  if (askFirst && !ConfirmExit(m_hWnd)) return 0;
+  if (EditorHasWindow() && !m_lpStageEditor->ConfirmEnd()) return 0;
+  DestroyWindow(m_hWnd);
+  return 1;
+}
+
+int cMainFrame::MayEndSession() {
+  return EndRefused() || (EditorHasWindow() && m_lpStageEditor->HasUnsavedChanges()) ? 0 : 1;
+}
+
+void cMainFrame::EndSession() {
+  // The process may be ended as soon as this returns: the files of the end are written now.
+  DestroyWindow(m_hWnd);
+  if (m_bSessionEnded) return;
+  m_bSessionEnded = 1;
+  AppShutdown();
 }
 
 void cMainFrame::OnMinimized() {

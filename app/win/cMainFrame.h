@@ -33,6 +33,10 @@ public:
   virtual void PaintDataSheetPreviews() = 0;
   // Idle tick, after the database previews: the palette windows themselves.
   virtual void PaintPalettePreviews() = 0;
+  // The questions about the changed documents as the editor ends; 0 when the author cancels.
+  virtual int ConfirmEnd() { return 1; }
+  // 1 while a document the end would ask about has changes that are not saved.
+  virtual int HasUnsavedChanges() { return 0; }
 
   cPreviewSheetLink* m_lpDatabaseWnd = nullptr;  // the database window while it is open
   cWindow* m_pWorldMapWnd = nullptr;             // the world map window while it is open
@@ -62,13 +66,26 @@ public:
   void EndTestPlay();
   void CreateStageEditor();
   void RecreateStageEditor(WPARAM wParam);
+  // The one way the editor ends, whichever window or key asks: refused while a modal dialog, box or
+  // sheet waits; askFirst asks whether to end before the questions about the changed documents;
+  // Cancel keeps everything. 1 when the editor ends.
+  int EndEditor(int askFirst);
+  // Windows ends the session: no question can be asked, so a session end is refused while one
+  // would be (1 when the session may end).
+  int MayEndSession();
 
   cEditorWindow* m_lpStageEditor = nullptr;
   int32_t m_nEditorKind = 0;  // the working window: 0 the stage editor, 1 the world map
   cStageEditorServices m_Services;
+  int32_t m_bSessionEnded = 0;  // the session's end has shut the program down already
 
 private:
   void OnActivateApp(WPARAM wParam, LPARAM lParam);
+  // The frame lies off the screen and must not take keys: whatever activates it, the activation
+  // goes on to the front window the author can use.
+  void PassActivation();
+  bool EndRefused() const;
+  void EndSession();
   // The frame went to the taskbar, whoever sent it there: the windows the user sees go too, and
   // only they come back with the restore.
   void OnMinimized();

@@ -340,12 +340,11 @@ void cStageEditorWnd::OnIdle() {
 }
 
 void cStageEditorWnd::OnClose() {
-  // A dialog or box still waits for the author: the program does not end under it.
-  if (!IsWindowEnabled(m_hWnd)) return;
-  if (!m_Core.OnClose()) return;
-  // The frame owns this window: destroying it ends the program.
-  DestroyWindow(m_Frame.m_hWnd);
+  // The close box, Alt+F4 and the system menu's Close: the editor's one way out, without its
+  // question whether to end (the save questions are asked).
+  m_Frame.EndEditor(0);
 }
+
 
 void cStageEditorWnd::OnDestroy(HWND window) {
   RECT rect = {};

@@ -60,6 +60,8 @@ public:
   void CreatePaletteWindows() override;
   void PaintDataSheetPreviews() override {}
   void PaintPalettePreviews() override;
+  int ConfirmEnd() override { return m_Core.OnClose(); }
+  int HasUnsavedChanges() override { return m_Core.HasUnsavedChanges(); }
 
   // Operations of other windows: undo steps around their edits of placed objects.
   void PushUndo(int flags) override { m_Core.Map().PushUndo(flags); }
