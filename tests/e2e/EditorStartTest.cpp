@@ -265,6 +265,23 @@ TEST_F(EditorStartTest, LastStageIsReopenedAndRememberedAtExit) {
   }
 }
 
+TEST_F(EditorStartTest, WindowsEndingTheSessionWritesTheFilesOfTheEndBeforeItIsLetGo) {
+  LayOutProject();
+  fs::create_directory("e_data");
+  auto run = Start();
+  ASSERT_NE(WaitWorkingWindow(*run), nullptr) << run->Describe();
+  HWND frame = run->FindWindowOf(kFrameClass, nullptr);
+  ASSERT_NE(frame, nullptr);
+  DWORD_PTR answer = 0;
+  ASSERT_TRUE(SendMessageTimeoutA(frame, WM_QUERYENDSESSION, 0, 0, SMTO_NORMAL, kWaitMs, &answer));
+  EXPECT_EQ(answer, static_cast<DWORD_PTR>(TRUE)) << "nothing changed: the session may end";
+  ASSERT_TRUE(SendMessageTimeoutA(frame, WM_ENDSESSION, TRUE, 0, SMTO_NORMAL, kWaitMs, &answer));
+  // The system may end the process as soon as the message is answered.
+  EXPECT_TRUE(fs::exists("e_data\\EditConfig.dat"));
+  EXPECT_EQ(ReadFileBytes("data\\GValInfo.dat"), EmptyNames());
+  ExpectEndsQuietly(*run);
+}
+
 TEST_F(EditorStartTest, AFileOfANewerVersionStopsTheStartAndIsLeftAsItWas) {
   LayOutProject();
   fs::create_directory("e_data");

@@ -309,7 +309,9 @@ TEST_F(StageFileCommands, ClosePrompts) {
     g_StageEditState.m_strStagePath = path.c_str();
     g_StageEditState.m_bStageModified = c.m_bStageModified;
     g_StageEditState.m_bCommonModified = c.m_bCommonModified;
+    EXPECT_EQ(m_Editor.HasUnsavedChanges(), c.m_bStageModified || c.m_bCommonModified) << "before";
     EXPECT_EQ(m_Editor.OnClose(), c.m_nResult);
+    EXPECT_EQ(m_Editor.HasUnsavedChanges(), c.m_bStageStillModified || c.m_bCommonStillModified) << "after";
     size_t questions = 0;
     for (const cFakeShell::cBox& box : m_Shell.m_vBoxes) questions += box.m_strCaption == "保存確認";
     EXPECT_EQ(questions, c.m_nQuestions);

@@ -298,12 +298,14 @@ TEST_F(MainFrameTest, MinimiseAndRestoreFollowTheApplicationsActivation) {
   SendMessageA(Frame(), WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&position));
   EXPECT_EQ(g_bAppActive, 1);
 
-  cBoxAnswerer answerer;
+  cBoxAnswerer answerer({IDNO});
   EXPECT_EQ(SendMessageA(Frame(), WM_SYSCOMMAND, SC_CLOSE, 0), 0);
-  EXPECT_TRUE(IsWindow(Frame())) << "other system commands do nothing";
+  EXPECT_TRUE(IsWindow(Frame())) << "Close from the taskbar asks as the frame's close does; No keeps it";
+  ASSERT_EQ(answerer.Seen().size(), 1u);
+  EXPECT_EQ(answerer.Seen()[0].m_strText, "終了しますか？\n");
   EXPECT_EQ(SendMessageA(Frame(), WM_SYSCOMMAND, SC_MINIMIZE, 0), 0);
-  EXPECT_FALSE(IsIconic(Frame()));
-  EXPECT_TRUE(answerer.Seen().empty());
+  EXPECT_FALSE(IsIconic(Frame())) << "other system commands do nothing";
+  EXPECT_EQ(answerer.Seen().size(), 1u);
 }
 
 TEST_F(MainFrameTest, MinimisingTheFrameHidesTheWorkingWindowsUntilItIsRestored) {
