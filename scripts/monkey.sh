@@ -34,11 +34,16 @@ fi
 cmake --build "$build" -j "${VX_JOBS:-$(nproc)}" --target workdir FakeGame vx_monkey >"$build.monkey-build.log" 2>&1 ||
   { tail -n 40 "$build.monkey-build.log"; exit 2; }
 
-# One run at a time on the build's monkey prefix: its Wine server draws on the run's display.
-wine_root=$build/wine-monkey
+# One run at a time on each of the build's monkey prefixes, whose Wine server draws on the run's
+# display: a run takes the first one free, so that up to four runs go side by side.
+wine_root=""
+for slot in "" -1 -2 -3; do
+  exec 9>"$build/wine-monkey$slot.lock"
+  flock -n 9 && { wine_root=$build/wine-monkey$slot; break; }
+  exec 9>&-
+done
+[ -n "$wine_root" ] || { echo "four monkey runs of $VX_WIN_BUILD are going on"; exit 2; }
 mkdir -p "$wine_root"
-exec 9>"$wine_root.lock"
-flock -n 9 || { echo "another monkey run of $VX_WIN_BUILD is going on"; exit 2; }
 
 # The scratch working folder: the editor, the factory project with data\ made from default\ (as the
 # first start's Yes makes it), and the fake game for test plays; none of the author's data\ or

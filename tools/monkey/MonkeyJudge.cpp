@@ -105,6 +105,17 @@ bool MayClose(const cActionFacts& facts) {
   }
 }
 
+bool ActiveWindowHidden(const cActiveFacts& facts) {
+  return facts.m_bAny && !facts.m_bMinimised && (!facts.m_bVisible || !facts.m_bOnScreen);
+}
+
+void cEndWatch::Saw(bool waiting, bool mayEnd, bool saveAsked) {
+  if (saveAsked) m_bAsked = true;
+  if (waiting) return;
+  m_bChanged = !mayEnd;
+  m_bAsked = false;
+}
+
 uint64_t HashBytes(const void* bytes, size_t size, uint64_t hash) {
   const unsigned char* at = static_cast<const unsigned char*>(bytes);
   for (size_t i = 0; i < size; ++i) hash = (hash ^ at[i]) * 1099511628211ull;

@@ -1,7 +1,8 @@
 #pragma once
 // What a monkey run reports, as rules over what the driver saw: a window of the editor that takes
-// input while one of its dialogs or boxes waits, and a project file changed by an action that
-// could not have saved anything.
+// input while one of its dialogs or boxes waits, a hidden window of the editor that is active, an
+// end of the editor that drops changes it never asked about, and a project file changed by an
+// action that could not have saved anything.
 
 #include <cstdint>
 #include <map>
@@ -58,6 +59,36 @@ bool MayCommit(const cActionFacts& facts);
 // on a close box or on an item of a menu (the system menu's close among them), a menu choice of
 // the end or one not known. The editor ending after none of these has crashed or quit by itself.
 bool MayClose(const cActionFacts& facts);
+
+// The window of the editor that is active after an action.
+struct cActiveFacts {
+  bool m_bAny = false;        // the editor has an active window
+  bool m_bVisible = true;
+  bool m_bOnScreen = true;    // some of it lies on the screen
+  bool m_bMinimised = false;  // the program lies on the taskbar, where its frame keeps the activation
+};
+// A window of the editor that the author cannot see takes the keys: one hidden, or the main frame
+// far off the screen.
+bool ActiveWindowHidden(const cActiveFacts& facts);
+
+// Whether the editor ends with changes that it never asked about. The editor tells whether it has
+// changes to ask about by refusing Windows' end of the session; it is asked after each action while
+// no dialog or box waits (a wait refuses the end as well). A question to save counts for the end
+// that follows it; once the editor is back without a wait, an end needs a question again.
+class cEndWatch {
+public:
+  // After an action: whether a dialog or box waits, the editor's answer to whether the session may
+  // end (looked at only without a wait), and whether a question to save is on the screen.
+  void Saw(bool waiting, bool mayEnd, bool saveAsked);
+  // The editor ended after the actions seen: true when it had changes and asked nothing of them.
+  bool EndLosesChanges() const { return m_bChanged && !m_bAsked; }
+  // A new start of the editor, on what its files hold.
+  void Restart() { *this = cEndWatch(); }
+
+private:
+  bool m_bChanged = false;
+  bool m_bAsked = false;
+};
 
 // The files of a folder tree by their path below it, with a hash of their bytes.
 using cFileHashes = std::map<std::string, uint64_t>;

@@ -1,5 +1,6 @@
 // The monkey run's rules: which windows may take input while a dialog or box waits, which actions
-// may have saved, and which files changed.
+// may have saved, when an active window is hidden, when an end drops changes, and which files
+// changed.
 #include <gtest/gtest.h>
 
 #include "tools/monkey/MonkeyJudge.h"
@@ -157,6 +158,57 @@ TEST(MonkeyJudge, ActionsThatMayHaveClosedTheEditor) {
       {"text", Facts(eMonkeyKind::kType), false},
   };
   for (const cRow& row : rows) EXPECT_EQ(MayClose(row.m_Facts), row.m_bMayClose) << row.m_pCase;
+}
+
+TEST(MonkeyJudge, AHiddenWindowOfTheEditorThatIsActive) {
+  auto active = [](bool visible, bool onScreen, bool minimised) {
+    cActiveFacts facts;
+    facts.m_bAny = true;
+    facts.m_bVisible = visible;
+    facts.m_bOnScreen = onScreen;
+    facts.m_bMinimised = minimised;
+    return facts;
+  };
+  const struct {
+    const char* m_pCase;
+    cActiveFacts m_Facts;
+    bool m_bHidden;
+  } rows[] = {
+      {"no active window", cActiveFacts(), false},
+      {"a window on the screen", active(true, true, false), false},
+      {"a hidden window", active(false, true, false), true},
+      {"the frame far off the screen", active(true, false, false), true},
+      {"the frame on the taskbar", active(true, false, true), false},
+  };
+  for (const auto& row : rows) EXPECT_EQ(ActiveWindowHidden(row.m_Facts), row.m_bHidden) << row.m_pCase;
+}
+
+TEST(MonkeyJudge, AnEndThatDropsChangesItNeverAskedAbout) {
+  struct cSeen {
+    bool m_bWaiting, m_bMayEnd, m_bSaveAsked;
+  };
+  const cSeen kChanged = {false, false, false}, kUnchanged = {false, true, false};
+  const cSeen kEndAsked = {true, false, false}, kSaveAsked = {true, false, true};
+  const struct {
+    const char* m_pCase;
+    std::vector<cSeen> m_vSeen;
+    bool m_bLoses;
+  } rows[] = {
+      {"nothing changed", {kUnchanged}, false},
+      {"a change, then an end with no question", {kUnchanged, kChanged}, true},
+      {"a change, then only whether to end", {kChanged, kEndAsked}, true},
+      {"a change, then the question to save", {kChanged, kEndAsked, kSaveAsked}, false},
+      {"the question cancelled, then an end with none", {kChanged, kSaveAsked, kChanged}, true},
+      {"a change saved", {kChanged, kUnchanged}, false},
+      {"a wait hides nothing that came before", {kChanged, kEndAsked, kEndAsked}, true},
+  };
+  for (const auto& row : rows) {
+    cEndWatch watch;
+    for (const cSeen& seen : row.m_vSeen) watch.Saw(seen.m_bWaiting, seen.m_bMayEnd, seen.m_bSaveAsked);
+    EXPECT_EQ(watch.EndLosesChanges(), row.m_bLoses) << row.m_pCase;
+    watch.Restart();
+    EXPECT_FALSE(watch.EndLosesChanges()) << row.m_pCase << ", started again";
+  }
 }
 
 TEST(MonkeyJudge, ChangedFiles) {

@@ -57,6 +57,14 @@ void cEditorRun::Stop() {
   WaitForSingleObject(m_Process.hProcess, 10000);
 }
 
+HWND cEditorRun::Frame() const {
+  cWindowsOf search{m_Process.dwProcessId, {}};
+  EnumWindows(AddVisible, reinterpret_cast<LPARAM>(&search));
+  for (HWND window : search.m_vFound)
+    if (ClassOf(window) == "Vontaris_Editor") return window;
+  return nullptr;
+}
+
 void cEditorRun::Close() {
   if (!m_Process.hProcess) return;
   CloseHandle(m_Process.hThread);

@@ -21,6 +21,8 @@ public:
   DWORD ThreadId() const { return m_Process.dwThreadId; }
   // Ends a running editor.
   void Stop();
+  // The editor's hidden main frame; null while it has none.
+  HWND Frame() const;
 
   // Every visible window of the editor is asked for an answer (an empty message); false when one
   // does not answer within the time, with its caption (UTF-8).

@@ -45,11 +45,6 @@ bool IsInputless(HWND window) {
   return true;
 }
 
-bool IsOnScreen(const RECT& rect) {
-  return rect.right > 0 && rect.bottom > 0 && rect.left < GetSystemMetrics(SM_CXSCREEN) &&
-         rect.top < GetSystemMetrics(SM_CYSCREEN) && rect.right > rect.left && rect.bottom > rect.top;
-}
-
 BOOL CALLBACK AddWindow(HWND window, LPARAM param) {
   cSearch& search = *reinterpret_cast<cSearch*>(param);
   DWORD process = 0;
@@ -85,6 +80,11 @@ BOOL CALLBACK AddControl(HWND child, LPARAM param) {
 }
 
 }  // namespace
+
+bool IsOnScreen(const RECT& rect) {
+  return rect.right > 0 && rect.bottom > 0 && rect.left < GetSystemMetrics(SM_CXSCREEN) &&
+         rect.top < GetSystemMetrics(SM_CYSCREEN) && rect.right > rect.left && rect.bottom > rect.top;
+}
 
 cEditorSurvey cEditorSurvey::Take(DWORD processId) {
   cEditorSurvey survey;

@@ -42,6 +42,9 @@ public:
   std::vector<HWND> m_vZOrder;  // the same windows, topmost first
 };
 
+// Whether some of a window's rectangle lies on the screen.
+bool IsOnScreen(const RECT& rect);
+
 // UTF-8 texts of windows, for the log.
 std::string CaptionOf(HWND window);
 std::string ClassOf(HWND window);

@@ -133,6 +133,7 @@ std::vector<cMonkeyAction> cMonkeyDriver::ReplayActions() const {
 bool cMonkeyDriver::StartEditor(int number) {
   if (number > 0) ++m_nRestarts;
   m_bCloseAsked = false;
+  m_EndWatch.Restart();
   if (m_Run.Start()) {
     Write("# editor started");
     m_Hashes = HashProject(m_Options.m_strFolder, m_Hashes);
@@ -542,6 +543,8 @@ void cMonkeyDriver::Check(int number, const cActionFacts& facts, eSettle settle,
       Found(number, "crash", "the editor ended with " + Hex(code) + (crashed ? ", the system reporting a crash" : ""));
     else if (!m_bCloseAsked || code != 0)
       Found(number, "end", "the editor ended with " + Hex(code) + " without a close asked of it");
+    else if (m_EndWatch.EndLosesChanges())
+      Found(number, "lost", "the editor ended with changes it never asked about");
     else
       Write("# the editor ended, as asked (" + Hex(code) + ")");
   } else if (crashed) {
@@ -552,6 +555,8 @@ void cMonkeyDriver::Check(int number, const cActionFacts& facts, eSettle settle,
     m_Run.Stop();
   } else {
     CheckModalBreaks(number);
+    CheckActive(number);
+    WatchEnd();
   }
   CheckFiles(number, facts);
   m_bLastSettled = settle == eSettle::kSettled;
@@ -572,6 +577,50 @@ void cMonkeyDriver::CheckModalBreaks(int number) {
           "\"" + open.m_strCaption + "\" takes input while the " + WaitName(waiting.m_eWait) + " \"" +
               waiting.m_strCaption + "\" waits");
   }
+}
+
+cActiveFacts cMonkeyDriver::ActiveFacts() const {
+  cActiveFacts facts;
+  HWND active = GuiState().hwndActive;
+  if (!active) return facts;
+  active = GetAncestor(active, GA_ROOT);
+  RECT rect = {};
+  GetWindowRect(active, &rect);
+  facts.m_bAny = true;
+  facts.m_bVisible = IsWindowVisible(active) != 0;
+  facts.m_bOnScreen = IsOnScreen(rect);
+  HWND frame = m_Run.Frame();
+  facts.m_bMinimised = frame && IsIconic(frame);
+  return facts;
+}
+
+void cMonkeyDriver::CheckActive(int number) {
+  if (!ActiveWindowHidden(ActiveFacts())) return;
+  // Only what lasts counts: the frame passes an activation it was given on to a shown window.
+  Sleep(250);
+  if (!m_Run.Ping(kHangMs) || !ActiveWindowHidden(ActiveFacts())) return;
+  HWND active = GetAncestor(GuiState().hwndActive, GA_ROOT);
+  Found(number, "hidden", "the hidden window \"" + CaptionOf(active) + "\" (" + ClassOf(active) + ") is active");
+}
+
+void cMonkeyDriver::WatchEnd() {
+  // The captions are UTF-8, the program's texts in its code page.
+  static const std::string saveCaption = Utf8FromAnsi("保存確認"), editorTitle = Utf8FromAnsi("ヴォンタリス");
+  bool waiting = false, saveAsked = false, editorFree = false;
+  for (const cEditorWindow& window : cEditorSurvey::Take(m_Run.ProcessId()).m_vWindows) {
+    if (window.m_eSurface != eSurfaceKind::kDialog) continue;
+    waiting = waiting || window.m_eWait != eWaitKind::kNone;
+    saveAsked = saveAsked || (window.m_eWait == eWaitKind::kBox && window.m_strCaption == saveCaption);
+    // The stage editor, shown and enabled: no sheet or window runs over it.
+    editorFree = editorFree || (window.m_strCaption.rfind(editorTitle, 0) == 0 && window.m_bEnabled);
+  }
+  waiting = waiting || !editorFree;
+  DWORD_PTR mayEnd = TRUE;
+  HWND frame = m_Run.Frame();
+  if (!waiting && frame &&
+      !SendMessageTimeoutA(frame, WM_QUERYENDSESSION, 0, 0, SMTO_ABORTIFHUNG, 1000, &mayEnd))
+    waiting = true;  // no answer: nothing learnt
+  m_EndWatch.Saw(waiting, mayEnd != 0, saveAsked);
 }
 
 void cMonkeyDriver::CheckFiles(int number, const cActionFacts& facts) {

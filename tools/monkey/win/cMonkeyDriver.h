@@ -69,6 +69,12 @@ private:
   eSettle Settle(std::string& silent);
   void Check(int number, const cActionFacts& facts, eSettle settle, const std::string& silent);
   void CheckModalBreaks(int number);
+  // A hidden window of the editor (the main frame far off the screen among them) that is active.
+  void CheckActive(int number);
+  cActiveFacts ActiveFacts() const;
+  // What the end of the editor would drop: its answer to Windows' end of the session, asked while
+  // nothing waits, and the questions to save on the screen.
+  void WatchEnd();
   void CheckFiles(int number, const cActionFacts& facts);
   bool CrashReported();
   // A finding, once for each kind and text (later ones are counted), with the windows and the screen.
@@ -85,6 +91,7 @@ private:
   cFileHashes m_Hashes;
   bool m_bLastSettled = true;
   bool m_bCloseAsked = false;  // since the editor's start, an action may have closed it (MayClose)
+  cEndWatch m_EndWatch;
   bool m_bSilent = false;      // a window did not answer during the current action
   long long m_nWineLogRead = 0;
   std::string m_strWhere;  // where the current action landed, for its log line
