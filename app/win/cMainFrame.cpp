@@ -15,8 +15,6 @@
 
 namespace {
 constexpr int32_t kHiddenPosition = 9999;
-// Posted by the frame to itself when it was activated.
-constexpr UINT kMsgPassActivation = WM_APP + 2;
 constexpr WORD kFrameIcon = 103;
 const char* const kFrameTitle = "ヴォンタリス";
 
@@ -157,9 +155,19 @@ void cMainFrame::OnActivateApp(WPARAM wParam, LPARAM lParam) {
 }
 
 void cMainFrame::PassActivation() {
-  if (GetActiveWindow() != m_hWnd || IsIconic(m_hWnd)) return;
+  HWND active = GetActiveWindow();
+  if (IsIconic(m_hWnd) || (active && active != m_hWnd && IsWindowVisible(active))) return;
+  auto takes = [](HWND window) { return window && IsWindowVisible(window) && IsWindowEnabled(window); };
+  // The window the author works in first, else the front one that takes input.
+  cWindow* working = !EditorHasWindow()              ? nullptr
+                     : m_nEditorKind == 1            ? m_lpStageEditor->m_pWorldMapWnd
+                                                     : m_lpStageEditor;
+  if (working && takes(working->m_hWnd)) {
+    SetActiveWindow(working->m_hWnd);
+    return;
+  }
   for (HWND window : ShownWindowsOf(m_hWnd))
-    if (IsWindowEnabled(window)) {
+    if (takes(window)) {
       SetActiveWindow(window);
       return;
     }

@@ -81,8 +81,9 @@ public:
 
 private:
   void OnActivateApp(WPARAM wParam, LPARAM lParam);
-  // The frame lies off the screen and must not take keys: whatever activates it, the activation
-  // goes on to the front window the author can use.
+  // The frame lies off the screen and must not take keys, nor must a hidden window: whatever
+  // activates one of them, the activation goes on to the working window, or else to the front
+  // window the author can use.
   void PassActivation();
   bool EndRefused() const;
   void EndSession();

@@ -9,6 +9,9 @@
 // The process's main window: the window that bad indices destroy and close requests go to.
 extern HWND g_hMainWnd;
 extern DWORD g_nUiThreadId;
+// Posted to the main window when it or another window the author cannot see took the activation,
+// or the active window was hidden: the activation goes on to a shown window.
+constexpr UINT kMsgPassActivation = WM_APP + 2;
 
 class cShellWin : public cShellSeam {
 public:

@@ -2,6 +2,7 @@
 
 #include "app/MessageBox.h"
 #include "app/cShellSeam.h"
+#include "app/win/cShellWin.h"
 #include "ui/win/cCtrl.h"
 #include "ui/win/WindowProps.h"
 #include "ui/win/cModelessList.h"
@@ -216,6 +217,13 @@ LRESULT cDialog::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
   switch (message) {
     case WM_DESTROY:
       RestoreOtherWindows();
+      break;
+    case WM_ACTIVATE:
+      // No window the author cannot see keeps the keys: the main window passes them on.
+      if (LOWORD(wParam) != WA_INACTIVE && !IsWindowVisible(window)) PostMessageA(g_hMainWnd, kMsgPassActivation, 0, 0);
+      break;
+    case WM_SHOWWINDOW:
+      if (!wParam && GetActiveWindow() == window) PostMessageA(g_hMainWnd, kMsgPassActivation, 0, 0);
       break;
     case WM_SIZE:
       PlaceScrollBars();

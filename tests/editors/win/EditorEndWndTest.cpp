@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/cApplication.h"
+#include "app/cEditConfig.h"
 #include "app/win/cMainFrame.h"
 #include "project/ProjectOptionsPages.h"
 #include "project/win/cPrjPages.h"
@@ -58,6 +59,9 @@ public:
 
   // A fresh editor for the next case: rebuilt as after a new stage, or made again after an end.
   void Renew() {
+    // The palette windows shown as at the start.
+    EditConfig.SetDefaults();
+    EditConfig.m_wpCharaGroup.m_bShown = 1;
     if (Running()) {
       SendMessageA(g_hMainWnd, WM_USER, 1, 0);
     } else {
@@ -385,5 +389,33 @@ TEST_F(EditorEndTest, WindowsEndsTheSessionOnlyWhenNothingWouldBeAsked) {
     EXPECT_TRUE(answerer.Seen().empty());
     EXPECT_EQ(g_StageEditState.m_bStageModified, at.m_bStage);
     EXPECT_EQ(g_StageEditState.m_bCommonModified, at.m_bCommon);
+  }
+}
+
+TEST_F(EditorEndTest, AnActiveWindowThatIsHiddenGivesTheActivationToTheWorkingWindow) {
+  const struct {
+    const char* m_pName;
+    int m_nCommand;
+  } rows[] = {
+      {"the stage palettes hidden from the view menu", 40149},
+      {"the character layer chosen from the menu", 40055},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.m_pName);
+    Renew();
+    HWND palette = PaletteWindow(1);
+    ASSERT_TRUE(IsWindowVisible(palette));
+    RECT rect = {};
+    GetWindowRect(palette, &rect);
+    // A click on its caption: the author works in the palette window.
+    MoveCursorTo(POINT{(rect.left + rect.right) / 2, rect.top + GetSystemMetrics(SM_CYFRAME) + 4});
+    PressButton(VK_LBUTTON);
+    ReleaseButton(VK_LBUTTON);
+    ASSERT_TRUE(ServeUntil([palette] { return GetActiveWindow() == palette; }, &g_ModelessList));
+    SendMessageA(EditorWindow(), WM_COMMAND, row.m_nCommand, 0);
+    HWND editor = EditorWindow();
+    EXPECT_TRUE(ServeUntil([editor] { return GetActiveWindow() == editor; }, &g_ModelessList))
+        << "the active window is " << Describe(GetActiveWindow());
+    EXPECT_FALSE(IsWindowVisible(palette));
   }
 }
