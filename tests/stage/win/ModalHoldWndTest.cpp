@@ -174,13 +174,15 @@ TEST_F(ModalHoldWndTest, ABoxFromAPaletteKeepsTheOtherWindowsWaiting) {
     TryTheEditorsWindows(box);
     PressDialogButton(box, IDOK);
   });
-  Front(Stage(1).m_hWnd);
-  SetFocus(Stage(1).m_hWnd);
+  // A palette of the layer shown: a hidden one is never the author's.
+  ASSERT_TRUE(IsWindowVisible(Stage(0).m_hWnd));
+  Front(Stage(0).m_hWnd);
+  SetFocus(Stage(0).m_hWnd);
   PressKeyWith(VK_CONTROL, 'T', &g_ModelessList);
   ASSERT_TRUE(ServeUntil([&] { return driver.Ran() && !IsWindow(driver.Dialog()); }, &g_ModelessList));
   EXPECT_EQ(caption, "エラー") << "no game program";
   ExpectWindowsGivenBack();
-  EXPECT_EQ(GetActiveWindow(), Stage(1).m_hWnd) << "the palette is in front again";
+  EXPECT_EQ(GetActiveWindow(), Stage(0).m_hWnd) << "the palette is in front again";
 }
 
 // Alt held with a letter opens that letter's menu of the menu bar and nothing else: no command runs.
