@@ -30,25 +30,20 @@ int Runs() {
 }
 }  // namespace
 
-// The window that the thread activates first once the game's end message has reached the frame.
-// The launch's own activation changes may still come in afterwards when the machine is busy (the
-// game ends within a moment here), so the check is of the activation the end gave.
+// The window active once the frame has handled the game's end message. The game's own window goes
+// after that message, and on a busy machine the system then hands the activation to whichever shown
+// window of the editor lies in front: the check is of what the end itself gave.
 class cActivationAfterEnd {
 public:
-  cActivationAfterEnd() : m_Hook(WH_CALLWNDPROC, this) {}
+  cActivationAfterEnd() : m_Hook(WH_CALLWNDPROCRET, this) {}
   void OnHook(int code, WPARAM, LPARAM lParam) {
-    const CWPSTRUCT& call = *reinterpret_cast<const CWPSTRUCT*>(lParam);
-    if (code != HC_ACTION) return;
-    if (call.message == WM_COPYDATA) m_bEnded = true;
-    if (m_bEnded && !m_hActivated && call.message == WM_ACTIVATE && LOWORD(call.wParam) != WA_INACTIVE)
-      m_hActivated = call.hwnd;
+    const CWPRETSTRUCT& call = *reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+    if (code == HC_ACTION && call.message == WM_COPYDATA && !m_hActivated) m_hActivated = GetActiveWindow();
   }
-  // Without an activation since the end, the window active now.
-  HWND Activated() const { return m_hActivated ? m_hActivated : GetActiveWindow(); }
+  HWND Activated() const { return m_hActivated; }
 
 private:
   cThreadHook<cActivationAfterEnd> m_Hook;
-  bool m_bEnded = false;
   HWND m_hActivated = nullptr;
 };
 
@@ -106,6 +101,7 @@ TEST_F(TestPlayWndTest, AStageTestPlaySavesLaunchesTheGameOnTheStageAndItsEndGiv
   g_StageEditState.m_bStageModified = 1;
   g_StageEditState.m_bCommonModified = 1;
   g_bAppActive = 1;
+  HoldTheGame();
   cActivationAfterEnd activation;
   Command(40060);
   EXPECT_EQ(g_StageEditState.m_bStageModified, 0);
@@ -117,7 +113,13 @@ TEST_F(TestPlayWndTest, AStageTestPlaySavesLaunchesTheGameOnTheStageAndItsEndGiv
   ASSERT_EQ(saved.LoadStageFile(kStagePath), 1);
   EXPECT_EQ(saved.m_vBlockLayer.Get(saved.CellIndex(2, 1)).m_nGraphic, 5);
   EXPECT_TRUE(FileThere("data\\CommonPalette.cplt4"));
+  // Another window is the active one while the game runs; the game's end gives the editor back.
+  HWND other = CreateWindowExA(0, "STATIC", "other", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr, nullptr, nullptr, nullptr);
+  SetActiveWindow(other);
+  ASSERT_EQ(GetActiveWindow(), other);
+  SetEvent(m_hHold);
   ASSERT_TRUE(PumpUntil([] { return g_bTestPlayRunning == 0; })) << "the game's end message ends the test play";
+  DestroyWindow(other);
   EXPECT_EQ(FileText("FakeGame.txt"), kStagePath);
   EXPECT_EQ(Runs(), 1);
   EXPECT_GT(g_StageEditState.UndoLevels(), 0) << "the undo buffers are back";
