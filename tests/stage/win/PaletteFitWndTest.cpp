@@ -10,6 +10,7 @@
 #include "tests/stage/win/PaletteWndTest.h"
 #include "tests/support/win/ShownRecordTable.h"
 #include "tests/support/win/TestWorkArea.h"
+#include "tests/support/win/UserInput.h"
 
 namespace {
 struct cFitRow {
@@ -130,3 +131,20 @@ TEST_P(PaletteFitWndTest, EveryWindowLiesWholeInTheWorkAreaAtStartAndAfterAResta
   }
 }
 INSTANTIATE_TEST_SUITE_P(InParts, PaletteFitWndTest, PaletteFitWndTest::EachPart());
+
+// The common block palette of 999 entries on the screen as it is, scrolled to its end: what
+// tests/stage/win/palette-screenshot.sh takes a picture of, held on the screen when asked.
+TEST_F(PaletteFitWndTest, ALongPaletteOnTheScreenAsItIs) {
+  OpenLists(999);
+  RECT area = {};
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
+  ExpectEveryWindowWhole(area, 999, "on the screen");
+  cPaletteWnd& window = Common(0);
+  SetWindowPos(window.m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  for (int index : {1, 2, 3, 4, 5}) ShowWindow(Editor().PaletteWnd(index)->m_hWnd, SW_HIDE);
+  // The last entry chosen, so that the last row and the status bar show it.
+  SendMessageA(window.m_hWnd, WM_VSCROLL, SB_BOTTOM, reinterpret_cast<LPARAM>(window.m_cgVScroll.m_Ctrl.m_hWnd));
+  Click(window, 998);
+  EXPECT_EQ(PaletteStatus(window).substr(0, 6), "998 : ");
+  HoldForShot(4, HoldMilliseconds(), &g_ModelessList);
+}
