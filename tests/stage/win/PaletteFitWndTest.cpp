@@ -132,6 +132,21 @@ TEST_P(PaletteFitWndTest, EveryWindowLiesWholeInTheWorkAreaAtStartAndAfterAResta
 }
 INSTANTIATE_TEST_SUITE_P(InParts, PaletteFitWndTest, PaletteFitWndTest::EachPart());
 
+// A window saved where it just fits comes back there: the placement counts the menu bar once,
+// though the window gets it only after it is placed.
+TEST_F(PaletteFitWndTest, AWindowSavedJustAboveTheAreasBottomComesBackThere) {
+  cTestWorkArea screen(1024, 768);
+  OpenLists(999);
+  cPaletteWnd& window = Common(0);
+  int32_t frame = window.FrameHeight() + window.m_nViewY + g_nStatusBarHeight;
+  SafeDelete(g_MainFrame.m_lpStageEditor);
+  EditConfig.m_wpCommonBlocks.Set(723, 58, 256, 768 - 58 - frame);
+  MakeWindow();
+  RECT rect = {};
+  GetWindowRect(Common(0).m_hWnd, &rect);
+  EXPECT_EQ(Text(rect), Text(RECT{723, 58, 1004, 768}));
+}
+
 // The common block palette of 999 entries on the screen as it is, scrolled to its end: what
 // tests/stage/win/palette-screenshot.sh takes a picture of, held on the screen when asked.
 TEST_F(PaletteFitWndTest, ALongPaletteOnTheScreenAsItIs) {
