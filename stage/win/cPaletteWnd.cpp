@@ -52,10 +52,10 @@ void cPaletteWnd::SetUpGeometry(int32_t twinFrameHeight) {
   GetWindowRect(m_Editor.m_hWnd, &editor);
   cPaletteGeometry start = PaletteStartGeometry(m_Pane.Index(), EditConfig, editor.left, editor.top,
                                                 editor.right - editor.left, twinFrameHeight);
+  // The grid is never taller than the list, nor the window than the work area: the geometry is set
+  // once for the frame the style makes, then with the largest height that frame leaves.
   SetGeometry(kPaletteClientWidth, start.m_nClientHeight, kPaletteClientWidth, kPaletteMinClientHeight,
               kPaletteClientWidth, kPaletteMaxClientHeight, kPaletteStyle, 1, 1, 1, 0, 2);
-  // The grid is never taller than the list, nor the window than the work area: the window starts no
-  // larger than both allow, with the frame its style makes.
   int32_t largest = LargestViewHeight();
   SetGeometry(kPaletteClientWidth, std::clamp(start.m_nClientHeight, kPaletteMinClientHeight, largest),
               kPaletteClientWidth, kPaletteMinClientHeight, kPaletteClientWidth, largest, kPaletteStyle, 1, 1, 1, 0, 2);
