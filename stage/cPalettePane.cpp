@@ -8,6 +8,7 @@
 #include "stage/PaletteAccess.h"
 #include "stage/ProjectDefaults.h"
 #include "stage/cDataMove.h"
+#include "ui/WorkArea.h"
 
 namespace {
 
@@ -126,11 +127,16 @@ cPaletteGeometry PaletteStartGeometry(int index, const cEditConfig& config, int3
   return geometry;
 }
 
-int32_t PaletteLargestHeight(int count, int32_t toolbarHeight, int32_t statusHeight, int32_t workAreaBottom) {
-  return std::min(PaletteRows(count) * kCellPixels + toolbarHeight + statusHeight, workAreaBottom);
+int32_t PaletteLargestHeight(int count, int32_t toolbarHeight, int32_t statusHeight, int32_t areaHeight,
+                             int32_t frameHeight) {
+  int32_t bars = toolbarHeight + statusHeight;
+  return LargestClientExtent(PaletteRows(count) * kCellPixels + bars, kPaletteMinClientHeight + bars, areaHeight,
+                             frameHeight);
 }
 
-int32_t PaletteWindowTop(int32_t y) { return y < 0 ? 8 : y; }
+int32_t PaletteWindowTop(int32_t y, int32_t windowHeight, int32_t areaTop, int32_t areaBottom) {
+  return ClampToArea(y < 0 ? 8 : y, windowHeight, areaTop, areaBottom);
+}
 
 int32_t PaletteRows(int count) { return (count - 1) / kPaletteColumns + 1; }
 

@@ -126,9 +126,13 @@ struct cPaletteGeometry {
 cPaletteGeometry PaletteStartGeometry(int index, const cEditConfig& config, int32_t editorX, int32_t editorY,
                                       int32_t editorWidth, int32_t twinFrameHeight);
 // The largest client height of a list of count entries: its rows with the toolbar and status bar,
-// at most down to the bottom of the desktop work area. A window above the screen comes down to y 8.
-int32_t PaletteLargestHeight(int count, int32_t toolbarHeight, int32_t statusHeight, int32_t workAreaBottom);
-int32_t PaletteWindowTop(int32_t y);
+// at most what a work area of areaHeight holds beside the window's frame (caption, menu bar and
+// borders) of frameHeight.
+int32_t PaletteLargestHeight(int count, int32_t toolbarHeight, int32_t statusHeight, int32_t areaHeight,
+                             int32_t frameHeight);
+// The top of a palette window of windowHeight at y: a window above the screen comes down to y 8,
+// and the window lies whole in the work area.
+int32_t PaletteWindowTop(int32_t y, int32_t windowHeight, int32_t areaTop, int32_t areaBottom);
 
 // The grid's rows for count entries, and the cell of an entry with the given row at the top.
 int32_t PaletteRows(int count);

@@ -52,19 +52,22 @@ void cPaletteWnd::SetUpGeometry(int32_t twinFrameHeight) {
   GetWindowRect(m_Editor.m_hWnd, &editor);
   cPaletteGeometry start = PaletteStartGeometry(m_Pane.Index(), EditConfig, editor.left, editor.top,
                                                 editor.right - editor.left, twinFrameHeight);
-  // The grid is never taller than the list: the window starts no larger than the list fills.
+  // The grid is never taller than the list, nor the window than the work area: the geometry is set
+  // once for the frame the style makes, then with the largest height that frame leaves.
+  SetGeometry(kPaletteClientWidth, start.m_nClientHeight, kPaletteClientWidth, kPaletteMinClientHeight,
+              kPaletteClientWidth, kPaletteMaxClientHeight, kPaletteStyle, 1, 1, 1, 0, 2);
   int32_t largest = LargestViewHeight();
-  int32_t height = std::clamp(start.m_nClientHeight, kPaletteMinClientHeight, largest);
-  SetGeometry(kPaletteClientWidth, height, kPaletteClientWidth, kPaletteMinClientHeight, kPaletteClientWidth, largest,
-              kPaletteStyle, 1, 1, 1, 0, 2);
+  SetGeometry(kPaletteClientWidth, std::clamp(start.m_nClientHeight, kPaletteMinClientHeight, largest),
+              kPaletteClientWidth, kPaletteMinClientHeight, kPaletteClientWidth, largest, kPaletteStyle, 1, 1, 1, 0, 2);
+  cRect area = DesktopWorkArea();
   m_nPosX = start.m_nX;
-  m_nPosY = PaletteWindowTop(start.m_nY);
+  m_nPosY = PaletteWindowTop(start.m_nY, m_rcWindow.bottom, area.top, area.bottom);
 }
 
 int32_t cPaletteWnd::LargestViewHeight() const {
-  RECT area = {};
-  SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
-  int32_t largest = PaletteLargestHeight(m_Pane.GetEntryCount(), g_nToolbarRowHeight, g_nStatusBarHeight, area.bottom);
+  cRect area = DesktopWorkArea();
+  int32_t largest = PaletteLargestHeight(m_Pane.GetEntryCount(), g_nToolbarRowHeight, g_nStatusBarHeight,
+                                         area.bottom - area.top, FrameHeight());
   return std::clamp(largest - g_nToolbarRowHeight - g_nStatusBarHeight, kPaletteMinClientHeight,
                     kPaletteMaxClientHeight);
 }
@@ -131,7 +134,8 @@ void cPaletteWnd::UpdateSize() {
   POINT at = {};
   GetWindowPos(at);
   RefreshMetrics();
-  MoveTo(at.x, PaletteWindowTop(at.y));
+  cRect area = DesktopWorkArea();
+  MoveTo(at.x, PaletteWindowTop(at.y, m_rcWindow.bottom, area.top, area.bottom));
   m_Pane.UpdateSize();
 }
 

@@ -88,11 +88,32 @@ TEST_F(PaletteWindow, StartGeometry) {
     EXPECT_EQ(g.m_nClientHeight, c.m_nHeight);
   }
   config.SetDefaults();
-  // The largest height: the rows, the toolbar and the status bar, at most to the work area's bottom.
-  EXPECT_EQ(PaletteLargestHeight(17, 28, 20, 738), 3 * 32 + 28 + 20);
-  EXPECT_EQ(PaletteLargestHeight(999, 28, 20, 738), 738);
-  EXPECT_EQ(PaletteWindowTop(-30), 8);
-  EXPECT_EQ(PaletteWindowTop(0), 0);
+}
+
+TEST_F(PaletteWindow, TheLargestHeightAndTheTopKeepTheWindowInTheWorkArea) {
+  // The rows, the toolbar and the status bar, at most what the area holds beside a frame of 46
+  // (caption, menu bar and borders).
+  const struct {
+    int m_nCount;
+    int32_t m_nAreaHeight, m_nLargest;
+  } heights[] = {
+      {1, 600, 32 + 48},        {17, 768, 3 * 32 + 48},   {20, 768, 3 * 32 + 48},  {167, 600, 554},
+      {167, 768, 21 * 32 + 48}, {168, 768, 21 * 32 + 48}, {169, 768, 722},         {999, 768, 722},
+      {999, 1024, 978},         {999, 600, 554},          {0, 20, 32 + 48},
+  };
+  for (const auto& row : heights)
+    EXPECT_EQ(PaletteLargestHeight(row.m_nCount, 28, 20, row.m_nAreaHeight, 46), row.m_nLargest)
+        << row.m_nCount << " entries in " << row.m_nAreaHeight;
+  // A window above the screen comes down to y 8, and every window lies whole in the area.
+  const struct {
+    int32_t m_nY, m_nHeight, m_nAreaTop, m_nAreaBottom, m_nTop;
+  } tops[] = {
+      {-30, 200, 0, 768, 8}, {0, 200, 0, 768, 0},   {58, 768, 0, 768, 0},   {58, 710, 0, 768, 58},
+      {8, 814, 0, 768, 0},   {-30, 814, 0, 768, 0}, {900, 300, 0, 768, 468}, {10, 300, 40, 768, 40},
+  };
+  for (const auto& row : tops)
+    EXPECT_EQ(PaletteWindowTop(row.m_nY, row.m_nHeight, row.m_nAreaTop, row.m_nAreaBottom), row.m_nTop)
+        << row.m_nY << " of a window of " << row.m_nHeight;
 }
 
 TEST_F(PaletteWindow, GridArithmetic) {

@@ -1,6 +1,5 @@
 #include "ui/win/cPropSheet.h"
 
-#include <algorithm>
 #include <new>
 
 #include "app/MessageBox.h"
@@ -89,13 +88,11 @@ void cPropSheet::DestroySheetWindow() {
 }
 
 void cPropSheet::KeepInsideWorkArea() {
-  RECT window = {}, area = {};
-  if (!m_hWndSheet || !GetWindowRect(m_hWndSheet, &window) || !SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0))
-    return;
-  LONG x = std::max(area.left, std::min(window.left, area.right - (window.right - window.left)));
-  LONG y = std::max(area.top, std::min(window.top, area.bottom - (window.bottom - window.top)));
-  if (x != window.left || y != window.top)
-    SetWindowPos(m_hWndSheet, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  RECT window = {};
+  if (!m_hWndSheet || !GetWindowRect(m_hWndSheet, &window)) return;
+  cRect moved = MoveIntoArea(cRect{window.left, window.top, window.right, window.bottom}, DesktopWorkArea());
+  if (moved.left != window.left || moved.top != window.top)
+    SetWindowPos(m_hWndSheet, nullptr, moved.left, moved.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void cPropSheet::AddStyle(uint32_t style) {

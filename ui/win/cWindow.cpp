@@ -47,14 +47,14 @@ HACCEL LoadAcceleratorTable(HINSTANCE module, uint16_t id) {
   if (table) g_vLoadedAccels.push_back(cLoadedAccel{module, id, table});
   return table;
 }
-
-// Moves a coordinate back inside [0, limit) by the window's extent, as the work area allows.
-int32_t ClampToArea(int32_t position, int32_t extent, int32_t limit) {
-  if (position < 0) return 0;
-  if (position + extent >= limit) return limit - extent;
-  return position;
-}
 }  // namespace
+
+cRect DesktopWorkArea() {
+  RECT area = {};
+  if (!SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0))
+    area = RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  return cRect{area.left, area.top, area.right, area.bottom};
+}
 
 void cMouseState::Update(int32_t mask) {
   int32_t wasLeft = m_bLDown;
@@ -113,14 +113,14 @@ LRESULT cWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     }
     case WM_ACTIVATEAPP:
       return 1;
-    case WM_GETMINMAXINFO: {
-      MINMAXINFO* info = reinterpret_cast<MINMAXINFO*>(lParam);
-      int32_t frameWidth = m_nBorderLeft + m_nBorderRight;
-      int32_t frameHeight = m_nBorderTop + m_nBorderBottom;
-      info->ptMinTrackSize.x = m_rcMinTrack.right - m_rcMinTrack.left + frameWidth;
-      info->ptMinTrackSize.y = m_rcMinTrack.bottom - m_rcMinTrack.top + frameHeight;
-      info->ptMaxTrackSize.x = m_rcMaxTrack.right - m_rcMaxTrack.left + frameWidth;
-      info->ptMaxTrackSize.y = m_rcMaxTrack.bottom - m_rcMaxTrack.top + frameHeight;
+    case WM_GETMINMAXINFO:
+      OnGetMinMaxInfo(*reinterpret_cast<MINMAXINFO*>(lParam));
+      return 1;
+    case WM_SIZING: {
+      RECT* rect = reinterpret_cast<RECT*>(lParam);
+      cRect kept = KeepSizingInArea(cRect{rect->left, rect->top, rect->right, rect->bottom}, DesktopWorkArea(),
+                                    static_cast<int>(wParam));
+      *rect = RECT{kept.left, kept.top, kept.right, kept.bottom};
       return 1;
     }
     case WM_COMMAND: {
@@ -160,6 +160,23 @@ void cWindow::OnSize(WPARAM wParam, LPARAM lParam) {
   }
 }
 
+void cWindow::OnGetMinMaxInfo(MINMAXINFO& info) const {
+  // The largest size is also the work area's, so that an edge dragged out keeps the window whole.
+  cRect area = DesktopWorkArea();
+  int32_t frameWidth = m_nBorderLeft + m_nBorderRight;
+  int32_t frameHeight = m_nBorderTop + m_nBorderBottom;
+  int32_t minWidth = m_rcMinTrack.right - m_rcMinTrack.left;
+  int32_t minHeight = m_rcMinTrack.bottom - m_rcMinTrack.top;
+  info.ptMinTrackSize.x = minWidth + frameWidth;
+  info.ptMinTrackSize.y = minHeight + frameHeight;
+  info.ptMaxTrackSize.x =
+      LargestClientExtent(m_rcMaxTrack.right - m_rcMaxTrack.left, minWidth, area.right - area.left, frameWidth) +
+      frameWidth;
+  info.ptMaxTrackSize.y =
+      LargestClientExtent(m_rcMaxTrack.bottom - m_rcMaxTrack.top, minHeight, area.bottom - area.top, frameHeight) +
+      frameHeight;
+}
+
 void cWindow::SetGeometry(int32_t width, int32_t height, int32_t minWidth, int32_t minHeight, int32_t maxWidth,
                           int32_t maxHeight, uint32_t style, int32_t menu, int32_t toolbarRows, int32_t statusMode,
                           int32_t reserved, int32_t scrollBars) {
@@ -194,22 +211,17 @@ void cWindow::RefreshMetrics() {
 }
 
 void cWindow::ComputeFrameMetrics() {
-  m_nBorderLeft = m_nBorderRight = m_nBorderTop = m_nBorderBottom = 0;
-  if ((m_dwStyle & WS_CAPTION) == WS_CAPTION) m_nBorderTop += GetSystemMetrics(SM_CYCAPTION);
-  if (m_dwStyle & WS_THICKFRAME) {
-    m_nBorderLeft += GetSystemMetrics(SM_CXFRAME);
-    m_nBorderRight += GetSystemMetrics(SM_CXFRAME);
-    m_nBorderTop += GetSystemMetrics(SM_CYFRAME);
-    m_nBorderBottom += GetSystemMetrics(SM_CYFRAME);
-  } else if (m_dwStyle & WS_DLGFRAME) {
-    m_nBorderLeft += GetSystemMetrics(SM_CXDLGFRAME);
-    m_nBorderRight += GetSystemMetrics(SM_CXDLGFRAME);
-    m_nBorderTop += GetSystemMetrics(SM_CYDLGFRAME);
-    m_nBorderBottom += GetSystemMetrics(SM_CYDLGFRAME);
-  }
+  // The system's own measure of caption, menu bar and borders for the window's styles; a window not
+  // made yet counts with the style it will be given.
+  uint32_t exStyle = m_hWnd ? static_cast<uint32_t>(GetWindowLongA(m_hWnd, GWL_EXSTYLE)) : 0;
+  RECT frame = {};
+  AdjustWindowRectEx(&frame, m_dwStyle & ~(WS_HSCROLL | WS_VSCROLL), m_bMenu ? TRUE : FALSE, exStyle);
+  m_nBorderLeft = -frame.left;
+  m_nBorderTop = -frame.top;
+  m_nBorderRight = frame.right;
+  m_nBorderBottom = frame.bottom;
   if (m_dwStyle & WS_HSCROLL) m_nBorderBottom += GetSystemMetrics(SM_CYHSCROLL);
   if (m_dwStyle & WS_VSCROLL) m_nBorderRight += GetSystemMetrics(SM_CXVSCROLL);
-  if (m_bMenu) m_nBorderTop += GetSystemMetrics(SM_CYMENU);
   m_rcWindow = cRect{0, 0, m_rcClient.right + m_nBorderLeft + m_nBorderRight,
                      m_rcClient.bottom + m_nBorderTop + m_nBorderBottom};
   m_nViewX = 0;
@@ -224,7 +236,17 @@ void cWindow::ComputeFrameMetrics() {
 void cWindow::SetClientSize(int32_t width, int32_t height) {
   m_rcClient = cRect{0, 0, width, height};
   ComputeFrameMetrics();
+  cRect area = DesktopWorkArea();
+  m_rcClient.right = LargestClientExtent(width, m_rcMinTrack.right - m_rcMinTrack.left, area.right - area.left,
+                                         m_nBorderLeft + m_nBorderRight);
+  m_rcClient.bottom = LargestClientExtent(height, m_rcMinTrack.bottom - m_rcMinTrack.top, area.bottom - area.top,
+                                          m_nBorderTop + m_nBorderBottom);
+  cRect size = m_rcClient;
+  ComputeFrameMetrics();
   SetWindowPos(m_hWnd, nullptr, 0, 0, m_rcWindow.right, m_rcWindow.bottom, SWP_NOMOVE | SWP_NOZORDER);
+  // The window's WM_SIZE read its client area, which lacks a menu bar still to come: the size set
+  // is the one the window has once it has its menu.
+  m_rcClient = size;
   ComputeFrameMetrics();
 }
 
@@ -291,10 +313,9 @@ void cWindow::PlaceWindow() {
   } else {
     return;
   }
-  RECT area = {};
-  SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
-  x = ClampToArea(x, m_rcWindow.right, area.right);
-  y = ClampToArea(y, m_rcWindow.bottom, area.bottom);
+  cRect placed = MoveIntoArea(cRect{x, y, x + m_rcWindow.right, y + m_rcWindow.bottom}, DesktopWorkArea());
+  x = placed.left;
+  y = placed.top;
   if (!m_lpPlaceWnd && !m_lpPlaceCtrl) {
     m_nPosX = x;
     m_nPosY = y;

@@ -12,16 +12,10 @@
 #include "app/cString.h"
 #include "app/cVector.h"
 #include "app/win/cCanvas.h"
+#include "ui/WorkArea.h"
 
 class cCtrl;
 class cModelessList;
-
-struct cRect {
-  int32_t left = 0;
-  int32_t top = 0;
-  int32_t right = 0;
-  int32_t bottom = 0;
-};
 
 struct cMouseState {
   // Bit 0 refreshes the held states, bit 1 the press edges, bit 2 the release edges.
@@ -63,6 +57,9 @@ constexpr int32_t kUnsetPosition = -1000;
 extern int32_t g_nToolbarRowHeight;
 extern int32_t g_nStatusBarHeight;
 
+// The desktop's work area: the screen less the task bar, where every window of ours lies whole.
+cRect DesktopWorkArea();
+
 class cWindow {
 public:
   cWindow() = default;
@@ -94,6 +91,7 @@ public:
                    int32_t reserved, int32_t scrollBars);
   void RefreshMetrics();
   void ComputeFrameMetrics();
+  // Never larger than the work area holds with the frame; the placement then moves the window in.
   void SetClientSize(int32_t width, int32_t height);
   void MoveTo(int32_t x, int32_t y);
   void GetWindowPos(POINT& point) const;
@@ -183,6 +181,7 @@ public:
 private:
   void TraceMessage(UINT message, WPARAM wParam, LPARAM lParam);
   void OnSize(WPARAM wParam, LPARAM lParam);
+  void OnGetMinMaxInfo(MINMAXINFO& info) const;
   void AddToolbarButton(const cToolButton& button, int32_t base);
   void ReleaseToolBitmaps();
 

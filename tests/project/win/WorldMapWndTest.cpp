@@ -16,6 +16,7 @@
 #include "tests/project/win/WorldMapFixture.h"
 #include "tests/support/win/GuiObjects.h"
 #include "tests/support/win/ProgramMinimise.h"
+#include "tests/support/win/TestWorkArea.h"
 #include "ui/win/cModelessList.h"
 
 namespace {
@@ -571,4 +572,36 @@ TEST_F(WorldMapWndTest, OpeningAndClosingManyTimesLeavesNoObjectsBehind) {
   for (int i = 0; i < 5; ++i) round();
   EXPECT_EQ(CountGuiObjects(), before);
   EXPECT_EQ(g_ModelessList.m_Windows.size(), 1u) << "only the stage editor window stays registered";
+}
+
+// On a screen of 800 x 600, the world map window saved where it just fits comes back there (its
+// placement counts its menu bar once, though the window gets it only after it is placed), and its
+// palettes saved on a screen of 1280 x 1024 open whole on this one.
+TEST_F(WorldMapWndTest, PlacesComeBackWholeOnASmallScreen) {
+  cTestWorkArea screen(800, 600);
+  EditConfig.m_wpWorldMap.Set(100, 0, 640, 480);
+  OpenWorldMap();
+  LONG height = WindowRect(Window()).bottom - WindowRect(Window()).top;
+  Command(40055);
+  ASSERT_EQ(Map().m_hWnd, nullptr);
+  EditConfig.m_wpWorldMap.Set(100, 600 - height, 640, 480);
+  EditConfig.m_wpMapChipPalette.Set(1100, 900, 160, 64);
+  EditConfig.m_wpEventPalette.Set(1100, 900, 0, 0);
+  OpenWorldMap();
+  RECT map = WindowRect(Window());
+  EXPECT_EQ(map.top, 600 - height) << "where it was saved";
+  EXPECT_EQ(map.bottom, 600);
+  EXPECT_EQ(Map().m_nViewWidth, 640);
+  EXPECT_EQ(Map().m_nViewHeight, 480);
+  auto expectWhole = [&screen](HWND window, const char* what) {
+    RECT rect = WindowRect(window);
+    const RECT& area = screen.Area();
+    EXPECT_TRUE(rect.left >= area.left && rect.top >= area.top && rect.right <= area.right && rect.bottom <= area.bottom)
+        << what << " at " << rect.left << "," << rect.top << " - " << rect.right << "," << rect.bottom;
+  };
+  ASSERT_NE(ChipPalette(), nullptr);
+  expectWhole(ChipPalette()->m_hWnd, "the map chip palette");
+  Command(40050);
+  ASSERT_NE(EventPalette(), nullptr);
+  expectWhole(EventPalette()->m_hWnd, "the event palette");
 }

@@ -1,9 +1,10 @@
 #!/bin/bash
 # The stage editor with its palette windows on the factory project's sheets (the block layer, then
-# the character layer), the data move dialog and the new-stage dialog, on a virtual X display. Each
-# test holds its windows on screen and announces them with a file "shot-N.ready" (in its scratch
-# folder under the work folder); the screen (or the dialog) is photographed then, and the dialogs
-# are checked for labels drawn with glyphs (tests/e2e/glyphs.cpp). Usage: palette-screenshot.sh BUILD_DIR
+# the character layer), a palette of 999 entries scrolled to its end, the data move dialog and the
+# new-stage dialog, on a virtual X display. Each test holds its windows on screen and announces them
+# with a file "shot-N.ready" (in its scratch folder under the work folder); the screen (or the
+# dialog) is photographed then, and the dialogs are checked for labels drawn with glyphs
+# (tests/e2e/glyphs.cpp). Usage: palette-screenshot.sh BUILD_DIR
 set -u
 build=$(cd "$1" && pwd)
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -31,6 +32,9 @@ finish() {
 run PaletteWndTest.ThePaletteWindowsOnTheFactorySheets
 shoot 2 '' blocks.png
 shoot 3 '' characters.png
+finish
+run PaletteFitWndTest.ALongPaletteOnTheScreenAsItIs
+shoot 4 '' long-palette.png
 finish
 run PaletteDialogsTest.TheDataMoveDialogsControls
 shoot 0 'データの移動' datamove.png
