@@ -114,7 +114,7 @@ cString PathTooLongText(const char* path, int spare) {
   cString whole = WholePath(path), text;
   if (whole.IsEmpty()) whole = path;
   text.Format("パスが長すぎます！（%d バイト。%d バイトまでです）\n%s", static_cast<int>(whole.size()),
-              kMaxPath - 1 - spare, PathOnLines(whole.GetStr()).GetStr());
+              MostPathBytes(spare), PathOnLines(whole.GetStr()).GetStr());
   return text;
 }
 
