@@ -118,6 +118,24 @@ cString PathTooLongText(const char* path, int spare) {
   return text;
 }
 
+namespace {
+constexpr char kChoiceRefused[] = "選択されたファイルを使えません！\n";
+int ChoiceSpare(int forSave) { return forSave ? kTemporarySpare : 0; }
+}  // namespace
+
+cString ChosenPathRefusal(const char* path, int forSave) {
+  int spare = ChoiceSpare(forSave);
+  if (PathFits(path, spare)) return cString();
+  return kChoiceRefused + PathTooLongText(path, spare);
+}
+
+cString UnknownChoiceRefusal(const char* cut, int forSave) {
+  cString text;
+  text.Format("%sパスが長すぎます！（%d バイトまでです）", kChoiceRefused, MostPathBytes(ChoiceSpare(forSave)));
+  if (*cut) text.append("\n").append(PathOnLines(cut)).append("…");
+  return text;
+}
+
 cString SavedPathReason(const char* path) {
   if (SavedPathFits(path)) return cString();
   return "\n" + PathTooLongText(path, kTemporarySpare);

@@ -9,7 +9,6 @@
 #include "app/DataFile.h"
 #include "app/MessageBox.h"
 #include "app/PathUtil.h"
-#include "app/cDataStream.h"
 #include "ui/win/cModelessList.h"
 
 namespace {
@@ -75,41 +74,34 @@ std::vector<char> DialogBuffer(int size, const char* offered) {
   return buffer;
 }
 
-// The boxes name the most bytes that a chosen path may have with spare bytes more: a save's
-// temporary name is counted where a save will write the file, so that a name the dialog takes is
-// one the save holds.
+// The boxes name the most bytes that a chosen path may have: a save dialog counts the temporary
+// name the save writes first, so that a name it takes is one the save holds.
 
-// The box of a path too long whose length is not known: the shell refused it, or cut it (shown).
-void RefuseUnknownLength(HWND owner, const std::string& cut, int spare) {
-  ErrorBoxOwnerF(owner, "選択されたファイルを使えません！\nパスが長すぎます！（%d バイトまでです）%s%s", MostPathBytes(spare),
-                 cut.empty() ? "" : "\n", cut.empty() ? "" : (PathOnLines(cut.c_str()) + "…").c_str());
-}
-
-// 1 when each chosen path fits a path buffer with spare bytes more; else a box names the first
-// that does not.
-int ChoicesFit(HWND owner, const cVector<cString>& paths, int spare) {
+// 1 when each chosen path fits; else a box names the first that does not.
+int ChoicesFit(HWND owner, const cVector<cString>& paths, int forSave) {
   for (const cString& path : paths) {
-    if (PathFits(path.GetStr(), spare)) continue;
-    ErrorBoxOwnerF(owner, "選択されたファイルを使えません！\n%s", PathTooLongText(path.GetStr(), spare).GetStr());
+    cString refusal = ChosenPathRefusal(path.GetStr(), forSave);
+    if (refusal.IsEmpty()) continue;
+    ErrorBoxOwnerF(owner, "%s", refusal.GetStr());
     return 0;
   }
   return 1;
 }
 
 // 1 when the dialog wrote its choice whole into the buffer; else the box shows what came.
-int WrittenWhole(HWND owner, const std::vector<char>& buffer, int spare) {
+int WrittenWhole(HWND owner, const std::vector<char>& buffer, int forSave) {
   if (std::find(buffer.begin(), buffer.end(), '\0') != buffer.end()) return 1;
   std::string cut(buffer.begin(), buffer.end());
   cut.erase(cut.find_last_not_of(kUnwritten) + 1);
-  RefuseUnknownLength(owner, cut, spare);
+  ErrorBoxOwnerF(owner, "%s", UnknownChoiceRefusal(cut.c_str(), forSave).GetStr());
   return 0;
 }
 
 // A dialog that returned FALSE: a choice too long for the buffer is refused with a box; 1 then, 0
 // for a cancel.
-int RefusedAsTooLong(HWND owner, int spare) {
+int RefusedAsTooLong(HWND owner, int forSave) {
   if (g_pDialogs->LastError() != FNERR_BUFFERTOOSMALL) return 0;
-  RefuseUnknownLength(owner, "", spare);
+  ErrorBoxOwnerF(owner, "%s", UnknownChoiceRefusal("", forSave).GetStr());
   return 1;
 }
 
@@ -186,11 +178,11 @@ int SaveFileDialog(HWND owner, char* path, const char* initialFolder, const char
   record.Flags = OFN_EXPLORER | OFN_NONETWORKBUTTON | OFN_FILEMUSTEXIST | OFN_ALLOWMULTISELECT | OFN_NOCHANGEDIR |
                  OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
   if (!RunHolding(owner, [&] { return g_pDialogs->RunSave(record); })) {
-    SetRefused(refused, RefusedAsTooLong(owner, kTemporarySpare));
+    SetRefused(refused, RefusedAsTooLong(owner, 1));
     return 0;
   }
-  if (!WrittenWhole(owner, buffer, kTemporarySpare) ||
-      !ChoicesFit(owner, cVector<cString>{cString(buffer.data())}, kTemporarySpare)) {
+  if (!WrittenWhole(owner, buffer, 1) ||
+      !ChoicesFit(owner, cVector<cString>{cString(buffer.data())}, 1)) {
     SetRefused(refused, 1);
     return 0;
   }
