@@ -119,7 +119,9 @@ TEST(BmpReader, EveryKindIsReadOrRefusedForWhatIsTrueOfIt) {
   for (const cBmpKind& kind : BmpKinds()) {
     SCOPED_TRACE(kind.m_pFile);
     cBmpReader reader;
-    ASSERT_EQ(reader.Parse(kind.m_File.data(), kind.m_File.size()), kind.m_nResult);
+    int result = reader.Parse(kind.m_File.data(), kind.m_File.size());
+    EXPECT_EQ(result, kind.m_nResult);
+    if (result != kind.m_nResult) continue;
     const std::string path = std::string("bmp\\") + kind.m_pFile;
     if (kind.m_nResult != cBmpReader::kOk) {
       EXPECT_EQ(BitmapRefusalText(path.c_str(), kind.m_nResult, kToldByCanvas), CanvasRefusal(path, kind.m_nResult));

@@ -307,14 +307,14 @@ TEST_F(BmpConvertTest, EveryKindIsConvertedOrRefusedForWhatIsTrueOfIt) {
     const std::string output = std::string("out-") + kind.m_pFile, refusal = ConverterRefusal(kind.m_pFile, kind);
     EXPECT_EQ(ConvertBitmapFile(output.c_str(), kind.m_pFile, m_Options), refusal.empty() ? 1 : 0);
     if (!refusal.empty()) {
-      ASSERT_EQ(m_Shell.m_vBoxes.size(), 1u);
-      EXPECT_EQ(m_Shell.m_vBoxes[0].m_strText, refusal);
+      EXPECT_EQ(m_Shell.m_vBoxes.size(), 1u);
+      EXPECT_EQ(m_Shell.m_vBoxes.empty() ? "" : m_Shell.m_vBoxes[0].m_strText, refusal);
       EXPECT_FALSE(FileThere(output.c_str()));
       continue;
     }
     EXPECT_TRUE(m_Shell.m_vBoxes.empty());
     cReadBack back = ReadBack(output.c_str());
-    ASSERT_EQ(back.m_nResult, cBmpReader::kOk);
+    EXPECT_EQ(back.m_nResult, cBmpReader::kOk);
     EXPECT_EQ(ToHex(back.m_vPixels), kind.m_strConverted);
   }
 }

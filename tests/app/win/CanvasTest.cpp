@@ -256,13 +256,14 @@ TEST_F(CanvasTest, EveryKindLoadsOrIsRefusedForWhatIsTrueOfIt) {
     WriteFileBytes(kind.m_pFile, kind.m_File);
     cCanvas canvas;
     int loaded = canvas.LoadBitmap(kind.m_pFile, 0, 0, 0, 0);
-    ASSERT_EQ(loaded, kind.m_nResult == cBmpReader::kOk ? 1 : 0);
+    EXPECT_EQ(loaded, kind.m_nResult == cBmpReader::kOk ? 1 : 0);
     if (!loaded) {
-      ASSERT_EQ(m_Shell.m_vBoxes.size(), 1u);
-      EXPECT_EQ(m_Shell.m_vBoxes[0].m_strText, CanvasRefusal(kind.m_pFile, kind.m_nResult));
+      EXPECT_EQ(m_Shell.m_vBoxes.size(), 1u);
+      EXPECT_EQ(m_Shell.m_vBoxes.empty() ? "" : m_Shell.m_vBoxes[0].m_strText, CanvasRefusal(kind.m_pFile, kind.m_nResult));
       EXPECT_EQ(canvas.Dc(), nullptr);
       continue;
     }
+    if (kind.m_nResult != cBmpReader::kOk) continue;
     EXPECT_TRUE(m_Shell.m_vBoxes.empty());
     std::string rows;
     for (int y = 0; y < canvas.Height(); ++y) rows += (y ? " " : "") + Row(canvas.Image(), y);
