@@ -1,5 +1,7 @@
 #include "tests/support/BmpFixture.h"
 
+#include <iterator>
+
 #include "app/cBmpReader.h"
 
 namespace {
@@ -232,35 +234,38 @@ std::vector<cBmpKind> BmpKinds() {
   };
 }
 
-std::string CanvasRefusal(const std::string& path, int reason) {
-  const std::string failed = path + " の読み込みに失敗しました！\n";
-  switch (reason) {
-    case cBmpReader::kUnsupportedHeader:
-      return failed + "このヘッダーの形式（OS/2形式など）には対応していません。";
-    case cBmpReader::kUnsupportedBitCount:
-      return failed + "256色と24bit色以外の形式には対応していません。";
-    case cBmpReader::kUnsupportedCompression:
-      return failed + "この圧縮形式には対応していません。";
-    case cBmpReader::kUnsupportedLayout:
-      return failed + "この色の配置（ビットフィールド）には対応していません。";
-    default:
-      return path + " が読み込めません！";
-  }
+namespace {
+// What follows the path in the canvas's box and the conversion tool's, by the reader's reason;
+// damage, and a file that cannot be opened, in the last row.
+struct cRefusalTexts {
+  int m_nReason;
+  const char* m_pCanvas;
+  const char* m_pConverter;
+};
+const cRefusalTexts kRefusalTexts[] = {
+    {cBmpReader::kUnsupportedHeader, " の読み込みに失敗しました！\nこのヘッダーの形式（OS/2形式など）には対応していません。",
+     " のヘッダーの形式には対応していません！"},
+    {cBmpReader::kUnsupportedBitCount, " の読み込みに失敗しました！\n256色と24bit色以外の形式には対応していません。",
+     " は256色ではありません！"},
+    {cBmpReader::kUnsupportedCompression, " の読み込みに失敗しました！\nこの圧縮形式には対応していません。",
+     " の圧縮形式には対応していません！"},
+    {cBmpReader::kUnsupportedLayout, " の読み込みに失敗しました！\nこの色の配置（ビットフィールド）には対応していません。",
+     " の色の配置（ビットフィールド）には対応していません！"},
+    {cBmpReader::kDamaged, " が読み込めません！", " のロードに失敗！"},
+};
+
+const cRefusalTexts& TextsOf(int reason) {
+  for (const cRefusalTexts& texts : kRefusalTexts)
+    if (texts.m_nReason == reason) return texts;
+  return kRefusalTexts[std::size(kRefusalTexts) - 1];
 }
+}  // namespace
+
+std::string CanvasRefusal(const std::string& path, int reason) { return path + TextsOf(reason).m_pCanvas; }
 
 std::string ConverterRefusal(const std::string& path, const cBmpKind& kind) {
-  switch (kind.m_nResult) {
-    case cBmpReader::kOk:
-      return kind.m_nBitCount == 8 ? "" : path + " は256色ではありません！";
-    case cBmpReader::kUnsupportedHeader:
-      return path + " のヘッダーの形式には対応していません！";
-    case cBmpReader::kUnsupportedBitCount:
-      return path + " は256色ではありません！";
-    case cBmpReader::kUnsupportedCompression:
-      return path + " の圧縮形式には対応していません！";
-    case cBmpReader::kUnsupportedLayout:
-      return path + " の色の配置（ビットフィールド）には対応していません！";
-    default:
-      return path + " のロードに失敗！";
-  }
+  // A file read whole but not of 8 bits is refused for its bit count.
+  if (kind.m_nResult == cBmpReader::kOk)
+    return kind.m_nBitCount == 8 ? "" : path + TextsOf(cBmpReader::kUnsupportedBitCount).m_pConverter;
+  return path + TextsOf(kind.m_nResult).m_pConverter;
 }
