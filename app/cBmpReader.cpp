@@ -136,7 +136,8 @@ int cBmpReader::ParseMasks(const uint8_t* masks, int withAlpha) {
   uint32_t red = U32(masks), green = U32(masks + 4), blue = U32(masks + 8);
   uint32_t alpha = withAlpha ? U32(masks + 12) : 0;
   // The plain layout is copied as it is, its fourth byte included, whatever it holds.
-  m_bBitFields = !(red == 0x00FF0000 && green == 0x0000FF00 && blue == 0x000000FF && (alpha == 0 || alpha == 0xFF000000));
+  bool plain = red == 0x00FF0000 && green == 0x0000FF00 && blue == 0x000000FF;
+  m_bBitFields = !plain || (alpha != 0 && alpha != 0xFF000000);
   const uint32_t channels[4] = {blue, green, red, alpha};
   uint32_t taken = 0;
   for (int i = 0; i < 4; ++i) {
@@ -204,4 +205,6 @@ cString BitmapRefusalText(const char* path, int reason, eBitmapTeller teller) {
   return cString(path) + (teller == kToldByCanvas ? words->m_pCanvas : words->m_pConverter);
 }
 
-void ReportBitmapFailure(const char* path, int result) { ErrorBox(BitmapRefusalText(path, result, kToldByCanvas).GetStr()); }
+void ReportBitmapFailure(const char* path, int result) {
+  ErrorBox(BitmapRefusalText(path, result, kToldByCanvas).GetStr());
+}

@@ -74,10 +74,9 @@ std::vector<char> DialogBuffer(int size, const char* offered) {
   return buffer;
 }
 
-// The boxes name the most bytes that a chosen path may have: a save dialog counts the temporary
-// name the save writes first, so that a name it takes is one the save holds.
-
-// 1 when each chosen path fits; else a box names the first that does not.
+// 1 when each chosen path fits; else a box names the first that does not and the most bytes it may
+// have: a save dialog counts the temporary name the save writes first, so that a name it takes is
+// one the save holds.
 int ChoicesFit(HWND owner, const cVector<cString>& paths, int forSave) {
   for (const cString& path : paths) {
     cString refusal = ChosenPathRefusal(path.GetStr(), forSave);
