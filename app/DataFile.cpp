@@ -114,7 +114,25 @@ cString PathTooLongText(const char* path, int spare) {
   cString whole = WholePath(path), text;
   if (whole.IsEmpty()) whole = path;
   text.Format("パスが長すぎます！（%d バイト。%d バイトまでです）\n%s", static_cast<int>(whole.size()),
-              kMaxPath - 1 - spare, PathOnLines(whole.GetStr()).GetStr());
+              MostPathBytes(spare), PathOnLines(whole.GetStr()).GetStr());
+  return text;
+}
+
+namespace {
+constexpr char kChoiceRefused[] = "選択されたファイルを使えません！\n";
+int ChoiceSpare(int forSave) { return forSave ? kTemporarySpare : 0; }
+}  // namespace
+
+cString ChosenPathRefusal(const char* path, int forSave) {
+  int spare = ChoiceSpare(forSave);
+  if (PathFits(path, spare)) return cString();
+  return kChoiceRefused + PathTooLongText(path, spare);
+}
+
+cString UnknownChoiceRefusal(const char* cut, int forSave) {
+  cString text;
+  text.Format("%sパスが長すぎます！（%d バイトまでです）", kChoiceRefused, MostPathBytes(ChoiceSpare(forSave)));
+  if (*cut) text.append("\n").append(PathOnLines(cut)).append("…");
   return text;
 }
 

@@ -38,6 +38,11 @@ cString PathOnLines(const char* path);
 // The lines of a box that refuse a path too long: that it is, its bytes and the most that fit
 // (spare bytes fewer than a path buffer holds), and the whole path on lines.
 cString PathTooLongText(const char* path, int spare);
+// The box that refuses a path chosen in a file dialog, for a save (which writes its temporary name
+// first) or not; empty when the path fits. A save dialog takes only what the save will hold.
+cString ChosenPathRefusal(const char* path, int forSave);
+// The same for a choice whose length is not known: the shell refused it, or cut it (cut, shown).
+cString UnknownChoiceRefusal(const char* cut, int forSave);
 // The line that says why a file could not be saved at path, when its path is too long for a save
 // (SavedPathFits), after a line break; empty when the path is not the reason.
 cString SavedPathReason(const char* path);

@@ -289,9 +289,11 @@ cString WithoutDotFolder(const cString& path) {
   return plain;
 }
 
+int MostPathBytes(int spare) { return kMaxPath - 1 - spare; }
+
 int PathFits(const char* path, int spare) {
   cString whole = WholePath(path);
-  return !whole.IsEmpty() && whole.size() + spare < static_cast<size_t>(kMaxPath) ? 1 : 0;
+  return !whole.IsEmpty() && whole.size() <= static_cast<size_t>(MostPathBytes(spare)) ? 1 : 0;
 }
 
 int SavedPathFits(const char* path) { return PathFits(path, kTemporarySpare); }

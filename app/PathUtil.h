@@ -82,6 +82,8 @@ int FindNewestNumberedFile(cString& result, const cString& path, const char* ext
 // The path as the system resolves it against the working folder, in the code page's bytes, of any
 // length; empty when the working folder cannot be read.
 cString WholePath(const char* path);
+// The most bytes a whole path may have when spare bytes more must fit a path buffer with it.
+int MostPathBytes(int spare);
 // 1 when the whole path, and spare bytes more, fit a path buffer. Every path that the editor makes
 // from a folder and a name is checked so before anything is written to it.
 int PathFits(const char* path, int spare = 0);

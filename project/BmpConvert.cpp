@@ -48,11 +48,15 @@ void ConvertIndexedRows(const std::vector<uint8_t>& source, const uint8_t* map, 
 }
 
 // Reads and converts; the reader's file is closed when this returns, before anything is written.
-int ReadConverted(const char* input, const cBmpConvertOptions& options, cConvertedImage& image) {
+// A file that is not converted leaves the reader's reason in refusal.
+int ReadConverted(const char* input, const cBmpConvertOptions& options, cConvertedImage& image, int& refusal) {
   cBmpReader reader;
-  int opened = reader.Open(input);
-  if (opened == cBmpReader::kOk) return ConvertPicture(reader, options, image);
-  return opened == cBmpReader::kUnsupported ? kConvertUnsupported : kConvertDamaged;
+  refusal = reader.Open(input);
+  if (refusal != cBmpReader::kOk) return kConvertDamaged;
+  int converted = ConvertPicture(reader, options, image);
+  if (converted == kConvertUnsupported) refusal = cBmpReader::kUnsupportedBitCount;
+  if (converted == kConvertDamaged) refusal = cBmpReader::kDamaged;
+  return converted;
 }
 }  // namespace
 
@@ -137,17 +141,15 @@ void WriteConvertedBitmap(cWriteStream& stream, const cConvertedImage& image, co
 
 int ConvertBitmapFile(const char* output, const char* input, const cBmpConvertOptions& options) {
   cConvertedImage image;
-  switch (ReadConverted(input, options, image)) {
+  int refusal = cBmpReader::kOk;
+  switch (ReadConverted(input, options, image, refusal)) {
     case kConvertOk:
       break;
-    case kConvertUnsupported:
-      ErrorBoxF("%s は256色ではありません！", input);
-      return 0;
     case kConvertNoMemory:
       OutOfMemory();
       return 0;
     default:
-      ErrorBoxF("%s のロードに失敗！", input);
+      ErrorBox(BitmapRefusalText(input, refusal, kToldByConverter).GetStr());
       return 0;
   }
   cWriteStream stream;

@@ -74,36 +74,33 @@ std::vector<char> DialogBuffer(int size, const char* offered) {
   return buffer;
 }
 
-// The box of a path too long whose length is not known: the shell refused it, or cut it (shown).
-void RefuseUnknownLength(HWND owner, const std::string& cut) {
-  ErrorBoxOwnerF(owner, "選択されたファイルを使えません！\nパスが長すぎます！（%d バイトまでです）%s%s", kMaxPath - 1,
-                 cut.empty() ? "" : "\n", cut.empty() ? "" : (PathOnLines(cut.c_str()) + "…").c_str());
-}
-
-// 1 when each chosen path fits a path buffer; else a box names the first that does not.
-int ChoicesFit(HWND owner, const cVector<cString>& paths) {
+// 1 when each chosen path fits; else a box names the first that does not and the most bytes it may
+// have: a save dialog counts the temporary name the save writes first, so that a name it takes is
+// one the save holds.
+int ChoicesFit(HWND owner, const cVector<cString>& paths, int forSave) {
   for (const cString& path : paths) {
-    if (PathFits(path.GetStr())) continue;
-    ErrorBoxOwnerF(owner, "選択されたファイルを使えません！\n%s", PathTooLongText(path.GetStr(), 0).GetStr());
+    cString refusal = ChosenPathRefusal(path.GetStr(), forSave);
+    if (refusal.IsEmpty()) continue;
+    ErrorBoxOwnerF(owner, "%s", refusal.GetStr());
     return 0;
   }
   return 1;
 }
 
 // 1 when the dialog wrote its choice whole into the buffer; else the box shows what came.
-int WrittenWhole(HWND owner, const std::vector<char>& buffer) {
+int WrittenWhole(HWND owner, const std::vector<char>& buffer, int forSave) {
   if (std::find(buffer.begin(), buffer.end(), '\0') != buffer.end()) return 1;
   std::string cut(buffer.begin(), buffer.end());
   cut.erase(cut.find_last_not_of(kUnwritten) + 1);
-  RefuseUnknownLength(owner, cut);
+  ErrorBoxOwnerF(owner, "%s", UnknownChoiceRefusal(cut.c_str(), forSave).GetStr());
   return 0;
 }
 
 // A dialog that returned FALSE: a choice too long for the buffer is refused with a box; 1 then, 0
 // for a cancel.
-int RefusedAsTooLong(HWND owner) {
+int RefusedAsTooLong(HWND owner, int forSave) {
   if (g_pDialogs->LastError() != FNERR_BUFFERTOOSMALL) return 0;
-  RefuseUnknownLength(owner, "");
+  ErrorBoxOwnerF(owner, "%s", UnknownChoiceRefusal("", forSave).GetStr());
   return 1;
 }
 
@@ -151,16 +148,16 @@ int OpenFileDialog(HWND owner, char* path, int size, const char* initialFolder, 
   record.Flags = OFN_EXPLORER | OFN_NONETWORKBUTTON | OFN_FILEMUSTEXIST | OFN_NOCHANGEDIR | OFN_HIDEREADONLY;
   if (multiSelect) record.Flags |= OFN_ALLOWMULTISELECT;
   if (!RunHolding(owner, [&] { return g_pDialogs->RunOpen(record); })) {
-    SetRefused(refused, RefusedAsTooLong(owner));
+    SetRefused(refused, RefusedAsTooLong(owner, 0));
     return 0;
   }
   cVector<cString> chosen;
-  if (WrittenWhole(owner, buffer)) {
+  if (WrittenWhole(owner, buffer, 0)) {
     // What follows the choice is an empty buffer again, as the list of choices ends.
     std::replace(buffer.begin(), buffer.end(), kUnwritten, '\0');
     CollectChoices(buffer.data(), size, chosen);
   }
-  if (chosen.empty() || !ChoicesFit(owner, chosen)) {
+  if (chosen.empty() || !ChoicesFit(owner, chosen, 0)) {
     SetRefused(refused, 1);
     return 0;
   }
@@ -180,10 +177,11 @@ int SaveFileDialog(HWND owner, char* path, const char* initialFolder, const char
   record.Flags = OFN_EXPLORER | OFN_NONETWORKBUTTON | OFN_FILEMUSTEXIST | OFN_ALLOWMULTISELECT | OFN_NOCHANGEDIR |
                  OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
   if (!RunHolding(owner, [&] { return g_pDialogs->RunSave(record); })) {
-    SetRefused(refused, RefusedAsTooLong(owner));
+    SetRefused(refused, RefusedAsTooLong(owner, 1));
     return 0;
   }
-  if (!WrittenWhole(owner, buffer) || !ChoicesFit(owner, cVector<cString>{cString(buffer.data())})) {
+  if (!WrittenWhole(owner, buffer, 1) ||
+      !ChoicesFit(owner, cVector<cString>{cString(buffer.data())}, 1)) {
     SetRefused(refused, 1);
     return 0;
   }
@@ -198,7 +196,7 @@ int ChooseFolder(HWND owner, char* folder, const char* initialFolder, const char
   MakeAbsolutePath(initial);
   std::vector<char> room(kChoiceRoom, 0);
   if (!RunHolding(owner, [&] { return g_pDialogs->RunFolder(owner, initial, title, room.data()); }) ||
-      !ChoicesFit(owner, cVector<cString>{cString(room.data())}))
+      !ChoicesFit(owner, cVector<cString>{cString(room.data())}, 0))
     return 0;
   lstrcpynA(folder, room.data(), kMaxPath);
   return 1;

@@ -26,7 +26,8 @@ void SetFileDialogSeam(cFileDialogSeam* seam);
 
 // The dialogs return 1 only with chosen paths that each fit a path buffer (kMaxPath bytes, the zero
 // counted); a choice that does not fit is refused with a box that says so, never cut and never taken
-// for a cancel: the dialog returns 0 and *refused, when given, is set.
+// for a cancel: the dialog returns 0 and *refused, when given, is set. The save dialog's choice fits
+// with the temporary name that a save writes first (SavedPathFits), and its box names that limit.
 int OpenFileDialog(HWND owner, char* path, int size, const char* initialFolder, const char* title,
                    const char* filter, const char* defaultExtension, int multiSelect, cVector<cString>* results,
                    int* refused = nullptr);

@@ -74,13 +74,13 @@ TEST(BmpReader, RefusesWhatItCannotReadSafely) {
     std::function<void(cBmpFields&)> m_Change;
     int m_nResult;
   } rows[] = {
-      {"run-length compressed", [](cBmpFields& s) { s.m_nCompression = 1; }, cBmpReader::kUnsupported},
-      {"4 bits", [](cBmpFields& s) { s.m_nBitCount = 4; }, cBmpReader::kUnsupported},
-      {"16 bits", [](cBmpFields& s) { s.m_nBitCount = 16; }, cBmpReader::kUnsupported},
-      {"other bit fields", [](cBmpFields& s) {
+      {"run-length compressed", [](cBmpFields& s) { s.m_nCompression = 1; }, cBmpReader::kUnsupportedCompression},
+      {"4 bits", [](cBmpFields& s) { s.m_nBitCount = 4; }, cBmpReader::kUnsupportedBitCount},
+      {"16 bits", [](cBmpFields& s) { s.m_nBitCount = 16; }, cBmpReader::kUnsupportedBitCount},
+      {"bit fields broken up", [](cBmpFields& s) {
          s.m_nBitCount = 32, s.m_nCompression = 3, s.m_Table.clear();
-         s.m_Extra = Cat({U32(0xF800), U32(0x07E0), U32(0x001F)});
-       }, cBmpReader::kUnsupported},
+         s.m_Extra = Cat({U32(0xF00F00), U32(0x00F000), U32(0x0000FF)});
+       }, cBmpReader::kUnsupportedLayout},
       {"no width", [](cBmpFields& s) { s.m_nWidth = 0; }, cBmpReader::kDamaged},
       {"negative width", [](cBmpFields& s) { s.m_nWidth = -2; }, cBmpReader::kDamaged},
       {"absurd width", [](cBmpFields& s) { s.m_nWidth = 100000; }, cBmpReader::kDamaged},
@@ -88,7 +88,8 @@ TEST(BmpReader, RefusesWhatItCannotReadSafely) {
       {"rows beyond the end", [](cBmpFields& s) { s.m_nHeight = 3; }, cBmpReader::kDamaged},
       {"offset beyond the end", [](cBmpFields& s) { s.m_nOffset = 5000; }, cBmpReader::kDamaged},
       {"offset inside the headers", [](cBmpFields& s) { s.m_nOffset = 20; }, cBmpReader::kDamaged},
-      {"too many colours", [](cBmpFields& s) { s.m_nColoursUsed = 257; }, cBmpReader::kDamaged},
+      {"colours past the file, the pixels after them", [](cBmpFields& s) { s.m_nColoursUsed = 257, s.m_nOffset = 0; },
+       cBmpReader::kDamaged},
       {"colours beyond the end", [](cBmpFields& s) { s.m_Table.resize(100), s.m_Pixels.clear(); }, cBmpReader::kDamaged},
   };
   for (const Row& row : rows) {
@@ -104,12 +105,33 @@ TEST(BmpReader, RefusesWhatItCannotReadSafely) {
   file[0] = 'X';
   EXPECT_EQ(reader.Parse(file.data(), file.size()), cBmpReader::kDamaged) << "not a bitmap";
   Bytes core = Cat({Hex("42 4D"), U32(26), U32(0), U32(26), U32(12), Hex("01 00 01 00 01 00 18 00")});
-  EXPECT_EQ(reader.Parse(core.data(), core.size()), cBmpReader::kUnsupported) << "the old core header";
+  EXPECT_EQ(reader.Parse(core.data(), core.size()), cBmpReader::kUnsupportedHeader) << "the old core header";
   EXPECT_EQ(reader.Parse(file.data(), 30), cBmpReader::kDamaged) << "cut inside the header";
   // A 41-byte header with bit fields: the masks would reach past it and past the file.
   Bytes shortMasks = Cat({Hex("42 4D 4A 00 00 00 00 00 00 00 42 00 00 00"), U32(41), U32(1), U32(2),
                           Hex("01 00 20 00"), U32(3), Hex("00 00 00 00 00 00 00 00 13 0B 00 FF 04 05 06 07 3B")});
   EXPECT_EQ(reader.Parse(shortMasks.data(), shortMasks.size()), cBmpReader::kDamaged);
+}
+
+// Every kind of file the format allows is read to its pixels, or refused for its own reason, told
+// in the canvas's words and the conversion tool's.
+TEST(BmpReader, EveryKindIsReadOrRefusedForWhatIsTrueOfIt) {
+  for (const cBmpKind& kind : BmpKinds()) {
+    SCOPED_TRACE(kind.m_pFile);
+    cBmpReader reader;
+    int result = reader.Parse(kind.m_File.data(), kind.m_File.size());
+    EXPECT_EQ(result, kind.m_nResult);
+    if (result != kind.m_nResult) continue;
+    const std::string path = std::string("bmp\\") + kind.m_pFile;
+    if (kind.m_nResult != cBmpReader::kOk) {
+      EXPECT_EQ(BitmapRefusalText(path.c_str(), kind.m_nResult, kToldByCanvas), CanvasRefusal(path, kind.m_nResult));
+      EXPECT_EQ(BitmapRefusalText(path.c_str(), kind.m_nResult, kToldByConverter), ConverterRefusal(path, kind));
+      continue;
+    }
+    EXPECT_EQ(reader.BitCount(), kind.m_nBitCount);
+    int32_t rowBytes = reader.Width() * reader.BitCount() / 8;
+    EXPECT_EQ(ToHex(ReadAll(kind.m_File, rowBytes)), kind.m_strRows);
+  }
 }
 
 TEST(BmpReader, FilesAndTheirMessages) {
@@ -132,7 +154,7 @@ TEST(BmpReader, FilesAndTheirMessages) {
 
   ReportBitmapFailure("bmp\\ソ.bmp", cBmpReader::kCannotOpen);
   ReportBitmapFailure("bmp\\a.bmp", cBmpReader::kDamaged);
-  ReportBitmapFailure("bmp\\b.bmp", cBmpReader::kUnsupported);
+  ReportBitmapFailure("bmp\\b.bmp", cBmpReader::kUnsupportedBitCount);
   ASSERT_EQ(shell.m_vBoxes.size(), 3u);
   EXPECT_EQ(shell.m_vBoxes[0].m_strText, "bmp\\ソ.bmp が読み込めません！");
   EXPECT_EQ(shell.m_vBoxes[1].m_strText, "bmp\\a.bmp が読み込めません！");

@@ -271,6 +271,37 @@ TEST_F(DataFileTest, AFolderWhereTheFileGoesStaysAFolder) {
   EXPECT_FALSE(FileThere("h.dat.~old"));
 }
 
+// A file dialog takes a path only as long as its use holds: a save's, with the temporary it writes
+// first, is the limit the save itself keeps, and the box names that limit.
+TEST_F(DataFileTest, AChosenPathMeetsTheLimitOfWhatItIsChosenFor) {
+  cCurrentFolder deep(MakeFolderOfLength(200, "ソ表能"));
+  const std::string refused = "選択されたファイルを使えません！\nパスが長すぎます！（";
+  const struct {
+    std::string m_strName;  // after the folder's 200 bytes and a backslash
+    int m_bForSave;
+    std::string m_strBox;   // without the path's lines; empty: taken
+  } rows[] = {
+      {std::string(53, 'a'), 1, ""},
+      {std::string(54, 'b'), 1, refused + "255 バイト。254 バイトまでです）\n"},
+      {"能表ソ能表ソ能表ソ能表ソ能表ソ能表ソ能表ソ能表ソ能表ソ", 1, refused + "255 バイト。254 バイトまでです）\n"},
+      {std::string(58, 'c'), 1, refused + "259 バイト。254 バイトまでです）\n"},
+      {std::string(54, 'd'), 0, ""},
+      {std::string(58, 'e'), 0, ""},
+      {std::string(59, 'f'), 0, refused + "260 バイト。259 バイトまでです）\n"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.m_strName);
+    const char* name = row.m_strName.c_str();
+    std::string expected = row.m_strBox.empty() ? "" : row.m_strBox + PathOnLines(WholePath(name).GetStr());
+    EXPECT_EQ(ChosenPathRefusal(name, row.m_bForSave), expected);
+    if (row.m_bForSave) {
+      EXPECT_EQ(SaveRefusal(name) == kSaveAllowed, row.m_strBox.empty()) << "one name, one limit";
+    }
+  }
+  EXPECT_EQ(UnknownChoiceRefusal("", 1), refused + "254 バイトまでです）");
+  EXPECT_EQ(UnknownChoiceRefusal("C:\\a", 0), refused + "259 バイトまでです）\nC:\\a…");
+}
+
 // A save writes a temporary 5 bytes longer than its file first: a file whose temporary would not fit
 // a path buffer is refused before anything is written, and the box names the whole path.
 TEST_F(DataFileTest, ASaveWhoseTemporaryWouldNotFitIsRefusedBeforeItWritesAndSaysWhy) {

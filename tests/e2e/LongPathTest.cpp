@@ -314,10 +314,15 @@ TEST_F(LongPathTest, EveryStageSaveFitsOrIsRefusedWithABoxAndLeavesNoFileBehind)
   auto refused = [&](const std::string& path, const std::string& whole) {
     return std::vector<cBox>{{kErrorCaption, "ステージファイル " + path + saveFailed + TooLong(whole, 254), IDOK}};
   };
+  // The save dialog takes no name that the save would refuse: its box names the save's limit.
+  const std::string unusable = "選択されたファイルを使えません！\n";
+  auto untaken = [&](const std::string& whole) {
+    return std::vector<cBox>{{kErrorCaption, unusable + TooLong(whole, 254), IDOK}};
+  };
   // Too long for the dialog's buffer: the shell refuses it, or writes as many bytes as fit.
   auto unfit = [&](const std::string& cut) {
     return std::vector<cBox>{{kErrorCaption,
-                              "選択されたファイルを使えません！\nパスが長すぎます！（259 バイトまでです）" +
+                              unusable + "パスが長すぎます！（254 バイトまでです）" +
                                   (cut.empty() ? "" : "\n" + PathOnLines(cut.c_str()) + "…"),
                               IDOK}};
   };
@@ -328,14 +333,14 @@ TEST_F(LongPathTest, EveryStageSaveFitsOrIsRefusedWithABoxAndLeavesNoFileBehind)
   const std::string over35 = ".\\data\\stg4\\" + n35 + ".stg4_771";
   const cRow rows[] = {
       {"a name of 254 bytes", kSaveUnder, l34, {{"data\\stg4\\" + l34, "<any>"}}, l34, {}},
-      // The temporary would have 260 bytes or more: refused before it is made.
-      {"a name of 255 bytes", kSaveUnder, m35, {}, l34, refused(stg4 + m35, stg4 + m35)},
-      {"a name of 258 bytes", kSaveUnder, n38, {}, l34, refused(stg4 + n38, stg4 + n38)},
+      // The temporary would have 260 bytes or more: the dialog does not take the name.
+      {"a name of 255 bytes", kSaveUnder, m35, {}, l34, untaken(stg4 + m35)},
+      {"a name of 258 bytes", kSaveUnder, n38, {}, l34, untaken(stg4 + n38)},
       // As many characters as the dialog's buffer has bytes: never taken for a cancel. (Wine's own
       // dialog fails on paths of some more characters; see the note on paths near the limit.)
       {"a name of 259 bytes", kSaveUnder, q39, {}, l34, unfit("")},
       {"a double-byte name of 254 bytes", kSaveUnder, d34, {{"data\\stg4\\" + d34, "<any>"}}, d34, {}},
-      {"a double-byte name of 256 bytes", kSaveUnder, d36, {}, d34, refused(stg4 + d36, stg4 + d36)},
+      {"a double-byte name of 256 bytes", kSaveUnder, d36, {}, d34, untaken(stg4 + d36)},
       // 246 characters but 270 bytes: never cut.
       {"a double-byte name of 270 bytes", kSaveUnder, d50, {}, d34, unfit((stg4 + d50).substr(0, 260))},
       // The stage opened, changed and saved over through its safety copy in data\work\.

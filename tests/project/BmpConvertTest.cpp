@@ -271,7 +271,7 @@ TEST_F(BmpConvertTest, PicturesTheToolCannotReadAreRefusedAndNothingIsWritten) {
     Bytes m_File;
     const char* m_pMessage;
   } cases[] = {
-      {"run-length compressed", BmpFile(rle), "in.bmp は256色ではありません！"},
+      {"run-length compressed", BmpFile(rle), "in.bmp の圧縮形式には対応していません！"},
       {"24 bits a pixel", BmpFile(trueColour), "in.bmp は256色ではありません！"},
       {"32 bits a pixel", BmpFile(deep), "in.bmp は256色ではありません！"},
       {"rows beyond the end", BmpFile(shortRows), "in.bmp のロードに失敗！"},
@@ -295,6 +295,28 @@ TEST_F(BmpConvertTest, PicturesTheToolCannotReadAreRefusedAndNothingIsWritten) {
   EXPECT_EQ(ConvertBitmapFile("out.bmp", "missing.bmp", m_Options), 0);
   ASSERT_EQ(m_Shell.m_vBoxes.size(), 1u);
   EXPECT_EQ(m_Shell.m_vBoxes[0].m_strText, "missing.bmp のロードに失敗！");
+}
+
+// Every kind of file: an 8-bit one the reader takes is converted by the colour table it holds; any
+// other is refused with a box that says why, for the reason the canvas gives, and nothing is written.
+TEST_F(BmpConvertTest, EveryKindIsConvertedOrRefusedForWhatIsTrueOfIt) {
+  for (const cBmpKind& kind : BmpKinds()) {
+    SCOPED_TRACE(kind.m_pFile);
+    m_Shell.m_vBoxes.clear();
+    WriteFileBytes(kind.m_pFile, kind.m_File);
+    const std::string output = std::string("out-") + kind.m_pFile, refusal = ConverterRefusal(kind.m_pFile, kind);
+    EXPECT_EQ(ConvertBitmapFile(output.c_str(), kind.m_pFile, m_Options), refusal.empty() ? 1 : 0);
+    if (!refusal.empty()) {
+      EXPECT_EQ(m_Shell.m_vBoxes.size(), 1u);
+      EXPECT_EQ(m_Shell.m_vBoxes.empty() ? "" : m_Shell.m_vBoxes[0].m_strText, refusal);
+      EXPECT_FALSE(FileThere(output.c_str()));
+      continue;
+    }
+    EXPECT_TRUE(m_Shell.m_vBoxes.empty());
+    cReadBack back = ReadBack(output.c_str());
+    EXPECT_EQ(back.m_nResult, cBmpReader::kOk);
+    EXPECT_EQ(ToHex(back.m_vPixels), kind.m_strConverted);
+  }
 }
 
 TEST_F(BmpConvertTest, AFailedWriteLeavesTheInputItOverwritesWhole) {

@@ -236,7 +236,7 @@ TEST_F(CanvasTest, ReloadingReleasesTheOldSurfaceAndFailuresKeepTheCanvas) {
   ASSERT_EQ(m_Shell.m_vBoxes.size(), 2u);
   EXPECT_EQ(m_Shell.m_vBoxes[0].m_strText, "missing.bmp が読み込めません！");
   EXPECT_EQ(m_Shell.m_vBoxes[1].m_strText,
-            "rle.bmp の読み込みに失敗しました！\n256色と24bit色以外の形式には対応していません。");
+            "rle.bmp の読み込みに失敗しました！\nこの圧縮形式には対応していません。");
 
   cVector<cCanvas> sheets;
   sheets.Reset(2);
@@ -245,6 +245,30 @@ TEST_F(CanvasTest, ReloadingReleasesTheOldSurfaceAndFailuresKeepTheCanvas) {
   EXPECT_EQ(Row(sheets[1].Image(), 0), "05 00 FF");
   canvas.Release();
   EXPECT_EQ(canvas.Dc(), nullptr);
+}
+
+// Every kind of file the format allows: loaded to the pixels the reader gives, or refused with the
+// box that names its reason.
+TEST_F(CanvasTest, EveryKindLoadsOrIsRefusedForWhatIsTrueOfIt) {
+  for (const cBmpKind& kind : BmpKinds()) {
+    SCOPED_TRACE(kind.m_pFile);
+    m_Shell.m_vBoxes.clear();
+    WriteFileBytes(kind.m_pFile, kind.m_File);
+    cCanvas canvas;
+    int loaded = canvas.LoadBitmap(kind.m_pFile, 0, 0, 0, 0);
+    EXPECT_EQ(loaded, kind.m_nResult == cBmpReader::kOk ? 1 : 0);
+    if (!loaded) {
+      EXPECT_EQ(m_Shell.m_vBoxes.size(), 1u);
+      EXPECT_EQ(m_Shell.m_vBoxes.empty() ? "" : m_Shell.m_vBoxes[0].m_strText, CanvasRefusal(kind.m_pFile, kind.m_nResult));
+      EXPECT_EQ(canvas.Dc(), nullptr);
+      continue;
+    }
+    if (kind.m_nResult != cBmpReader::kOk) continue;
+    EXPECT_TRUE(m_Shell.m_vBoxes.empty());
+    std::string rows;
+    for (int y = 0; y < canvas.Height(); ++y) rows += (y ? " " : "") + Row(canvas.Image(), y);
+    EXPECT_EQ(rows, kind.m_strRows);
+  }
 }
 
 namespace {

@@ -197,11 +197,13 @@ TEST_F(ShellWinTest, SaveDialogAndFolderChoice) {
 }
 
 // A chosen path that does not fit a path buffer, in bytes of the code page and with its zero, is
-// refused with a box, whatever the dialog: never cut, never taken for a cancel.
+// refused with a box, whatever the dialog: never cut, never taken for a cancel. A save dialog takes
+// only what the save holds with its temporary name, and names that limit.
 TEST_F(ShellWinTest, AChosenPathTooLongForAPathBufferIsRefusedWithABox) {
   cFakeDialogs dialogs;
   SetFileDialogSeam(&dialogs);
   const std::string fits = "C:\\" + std::string(256, 'a');  // 259 bytes
+  const std::string saved = "C:\\" + std::string(251, 's');  // 254 bytes: 259 with the save's temporary
   std::string doubleByte = "C:\\a";
   while (doubleByte.size() < 260) doubleByte += "表";  // 260 bytes in 132 characters
   const std::string refused = "選択されたファイルを使えません！\nパスが長すぎます！（";
@@ -211,22 +213,27 @@ TEST_F(ShellWinTest, AChosenPathTooLongForAPathBufferIsRefusedWithABox) {
     int m_nDialog;
     std::string m_strAnswer;
     bool m_bCancel;
-    int m_nChosen;
+    std::string m_strChosen;  // the path taken; empty: none
     std::string m_strBox;
   } rows[] = {
-      {"259 bytes", kSave, fits + std::string(1, '\0'), false, 1, ""},
+      {"saved, 254 bytes", kSave, saved + std::string(1, '\0'), false, saved, ""},
+      {"saved, 255 bytes", kSave, saved + "x" + std::string(1, '\0'), false, "",
+       refused + "255 バイト。254 バイトまでです）\n" + PathOnLines((saved + "x").c_str())},
+      {"saved, 259 bytes", kSave, fits + std::string(1, '\0'), false, "",
+       refused + "259 バイト。254 バイトまでです）\n" + PathOnLines(fits.c_str())},
       // The shell refuses it as too long for the buffer: no cancel.
-      {"260 characters", kSave, fits + "x" + std::string(1, '\0'), false, 0, refused + "259 バイトまでです）"},
+      {"saved, 260 characters", kSave, fits + "x" + std::string(1, '\0'), false, "", refused + "254 バイトまでです）"},
       // The shell writes it as far as the buffer goes, without its zero: never cut.
-      {"260 bytes in 132 characters", kSave, doubleByte + std::string(1, '\0'), false, 0,
-       refused + "259 バイトまでです）\n" + PathOnLines(doubleByte.c_str()) + "…"},
-      {"a cancel", kSave, "", true, 0, ""},
-      {"opened, 260 characters", kOpen, fits + "x" + std::string(1, '\0'), false, 0, refused + "259 バイトまでです）"},
-      {"opened, 260 bytes in 132 characters", kOpen, doubleByte + std::string(1, '\0'), false, 0,
+      {"saved, 260 bytes in 132 characters", kSave, doubleByte + std::string(1, '\0'), false, "",
+       refused + "254 バイトまでです）\n" + PathOnLines(doubleByte.c_str()) + "…"},
+      {"a cancel", kSave, "", true, "", ""},
+      {"opened, 259 bytes", kOpen, fits + std::string(1, '\0'), false, fits, ""},
+      {"opened, 260 characters", kOpen, fits + "x" + std::string(1, '\0'), false, "", refused + "259 バイトまでです）"},
+      {"opened, 260 bytes in 132 characters", kOpen, doubleByte + std::string(1, '\0'), false, "",
        refused + "259 バイトまでです）\n" + PathOnLines(doubleByte.c_str()) + "…"},
       {"one of many too long", kOpenMany, std::string("C:\\bgm\0a.mid\0", 13) + std::string(253, 'c') + std::string(2, '\0'),
-       false, 0, refused + "260 バイト。259 バイトまでです）\n" + PathOnLines(("C:\\bgm\\" + std::string(253, 'c')).c_str())},
-      {"a folder of 260 bytes", kFolder, fits + "x", false, 0,
+       false, "", refused + "260 バイト。259 バイトまでです）\n" + PathOnLines(("C:\\bgm\\" + std::string(253, 'c')).c_str())},
+      {"a folder of 260 bytes", kFolder, fits + "x", false, "",
        refused + "260 バイト。259 バイトまでです）\n" + PathOnLines((fits + "x").c_str())},
   };
   for (const auto& row : rows) {
@@ -245,12 +252,12 @@ TEST_F(ShellWinTest, AChosenPathTooLongForAPathBufferIsRefusedWithABox) {
                                                              &results, &refusedFlag)
                                             : OpenFileDialog(nullptr, many.data(), 2048, "bgm", "open", "B\0*.*\0", "mid", 1,
                                                              &results, &refusedFlag);
-    EXPECT_EQ(chosen, row.m_nChosen);
+    EXPECT_EQ(chosen, row.m_strChosen.empty() ? 0 : 1);
     if (row.m_nDialog != kFolder) {
       EXPECT_EQ(refusedFlag, row.m_strBox.empty() ? 0 : 1);
     }
-    EXPECT_STREQ(row.m_nDialog == kOpenMany ? many.data() : path, chosen ? fits.c_str() : "") << "never cut";
-    EXPECT_TRUE(results.empty());
+    EXPECT_STREQ(row.m_nDialog == kOpenMany ? many.data() : path, row.m_strChosen.c_str()) << "never cut";
+    EXPECT_EQ(results.size(), row.m_nDialog == kOpen && chosen ? 1u : 0u);
     std::vector<std::string> boxes;
     for (const cBoxAnswerer::cSeen& seen : answerer.Seen()) boxes.push_back(seen.m_strText);
     EXPECT_EQ(boxes, row.m_strBox.empty() ? std::vector<std::string>() : std::vector<std::string>{row.m_strBox});

@@ -13,6 +13,7 @@
 
 #include "app/DataFile.h"
 #include "app/ProgramPalette.h"
+#include "app/cBmpReader.h"
 #include "app/cEditConfig.h"
 #include "app/win/FileDialogs.h"
 #include "project/BmpConvert.h"
@@ -20,6 +21,7 @@
 #include "project/win/cDlgBmpConvert.h"
 #include "tests/project/win/PageInput.h"
 #include "tests/project/win/WindowPicture.h"
+#include "tests/support/BmpFixture.h"
 #include "tests/support/win/LabelFit.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/win/UserInput.h"
@@ -254,11 +256,48 @@ TEST_F(BmpConvertToolTest, RealPicturesDroppedOnTheWindowAreConvertedToTheirNear
   // The refusals in list order, then the end of the run.
   std::vector<std::string> expected;
   for (const std::string& row : rows)
-    if (row != ".\\pics\\logo8.bmp") expected.push_back(row + " は256色ではありません！");
+    if (row != ".\\pics\\logo8.bmp")
+      expected.push_back(row + (row == ".\\pics\\logo24.bmp" ? " は256色ではありません！" : " の圧縮形式には対応していません！"));
   expected.push_back("変換完了！");
   EXPECT_EQ(BoxTexts(), expected);
   for (const auto& box : m_Shell.m_vBoxes)
     EXPECT_EQ(box.m_strCaption, box.m_strText == "変換完了！" ? "変換完了" : "エラー");
+}
+
+// Every kind of file the format allows, dropped on the tool: an 8-bit one is converted by the colour
+// table it holds; any other is refused with a box that names its reason, as the canvas does.
+TEST_F(BmpConvertToolTest, EveryKindIsConvertedOrRefusedForWhatIsTrueOfIt) {
+  GreySecondPalette(g_aSecondPalette);
+  CreateDirectoryA("kinds", nullptr);
+  const std::vector<cBmpKind> kinds = BmpKinds();
+  for (const cBmpKind& kind : kinds) WriteFileBytes(std::string("kinds\\") + kind.m_pFile, kind.m_File);
+  std::vector<std::string> rows;
+  Run([&](HWND dialog) {
+    SendMessageA(dialog, WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({Here("kinds")})), 0);
+    rows = Rows(dialog);
+    ClickButton(dialog, kIdcConvRun);
+  });
+  ASSERT_EQ(rows.size(), kinds.size());
+  std::vector<std::string> expected;
+  for (const std::string& row : rows) {  // in the order the folder listed them
+    SCOPED_TRACE(row);
+    const std::string name = row.substr(row.rfind('\\') + 1), output = "bmp\\convert\\" + name;
+    auto kind = std::find_if(kinds.begin(), kinds.end(), [&](const cBmpKind& k) { return name == k.m_pFile; });
+    ASSERT_NE(kind, kinds.end());
+    std::string refusal = ConverterRefusal(row, *kind);
+    if (!refusal.empty()) {
+      expected.push_back(refusal);
+      EXPECT_FALSE(FileThere(output));
+      continue;
+    }
+    cBmpReader reader;
+    ASSERT_EQ(reader.Open(output.c_str()), cBmpReader::kOk);
+    Bytes pixels(static_cast<size_t>(reader.Width()) * reader.Height());
+    ASSERT_EQ(reader.ReadRows(pixels.data(), reader.Width()), 1);
+    EXPECT_EQ(ToHex(pixels), kind->m_strConverted);
+  }
+  expected.push_back("変換完了！");
+  EXPECT_EQ(BoxTexts(), expected);
 }
 
 TEST_F(BmpConvertToolTest, TheSettingsGoIntoTheEditorConfigurationAtOnceAndRuleTheEnables) {
@@ -436,7 +475,7 @@ TEST_F(BmpConvertToolTest, OneFileIsOneRowHoweverItIsSpeltAndConvertedOnce) {
   EXPECT_EQ(ReadFileBytes("pics\\logo8rle.bmp"), compressed);
   std::vector<std::string> expected;
   for (const std::string& row : std::vector<std::string>(rows.begin() + 3, rows.end()))
-    expected.push_back(row + " は256色ではありません！");
+    expected.push_back(row + (row == ".\\Pics\\logo24.bmp" ? " は256色ではありません！" : " の圧縮形式には対応していません！"));
   expected.push_back("変換完了！");
   EXPECT_EQ(BoxTexts(), expected);
 }
