@@ -13,6 +13,8 @@
 #include "project/cProjectSettings.h"
 #include "stage/StageFile.h"
 #include "tests/stage/win/StageWndTest.h"
+#include "tests/support/win/UserInput.h"
+#include "ui/win/cModelessList.h"
 #include "ui/win/cValueInputDlg.h"
 
 namespace {
@@ -511,6 +513,9 @@ TEST_F(StageFilesWndTest, StageFilesKeepEveryByteUnderWindowsFileNames) {
         }
         m_Dialogs.m_Paths = {step.m_pPath};
         Command(40074);
+        // The program's loop rebuilds the editor on the opened stage before the author's next key;
+        // left queued, a box of the save would serve it and take the editor from under the save.
+        PumpUntilIdle(&g_ModelessList);
         EXPECT_TRUE(EndsWith(g_StageEditState.m_strStagePath, step.m_pPath)) << g_StageEditState.m_strStagePath;
         if (step.m_nHow != kSave) continue;
         cEdChara player = PlayerRecord(1);
