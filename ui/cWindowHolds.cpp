@@ -8,7 +8,7 @@ int cWindowHolds::Take(std::vector<tWindow>& windows) {
                 windows.end());
   int number = m_nNext;
   m_nNext = m_nNext == INT_MAX ? 1 : m_nNext + 1;
-  m_vHolds.push_back(cHold{number, windows});
+  m_vHolds.push_back(cHold{number, windows, nullptr});
   return number;
 }
 
@@ -18,6 +18,21 @@ std::vector<cWindowHolds::tWindow> cWindowHolds::Release(int hold) {
   std::vector<tWindow> windows = std::move(it->m_vWindows);
   m_vHolds.erase(it);
   return windows;
+}
+
+void cWindowHolds::SetRunner(int hold, tWindow runner) {
+  for (cHold& h : m_vHolds)
+    if (h.m_nNumber == hold) h.m_Runner = runner;
+}
+
+int cWindowHolds::Adopt(tWindow window, const std::function<bool(tWindow runner)>& belongsTo) {
+  if (IsHeld(window)) return 0;
+  for (cHold& hold : m_vHolds) {
+    if (hold.m_Runner == window || (hold.m_Runner && belongsTo(hold.m_Runner))) continue;
+    hold.m_vWindows.push_back(window);
+    return hold.m_nNumber;
+  }
+  return 0;
 }
 
 bool cWindowHolds::IsHeld(tWindow window) const {

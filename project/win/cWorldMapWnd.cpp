@@ -243,6 +243,7 @@ void cWorldMapWnd::ShowPopup() {
 void cWorldMapWnd::OnIdle() {
   if (!m_bInitialized || !m_hWnd) return;
   UpdateMouse(1, 7);
+  if (!TakesInput()) return;
   cWorldMapMouse mouse;
   mouse.m_nEvent = cWorldMapMouse::kIdle;
   mouse.m_nX = m_Mouse.x;
@@ -289,7 +290,7 @@ void cWorldMapWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 void cWorldMapWnd::OnClose() {
   // A dialog of this window or of its palette still runs: the window and the palette stay.
-  if (!IsWindowEnabled(m_hWnd)) return;
+  if (!TakesInput()) return;
   if (m_Editor.AskSave()) Close(0);
 }
 
@@ -380,6 +381,8 @@ void cWorldMapWnd::ShowWindows(int show) {
 }
 
 int cWorldMapWnd::RunEventDialog(cWorldEvent& event, int runFlags) {
+  // One event dialog at a time: a second would share the first one's instance.
+  if (m_pEventDlg) return 0;
   // Only this window and its palette hide: the stage editor's windows stay as the opening left
   // them. The modal dialog disables every other window itself.
   if (runFlags & kRunHideOthers) ShowWindows(0);

@@ -317,6 +317,8 @@ void cStageEditorWnd::OnMouse(UINT message, WPARAM wParam, LPARAM lParam) {
 void cStageEditorWnd::OnIdle() {
   if (!m_bInitialized) return;
   UpdateMouse(1, 7);
+  // A drag goes on only in a window that takes input.
+  if (!TakesInput()) return;
   cMapMouse mouse;
   SetMouseCell(mouse, m_Mouse.x, m_Mouse.y, m_Core.View().ClientWidth(), m_Core.View().ClientHeight());
   mouse.m_bLDown = m_Mouse.m_bLDown;

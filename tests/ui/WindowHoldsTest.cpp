@@ -12,13 +12,26 @@ namespace {
 class cDesk {
 public:
   void Open(char name) { m_Enabled[name] = true; }
-  int Hold() {
+  // A hold run by a window (0: a box, run by none).
+  int Hold(char runner) {
     std::vector<cWindowHolds::tWindow> offered;
     for (auto& [name, enabled] : m_Enabled)
       if (enabled) offered.push_back(Window(name));
     int hold = m_Holds.Take(offered);
     for (cWindowHolds::tWindow window : offered) m_Enabled[Name(window)] = false;
+    if (runner) m_Holds.SetRunner(hold, Window(runner));
     return hold;
+  }
+  // A window made by another (its owner) while the holds are in effect.
+  void Make(char name, char owner) {
+    m_Owner[name] = owner;
+    m_Enabled[name] = true;
+    auto belongsTo = [this, name](cWindowHolds::tWindow runner) {
+      for (char window = name; window; window = m_Owner[window])
+        if (Window(window) == runner) return true;
+      return false;
+    };
+    if (m_Holds.Adopt(Window(name), belongsTo)) m_Enabled[name] = false;
   }
   void Release(int hold) {
     for (cWindowHolds::tWindow window : m_Holds.Release(hold)) m_Enabled[Name(window)] = true;
@@ -40,16 +53,20 @@ private:
   }
   static constexpr char kLetters[26] = {};
   std::map<char, bool> m_Enabled;
+  std::map<char, char> m_Owner;
 };
 }  // namespace
 
-// A step: 'H' a new hold, 'R' the end of the n-th hold made (1 for the first), 'O' a window opened,
-// 'E' a window enabled by someone else, 'F' a window gone; then the windows disabled afterwards.
+// A step: 'H' a new hold run by a window (0: a box), 'R' the end of the n-th hold made (1 for the
+// first), 'O' a window opened that no hold hears of, 'M' a window made by its owner while the holds
+// are in effect, 'E' a window enabled by someone else, 'F' a window gone; then the windows disabled
+// afterwards.
 TEST(WindowHolds, HoldsNestAndEachGivesBackOnlyWhatItTook) {
   struct Step {
     char m_cOp;
     int m_nArg;
     const char* m_pDisabled;
+    char m_cOwner = 0;  // of a window made
   };
   const struct {
     const char* m_pName;
@@ -67,6 +84,18 @@ TEST(WindowHolds, HoldsNestAndEachGivesBackOnlyWhatItTook) {
        {{'H', 0, "ABC"}, {'F', 'B', "ABC"}, {'R', 1, "B"}}},
       {"a window enabled behind a hold's back is not taken by a second one",
        {{'H', 0, "ABC"}, {'E', 'A', "BC"}, {'H', 0, "BC"}, {'R', 2, "BC"}, {'R', 1, ""}}},
+      {"a window that a held window makes under a dialog waits until the dialog ends",
+       {{'H', 'X', "ABC"}, {'M', 'D', "ABCD", 'A'}, {'R', 1, ""}}},
+      {"the window that runs over the others, and what it makes, stay free under its own hold",
+       {{'H', 'W', "ABC"}, {'M', 'W', "ABC", 'A'}, {'M', 'P', "ABC", 'W'}, {'M', 'Q', "ABC", 'P'}, {'R', 1, ""}}},
+      {"a window made under a dialog over a window that runs over the others waits for the dialog",
+       {{'H', 'W', "ABC"}, {'M', 'W', "ABC", 'A'}, {'H', 'X', "ABCW"}, {'M', 'P', "ABCPW", 'W'}, {'R', 2, "ABC"},
+        {'R', 1, ""}}},
+      {"a window made under a box inside a dialog stays held until the dialog ends",
+       {{'H', 'X', "ABC"}, {'H', 0, "ABC"}, {'M', 'D', "ABCD", 'A'}, {'R', 2, "ABCD"}, {'R', 1, ""}}},
+      {"a dialog's own window is free under its hold, and a box over it takes it",
+       {{'H', 'X', "ABC"}, {'M', 'D', "ABC", 'X'}, {'H', 0, "ABCD"}, {'R', 2, "ABC"}, {'R', 1, ""}}},
+      {"without a hold a window made is free", {{'M', 'D', "", 'A'}}},
   };
   for (const auto& row : rows) {
     cDesk desk;
@@ -75,13 +104,14 @@ TEST(WindowHolds, HoldsNestAndEachGivesBackOnlyWhatItTook) {
     for (const Step& step : row.m_vSteps) {
       switch (step.m_cOp) {
         case 'H':
-          holds.push_back(desk.Hold());
+          holds.push_back(desk.Hold(static_cast<char>(step.m_nArg)));
           EXPECT_NE(holds.back(), 0) << row.m_pName;
           break;
         case 'R':
           desk.Release(step.m_nArg ? holds.at(static_cast<size_t>(step.m_nArg - 1)) : 0);
           break;
         case 'O': desk.Open(static_cast<char>(step.m_nArg)); break;
+        case 'M': desk.Make(static_cast<char>(step.m_nArg), step.m_cOwner); break;
         case 'E': desk.Enable(static_cast<char>(step.m_nArg)); break;
         case 'F': desk.Forget(static_cast<char>(step.m_nArg)); break;
       }

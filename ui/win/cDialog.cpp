@@ -106,11 +106,19 @@ void cDialog::RestoreOtherWindows() {
 
 INT_PTR cDialog::DoModal(int32_t runFlags) {
   if (m_hWnd) return 0;
+  // Only a window that takes input opens a dialog: a key or click served under another dialog (or
+  // a box) came before that one showed, and must not open a second one behind it.
+  bool ownerTakes = m_lpParentClass && m_lpParentClass->m_hWnd ? m_lpParentClass->TakesInput()
+                                                                : WindowTakesInput(m_hWndParent);
+  if (!ownerTakes) return 0;
   Close(0);
   m_bModeless = 0;
   m_nRunFlags = runFlags;
   HideAndDisableOthers();
+  cWindow* owner = m_lpParentClass;
+  if (owner) ++owner->m_nModalRuns;
   INT_PTR result = DialogBoxParamA(m_hInstance, MAKEINTRESOURCEA(m_wTemplateId), m_hWndParent, m_lpfnProc, 0);
+  if (owner) --owner->m_nModalRuns;
   m_hWnd = nullptr;
   RestoreOtherWindows();
   return result;
@@ -160,6 +168,8 @@ void cDialog::ReportResourceShortage() {
 
 void cDialog::OnInitDialog(WPARAM, LPARAM) {
   m_vCtrl.Release();
+  // What a dialog makes while it runs over the others is its own, and stays free.
+  if (m_nOthersHold && m_lpManager) m_lpManager->SetRunner(m_nOthersHold, m_hWnd);
   if (m_bModeless && m_lpManager) {
     m_lpRegistered = this;
     m_lpManager->AddWindow(this);

@@ -43,6 +43,9 @@ void OnKey(WPARAM key, LPARAM data) {
   cKeyboardHook* holder = static_cast<cKeyboardHook*>(GetPropA(active, "cHook"));
   if (!holder || holder->m_hWnd != active) return;
   if (key == VK_CONTROL) g_bCtrlHeld = (data & kKeyReleased) ? 0 : 1;
+  // A window held under a dialog that has not shown yet is still the active one: its copy of the
+  // key would act behind the dialog.
+  if (!IsWindowEnabled(active)) return;
   // A key with Alt held opens a menu of the system's: a copy of it, which the window would take
   // as a plain key, would run the menu's first item.
   if (data & kAltHeld) return;

@@ -7,7 +7,10 @@
 #include "ui/win/cDialog.h"
 #include "ui/win/cPropSheet.h"
 
-void cModelessList::AddWindow(cDialog* dialog) { m_Windows.push_back(dialog); }
+void cModelessList::AddWindow(cDialog* dialog) {
+  m_Windows.push_back(dialog);
+  HoldIfMadeUnder(dialog->m_hWnd);
+}
 
 int cModelessList::RemoveWindow(void* registered) {
   for (auto it = m_Windows.begin(); it != m_Windows.end(); ++it)
@@ -127,6 +130,18 @@ int cModelessList::Hold(HWND owner) {
 void cModelessList::Release(int& hold) {
   for (cWindowHolds::tWindow window : m_Holds.Release(hold)) Enable(static_cast<HWND>(const_cast<void*>(window)), 1);
   hold = 0;
+}
+
+void cModelessList::SetRunner(int hold, HWND runner) { m_Holds.SetRunner(hold, runner); }
+
+void cModelessList::HoldIfMadeUnder(HWND window) {
+  if (!window || (GetWindowLongA(window, GWL_STYLE) & WS_CHILD)) return;
+  auto madeBy = [window](cWindowHolds::tWindow runner) {
+    for (HWND maker = window; maker; maker = GetWindow(maker, GW_OWNER))
+      if (maker == runner) return true;
+    return false;
+  };
+  if (m_Holds.Adopt(window, madeBy)) Enable(window, 0);
 }
 
 void cModelessList::Enable(HWND window, int flag) {

@@ -5,7 +5,8 @@
 //
 // It is also the one place where they are taken from the user: every modal dialog, box, file
 // dialog and window that runs over the others holds them (disables those that are enabled) while
-// it runs, and each hold gives back only the windows it took, so holds nest.
+// it runs, and each hold gives back only the windows it took, so holds nest. A window made while a
+// hold is in effect is held too, unless the window that runs over the others made it.
 
 #include <windows.h>
 
@@ -36,6 +37,11 @@ public:
   int Hold(HWND owner);
   // Enables again the windows the hold took, and zeroes the number; nothing for 0.
   void Release(int& hold);
+  // The window of the dialog or sheet that runs while the hold lasts: what it makes stays free.
+  void SetRunner(int hold, HWND runner);
+  // A top-level window just made: held (disabled) by the first hold in effect whose runner did not
+  // make it; a page goes with its sheet.
+  void HoldIfMadeUnder(HWND window);
   // 1 while a modal dialog, box, file dialog or window that runs over the others holds the rest.
   int Waiting() const { return m_Holds.Count() > 0 ? 1 : 0; }
   // After a window that ran over the others has gone: its opener takes the activation back, unless

@@ -67,6 +67,9 @@ void cPropSheet::Run() {
     return;
   }
   for (cDialog* page : m_vPages) page->m_hWndSheet = m_hWndSheet;
+  if (!m_lpManager) return;
+  if (m_nOthersHold) m_lpManager->SetRunner(m_nOthersHold, m_hWndSheet);
+  m_lpManager->HoldIfMadeUnder(m_hWndSheet);
 }
 
 void cPropSheet::SetCurrentPage(int index) { SendMessageA(m_hWndSheet, PSM_SETCURSEL, index, -1); }

@@ -8,6 +8,7 @@
 #include "app/win/cShellWin.h"
 #include "ui/MessageName.h"
 #include "ui/win/cCtrl.h"
+#include "ui/win/cKeyboardHook.h"
 
 int32_t g_nToolbarRowHeight = 28;
 int32_t g_nStatusBarHeight = 20;
@@ -54,6 +55,33 @@ cRect DesktopWorkArea() {
   if (!SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0))
     area = RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
   return cRect{area.left, area.top, area.right, area.bottom};
+}
+
+int WindowTakesInput(HWND window) {
+  if (!window) return 1;
+  HWND root = GetAncestor(window, GA_ROOT);
+  return root && IsWindowEnabled(root) ? 1 : 0;
+}
+
+int IsUserInput(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) return 1;
+  switch (message) {
+    case WM_KEYDOWN:
+    case WM_CHAR:
+    case WM_CONTEXTMENU:
+    case kMsgHookKey:
+      return 1;
+    case WM_COMMAND:
+      // A menu's or an accelerator's; a control's names the control.
+      return lParam == 0 ? 1 : 0;
+    case WM_SYSCOMMAND:
+      switch (wParam & 0xFFF0) {
+        case SC_KEYMENU: case SC_MOUSEMENU: case SC_CLOSE: return 1;
+        default: return 0;
+      }
+    default:
+      return 0;
+  }
 }
 
 void cMouseState::Update(int32_t mask) {
@@ -348,7 +376,7 @@ void cWindow::ArmRightClick() {
 }
 
 int cWindow::IsRightClicked() {
-  if (!m_bInitialized) return 0;
+  if (!m_bInitialized || !TakesInput()) return 0;
   if (!m_bRightArmed) {
     // The click that opened the window is not a click on it.
     ArmRightClick();
@@ -440,6 +468,9 @@ LRESULT cFrameWnd::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM l
 
 LRESULT GuardedMessage(cWindow* object, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (!object) return 0;
+  // Dropped, as handled: the dialog manager must not act on it either.
+  if (object->m_nKind != kKindFrame && IsUserInput(message, wParam, lParam) && !object->TakesInputAt(window))
+    return 1;
   try {
     return object->OnMessage(window, message, wParam, lParam);
   } catch (const std::exception& fault) {

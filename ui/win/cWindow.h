@@ -60,6 +60,12 @@ extern int32_t g_nStatusBarHeight;
 // The desktop's work area: the screen less the task bar, where every window of ours lies whole.
 cRect DesktopWorkArea();
 
+// 1 while the window's top-level window is enabled (null: no owner to wait for).
+int WindowTakesInput(HWND window);
+// The author's keys, clicks, menu and accelerator commands and the system menu's ways out: what a
+// window that takes no input drops, since it came before the dialog that holds the window showed.
+int IsUserInput(UINT message, WPARAM wParam, LPARAM lParam);
+
 class cWindow {
 public:
   cWindow() = default;
@@ -107,6 +113,11 @@ public:
   void ArmRightClick();
   int IsRightClicked();
   int AcceptCommand(WPARAM) { return 1; }
+  // 0 while the window is held (disabled with its top-level window) or a modal dialog of its own
+  // waits: a key or click that reaches it then was typed before that dialog showed.
+  int TakesInput() const { return m_hWnd && TakesInputAt(m_hWnd); }
+  // The same for the window the object has (or is given its first message for).
+  int TakesInputAt(HWND window) const { return WindowTakesInput(window) && m_nModalRuns == 0 ? 1 : 0; }
   void EndCommand() { m_bInCommand = 0; }
   // Loads an accelerator table for the window or one of its controls; each table is loaded once a
   // process and stays loaded.
@@ -170,6 +181,7 @@ public:
   cList<cAccelEntry> m_AccelList;
   int32_t m_bInitialized = 0;
   int32_t m_bInCommand = 0;
+  int32_t m_nModalRuns = 0;  // the modal dialogs of this window that run
   cString m_strName;
   int32_t m_bTrace = 0;
   int32_t m_nPosX = kUnsetPosition;

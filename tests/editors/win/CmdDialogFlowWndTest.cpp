@@ -72,7 +72,7 @@ protected:
     cDialogScript script(std::move(actions));
     cCmdEditContext context{&command, isNew};
     cDlgCommand* dialog = nullptr;
-    int result = RunCommandDialog(dialog, command.m_cSet, command.m_cKind, &Editor(), &context, &g_ModelessList,
+    int result = RunCommandDialog(dialog, command.m_cSet, command.m_cKind, DialogOwner(), &context, &g_ModelessList,
                                   nullptr);
     m_vCaptions = script.Captions();
     return result;

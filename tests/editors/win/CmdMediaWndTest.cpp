@@ -108,7 +108,7 @@ protected:
       m_pDialog = slot;
       action(dialog);
     }});
-    int result = RunCommandDialog(slot, command.m_cSet, command.m_cKind, &Editor(), &context, &g_ModelessList, nullptr);
+    int result = RunCommandDialog(slot, command.m_cSet, command.m_cKind, DialogOwner(), &context, &g_ModelessList, nullptr);
     EXPECT_EQ(script.Ran(), 1) << int(command.m_cKind);
     m_pDialog = nullptr;
     return result;

@@ -177,6 +177,16 @@ cCharaDataSheet* EditorWndTest::OpenPlaced(int x, int y) {
   return Sheet();
 }
 
+cWindow* EditorWndTest::DialogOwner() {
+  for (cPropSheet* sheet : {static_cast<cPropSheet*>(Sheet()), static_cast<cPropSheet*>(BlockSheet()),
+                            static_cast<cPropSheet*>(ItemSheet())}) {
+    if (!sheet || !sheet->m_hWndSheet) continue;
+    int index = sheet->CurrentPageIndex();
+    if (index >= 0 && index < sheet->m_vPages.Count()) return sheet->m_vPages.At(index);
+  }
+  return &Editor();
+}
+
 cCharaDataSheet* EditorWndTest::OpenEntry(int context, int index) {
   OpenPaletteEntry(context, 1, index);
   return Sheet();

@@ -76,6 +76,9 @@ protected:
   cCharaDataSheet* Sheet() { return g_StageEditState.m_pCharaSheet; }
   cBlockDataSheet* BlockSheet() { return g_StageEditState.m_pBlockSheet; }
   cItemDataSheet* ItemSheet() { return g_StageEditState.m_pItemSheet; }
+  // The window a command dialog opens from, as the program has it: the open sheet's current page
+  // (the stage editor is held while a sheet runs, and opens none), else the stage editor.
+  cWindow* DialogOwner();
   // The page's window, made current first: of the character sheet, of any sheet.
   HWND Page(int index);
   static HWND PageOf(cPropSheet* sheet, int index);

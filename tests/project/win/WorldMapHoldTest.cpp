@@ -54,6 +54,66 @@ public:
     StopChoosingFromMenus();
   }
 
+  // The screen point over the middle of a picture cell.
+  POINT CellPoint(int column, int row) {
+    POINT point = {Map().m_nViewX + 32 * column + 16, Map().m_nViewY + 32 * row + 16};
+    ClientToScreen(Window(), &point);
+    return point;
+  }
+  // A left click on a picture cell, queued and not yet served: the map is busy elsewhere.
+  void QueueClickOnCell(int column, int row) {
+    MoveCursorTo(CellPoint(column, row));
+    PressButton(VK_LBUTTON);
+    ReleaseButton(VK_LBUTTON);
+  }
+  // What the map window shows while a dialog of its own waits: the registered windows of the editor
+  // that still take input, the mode and which palettes exist.
+  std::string Behind(HWND dialog) {
+    std::string text = "mode " + std::to_string(Editor().Mode()) + (ChipPalette() ? " chips" : "") +
+                       (EventPalette() ? " events" : "");
+    for (cDialog* window : g_ModelessList.m_Windows)
+      if (window->m_hWnd && window->m_hWnd != dialog && !(GetWindowLongA(window->m_hWnd, GWL_STYLE) & WS_CHILD) &&
+          IsWindowEnabled(window->m_hWnd))
+        text += " free:" + WindowText(window->m_hWnd);
+    if (IsWindowEnabled(Window())) text += " free:map";
+    return text;
+  }
+
+  // Calls a check every 20 ms of served messages, whichever loop serves them, while it lives.
+  class cWindowWatch {
+  public:
+    explicit cWindowWatch(std::function<void()> check) : m_Check(std::move(check)) {
+      s_pWatch = this;
+      m_nTimer = SetTimer(nullptr, 0, 20, Tick);
+    }
+    ~cWindowWatch() {
+      KillTimer(nullptr, m_nTimer);
+      s_pWatch = nullptr;
+    }
+
+  private:
+    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
+      if (s_pWatch) s_pWatch->m_Check();
+    }
+    static inline cWindowWatch* s_pWatch = nullptr;
+    std::function<void()> m_Check;
+    UINT_PTR m_nTimer = 0;
+  };
+
+  // The window of this thread with the title, shown or not; null when none.
+  static HWND ThreadWindowTitled(const char* title) {
+    struct cSearch {
+      const char* m_pTitle;
+      HWND m_hWnd;
+    } search = {title, nullptr};
+    EnumThreadWindows(GetCurrentThreadId(), [](HWND window, LPARAM data) {
+      cSearch* search = reinterpret_cast<cSearch*>(data);
+      if (WindowText(window) == search->m_pTitle) search->m_hWnd = window;
+      return search->m_hWnd ? FALSE : TRUE;
+    }, reinterpret_cast<LPARAM>(&search));
+    return search.m_hWnd;
+  }
+
   // A click of the event palette's button as the author makes it.
   void ClickPaletteButton(int id) {
     RECT rect = {};
@@ -127,3 +187,89 @@ TEST_F(WorldMapHoldTest, ThePaletteTakesNoClickWhileTheMapAsksBeforeClosing) {
   EXPECT_TRUE(IsWindowEnabled(EventPalette()->m_hWnd));
   EXPECT_EQ(GetActiveWindow(), Window()) << "the map is in front again";
 }
+
+// Input typed ahead of the event dialog: a click on the map opens it, and what the author typed
+// right after reaches the map before the dialog shows (it shows once the queue is empty). None of
+// it may act behind the dialog: the Space switched the mode (a new chip palette free to take
+// clicks), the edit menu opened on the held map and its clear question asked inside the dialog's
+// loop, whose end freed the map while the dialog still waited.
+namespace {
+struct cTypeAhead {
+  const char* m_pName;
+  void (*m_pType)();
+};
+
+void PrintTo(const cTypeAhead& row, std::ostream* out) { *out << row.m_pName; }
+
+void AltWith(WORD key) {
+  HoldKey(VK_MENU);
+  TypeKey(key);
+  LetGoKey(VK_MENU);
+}
+
+class WorldMapTypeAheadTest : public WorldMapHoldTest, public ::testing::WithParamInterface<cTypeAhead> {};
+}  // namespace
+
+TEST_P(WorldMapTypeAheadTest, NothingTypedAheadOfTheEventDialogActsBehindIt) {
+  EditConfig.m_bEditBeforePlacing = 1;
+  cWorldEvent town = NamedEvent("町");
+  g_WorldMap.PlaceEvent(town, 1, 1);
+  SaveMapFile();
+  OpenWorldMap();
+  SetForegroundWindow(Window());
+  SetActiveWindow(Window());
+  PressKey(VK_SPACE, false, &g_ModelessList);
+  ASSERT_NE(EventPalette(), nullptr);
+  std::string behind;
+  int dialogs = 0, boxes = 0;
+  cWindowWatch watch([&] {
+    if (HWND box = ThreadWindowTitled("データクリアの確認")) {
+      ++boxes;
+      PostMessageA(box, WM_COMMAND, IDYES, 0);
+    }
+    HWND dialog = ThreadWindowTitled("イベント");
+    if (!dialog || !IsWindowVisible(dialog) || dialogs++) return;
+    behind = Behind(dialog);
+    PostMessageA(dialog, WM_COMMAND, kIdcCancel, 0);
+  });
+  QueueClickOnCell(3, 2);
+  GetParam().m_pType();
+  bool ended = ServeUntil(
+      [&] { return dialogs && !Map().m_pEventDlg && !ThreadWindowTitled("データクリアの確認"); }, &g_ModelessList);
+  EXPECT_TRUE(ended) << "dialogs " << dialogs << ", boxes " << boxes;
+  PumpUntilIdle(&g_ModelessList);
+  EXPECT_EQ(behind, "mode 1 events") << "the map and its palette wait for the dialog";
+  EXPECT_EQ(dialogs, 1);
+  EXPECT_EQ(boxes, 0) << "no box opens behind the dialog";
+  ASSERT_TRUE(g_pStageEditorWnd->m_pWorldMapWnd && IsWindow(Window())) << "the map is still open";
+  EXPECT_EQ(Events(), "町@1,1#0") << "Cancel places nothing, and nothing was cleared";
+  EXPECT_EQ(Editor().Mode(), 1);
+  ASSERT_NE(EventPalette(), nullptr);
+  EXPECT_TRUE(IsWindowEnabled(EventPalette()->m_hWnd));
+  EXPECT_TRUE(IsWindowEnabled(Window()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, WorldMapTypeAheadTest,
+    ::testing::Values(cTypeAhead{"Space", [] { TypeKey(VK_SPACE); }},
+                      cTypeAhead{"TheEditMenusClearQuestionAnsweredYes",
+                                 [] {
+                                   AltWith('E');
+                                   TypeKey('C');
+                                   TypeKey('V');
+                                   TypeKey('Y');
+                                 }},
+                      cTypeAhead{"TheEditMenusPaletteChange",
+                                 [] {
+                                   AltWith('E');
+                                   TypeKey('P');
+                                   TypeKey('M');
+                                 }},
+                      cTypeAhead{"AltF4", [] { AltWith(VK_F4); }},
+                      cTypeAhead{"CtrlZ",
+                                 [] {
+                                   HoldKey(VK_CONTROL);
+                                   TypeKey('Z');
+                                   LetGoKey(VK_CONTROL);
+                                 }}),
+    [](const ::testing::TestParamInfo<cTypeAhead>& info) { return std::string(info.param.m_pName); });

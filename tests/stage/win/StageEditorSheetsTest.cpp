@@ -29,10 +29,12 @@ protected:
   }
   cStageSettingsSheet* StageSheet() { return static_cast<cStageSettingsSheet*>(Editor().m_pStageSettingsSheet); }
   cSystemSettingsSheet* SystemSheet() { return static_cast<cSystemSettingsSheet*>(Editor().m_pSystemSheet); }
-  // The command as the menu gives it: the sheet runs, everything else is hidden and disabled.
+  // The command as the menu gives it: the sheet runs, everything else is hidden and disabled. Over
+  // a sheet already open the held editor takes no command of the author's: the editor runs it itself.
   HWND OpenSheet(int id) {
     SendMessageA(Editor().m_hWndStatus, SB_SETTEXTA, 0, reinterpret_cast<LPARAM>(""));
-    Command(id);
+    if (IsWindowEnabled(Window())) Command(id);
+    else Editor().Core().RunCommand(id);
     cPropSheet* sheet = id == 40013 ? Editor().m_pStageSettingsSheet : Editor().m_pSystemSheet;
     EXPECT_NE(sheet, nullptr) << id;
     EXPECT_FALSE(IsWindowVisible(Window())) << id;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -127,11 +128,12 @@ TEST_F(ModalHoldTest, ABoxOrAFileOrFolderDialogOfAModelessWindowHoldsTheOthers) 
 // A window that runs over the others (a status popup) gives back only what it took: a window that
 // was disabled for a modal dialog stays so when it closes.
 TEST_F(ModalHoldTest, TheStatusPopupGivesBackOnlyWhatItTook) {
-  int hold = g_ModelessList.Hold(nullptr);
+  int hold = g_ModelessList.Hold(m_Owner.m_hWnd);
+  g_ModelessList.SetRunner(hold, m_Owner.m_hWnd);
   EXPECT_TRUE(HeldOff(m_Other.m_hWnd));
-  cProbeDialog<74> late(kToolTemplate, nullptr, &g_ModelessList);
+  cProbeDialog<74> late(kToolTemplate, &m_Owner, &g_ModelessList);
   late.Create(0, 1);
-  EXPECT_FALSE(HeldOff(late.m_hWnd)) << "made after the hold began";
+  EXPECT_FALSE(HeldOff(late.m_hWnd)) << "made after the hold began, by the window that runs";
   ShowStatusPopup(nullptr, &g_ModelessList, "保存しています...", "", nullptr, 0, 0);
   EXPECT_TRUE(HeldOff(late.m_hWnd));
   CloseStatusPopup();
@@ -141,4 +143,108 @@ TEST_F(ModalHoldTest, TheStatusPopupGivesBackOnlyWhatItTook) {
   EXPECT_EQ(hold, 0);
   EXPECT_FALSE(HeldOff(m_Other.m_hWnd));
   EXPECT_FALSE(HeldOff(m_Owner.m_hWnd));
+}
+
+// A window made while a dialog or a box waits is held with the others until the outermost of them
+// ends, unless the dialog made it: a stray key served under the dialog must not leave a free window.
+TEST_F(ModalHoldTest, AWindowMadeWhileADialogWaitsIsHeldUnlessTheDialogMadeIt) {
+  const struct {
+    const char* m_pName;
+    bool m_bByDialog;
+    bool m_bUnderBox;
+    bool m_bHeld;
+  } rows[] = {
+      {"made by a held window", false, false, true},
+      {"made by the dialog", true, false, false},
+      {"made by a held window while a box inside the dialog waits", false, true, true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.m_pName);
+    std::unique_ptr<cProbeDialog<75>> made;
+    bool heldWhenMade = false, heldAfterBox = false;
+    cProbeDialog<72> modal(kHoldingTemplate, &m_Owner, &g_ModelessList);
+    modal.m_OnInit = [&](cProbeDialog<72>& self) {
+      auto make = [&] {
+        made = std::make_unique<cProbeDialog<75>>(kToolTemplate, row.m_bByDialog ? static_cast<cWindow*>(&self)
+                                                                                  : &m_Other, &g_ModelessList);
+        made->Create(0, 1);
+        heldWhenMade = HeldOff(made->m_hWnd);
+      };
+      if (row.m_bUnderBox) {
+        cModalDriver driver([&](HWND box) {
+          make();
+          PostMessageA(box, WM_COMMAND, IDOK, 0);
+        });
+        ShowMessageBox(self.m_hWnd, "箱", "箱", kMbOk);
+        heldAfterBox = HeldOff(made->m_hWnd);
+      } else {
+        make();
+        heldAfterBox = heldWhenMade;
+      }
+      PostMessageA(self.m_hWnd, WM_COMMAND, kIdcCancel, 0);
+    };
+    modal.DoModal(0);
+    ASSERT_TRUE(made && made->m_hWnd);
+    EXPECT_EQ(heldWhenMade, row.m_bHeld);
+    EXPECT_EQ(heldAfterBox, row.m_bHeld) << "a box's end gives back nothing the dialog holds";
+    EXPECT_FALSE(HeldOff(made->m_hWnd)) << "free once the dialog ends";
+    EXPECT_FALSE(HeldOff(m_Other.m_hWnd));
+  }
+}
+
+// A modal dialog opens only from a window that takes input: one asked for by a key or click served
+// under another dialog or a box (its owner is held) is not run, and a window has one at a time.
+TEST_F(ModalHoldTest, NoModalDialogOpensFromAWindowThatTakesNoInput) {
+  auto opens = [](cWindow* parent) {
+    cProbeDialog<76> dialog(kHoldingTemplate, parent, &g_ModelessList);
+    bool shown = false;
+    dialog.m_OnInit = [&](cProbeDialog<76>& self) {
+      shown = true;
+      PostMessageA(self.m_hWnd, WM_COMMAND, kIdcCancel, 0);
+    };
+    dialog.DoModal(0);
+    return shown;
+  };
+  std::string refused;
+  cModalDriver box([&](HWND window) {
+    if (opens(&m_Owner)) refused += " the box's owner opened one";
+    if (opens(&m_Other)) refused += " a held window opened one";
+    PostMessageA(window, WM_COMMAND, IDOK, 0);
+  });
+  ShowMessageBox(m_Owner.m_hWnd, "箱", "箱", kMbOk);
+  EXPECT_TRUE(box.Ran());
+  cProbeDialog<72> modal(kHoldingTemplate, &m_Owner, &g_ModelessList);
+  bool nested = false;
+  modal.m_OnInit = [&](cProbeDialog<72>& self) {
+    if (opens(&m_Owner)) refused += " the owner opened a second one";
+    nested = opens(&self);
+    PostMessageA(self.m_hWnd, WM_COMMAND, kIdcCancel, 0);
+  };
+  modal.DoModal(0);
+  EXPECT_EQ(refused, "");
+  EXPECT_TRUE(nested) << "the dialog itself opens one";
+  EXPECT_TRUE(opens(&m_Owner)) << "and the owner again once its dialog has ended";
+}
+
+// A held window drops the keys, clicks, menu commands and ways out that reach it (they were queued
+// before the dialog that holds it showed); once given back it takes them again.
+TEST_F(ModalHoldTest, AHeldWindowDropsKeysClicksAndMenuCommands) {
+  const std::vector<UINT> input = {WM_KEYDOWN, WM_CHAR, WM_LBUTTONDOWN, WM_RBUTTONUP, WM_MOUSEMOVE, WM_COMMAND};
+  auto taken = [&](const std::vector<UINT>& messages) {
+    m_Other.m_vMessages.clear();
+    for (UINT message : messages)
+      SendMessageA(m_Other.m_hWnd, message, message == WM_SYSCOMMAND ? SC_KEYMENU : message == WM_COMMAND ? 40001 : 0,
+                   0);
+    return m_Other.m_vMessages.size();
+  };
+  m_Other.m_vCommands.clear();
+  int hold = g_ModelessList.Hold(m_Owner.m_hWnd);
+  std::vector<UINT> held = input;
+  held.push_back(WM_SYSCOMMAND);
+  EXPECT_EQ(taken(held), 0u);
+  EXPECT_TRUE(m_Other.m_vCommands.empty());
+  SendMessageA(m_Other.m_hWnd, WM_COMMAND, MAKEWPARAM(1234, BN_CLICKED), reinterpret_cast<LPARAM>(m_Other.m_hWnd));
+  EXPECT_EQ(m_Other.m_vCommands, std::vector<WORD>{1234}) << "a control's notification is not the author's input";
+  g_ModelessList.Release(hold);
+  EXPECT_EQ(taken(input), input.size());
 }
