@@ -6,6 +6,7 @@
 
 #include "app/Fault.h"
 #include "app/MessageBox.h"
+#include "ui/win/cWindow.h"
 
 namespace {
 HHOOK g_hHook = nullptr;
@@ -43,9 +44,6 @@ void OnKey(WPARAM key, LPARAM data) {
   cKeyboardHook* holder = static_cast<cKeyboardHook*>(GetPropA(active, "cHook"));
   if (!holder || holder->m_hWnd != active) return;
   if (key == VK_CONTROL) g_bCtrlHeld = (data & kKeyReleased) ? 0 : 1;
-  // A window held under a dialog that has not shown yet is still the active one: its copy of the
-  // key would act behind the dialog.
-  if (!IsWindowEnabled(active)) return;
   // A key with Alt held opens a menu of the system's: a copy of it, which the window would take
   // as a plain key, would run the menu's first item.
   if (data & kAltHeld) return;
@@ -63,6 +61,15 @@ void OnKey(WPARAM key, LPARAM data) {
     return;
   }
   PostUnlessCtrlInModeless(*holder, active, WM_KEYDOWN, key, data);
+}
+
+// A press for a window that takes no input: typed before the dialog that holds the window showed
+// (the dialog shows once the queue is empty). A release goes on: it only ends what a press began.
+bool ForHeldWindow(LPARAM data) {
+  if (data & kKeyReleased) return false;
+  HWND target = GetFocus();
+  if (!target) target = GetActiveWindow();
+  return target && !WindowTakesInput(target);
 }
 }  // namespace
 
@@ -89,6 +96,8 @@ int cKeyboardHook::IsForwardedKey(WPARAM key) {
 }
 
 LRESULT CALLBACK KeyboardHookProc(int code, WPARAM key, LPARAM keyData) {
+  // Dropped before any window, control or dialog manager sees it.
+  if (code == HC_ACTION && ForHeldWindow(keyData)) return 1;
   if (code >= 0 && code != HC_NOREMOVE) {
     try {
       OnKey(key, keyData);

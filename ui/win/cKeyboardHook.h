@@ -1,7 +1,8 @@
 #pragma once
 // One keyboard hook for the user-interface thread lets the active dialog see its keys too: each key
 // is re-posted to the dialog (the focused control still gets it), and the scrolling and editing keys
-// arrive as a message of their own. Keys stay with the input method while it composes.
+// arrive as a message of their own. Keys stay with the input method while it composes. A key pressed
+// for a window held under a dialog is dropped.
 
 #include <windows.h>
 

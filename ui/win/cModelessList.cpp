@@ -161,3 +161,13 @@ void cModelessList::IdleAll() {
   for (cDialog* dialog : windows)
     if (IsRegistered(dialog)) dialog->OnIdle();
 }
+
+cModalHold::cModalHold(cModelessList& list, HWND owner) : m_List(list), m_nHold(list.Hold(owner)) {
+  HWND root = owner ? GetAncestor(owner, GA_ROOT) : nullptr;
+  if (root && !IsWindowEnabled(root)) m_hWndHeldOwner = root;
+}
+
+cModalHold::~cModalHold() {
+  m_List.Release(m_nHold);
+  if (m_hWndHeldOwner && IsWindow(m_hWndHeldOwner)) EnableWindow(m_hWndHeldOwner, FALSE);
+}

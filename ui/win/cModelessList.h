@@ -63,17 +63,19 @@ private:
   cWindowHolds m_Holds;
 };
 
-// A hold for as long as a modal run (a box, a file dialog) lasts.
+// A hold for as long as a modal run (a box, a file dialog) lasts. The system enables the run's
+// owner as the run ends: an owner that a dialog still holds is disabled again.
 class cModalHold {
 public:
-  cModalHold(cModelessList& list, HWND owner) : m_List(list), m_nHold(list.Hold(owner)) {}
-  ~cModalHold() { m_List.Release(m_nHold); }
+  cModalHold(cModelessList& list, HWND owner);
+  ~cModalHold();
   cModalHold(const cModalHold&) = delete;
   cModalHold& operator=(const cModalHold&) = delete;
 
 private:
   cModelessList& m_List;
   int m_nHold;
+  HWND m_hWndHeldOwner = nullptr;  // the owner's top-level window, when it was disabled already
 };
 
 extern cModelessList g_ModelessList;

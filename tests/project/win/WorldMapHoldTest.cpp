@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 
 #include "tests/project/win/WorldMapFixture.h"
 #include "tests/support/win/DialogItems.h"
@@ -201,13 +202,34 @@ struct cTypeAhead {
 
 void PrintTo(const cTypeAhead& row, std::ostream* out) { *out << row.m_pName; }
 
+
 void AltWith(WORD key) {
   HoldKey(VK_MENU);
   TypeKey(key);
   LetGoKey(VK_MENU);
 }
 
-class WorldMapTypeAheadTest : public WorldMapHoldTest, public ::testing::WithParamInterface<cTypeAhead> {};
+// What opens the event dialog: a click on a map cell, or on the event palette's "編集".
+enum class eOpener { kMapCell, kPaletteEdit };
+
+void PrintTo(eOpener opener, std::ostream* out) { *out << (opener == eOpener::kMapCell ? "a map cell" : "編集"); }
+
+class WorldMapTypeAheadTest : public WorldMapHoldTest,
+                              public ::testing::WithParamInterface<std::tuple<eOpener, cTypeAhead>> {
+protected:
+  // The opening click, queued and not yet served.
+  void QueueOpeningClick(eOpener opener) {
+    if (opener == eOpener::kMapCell) {
+      QueueClickOnCell(3, 2);
+      return;
+    }
+    RECT rect = {};
+    GetWindowRect(GetDlgItem(EventPalette()->m_hWnd, kIdcTemplateEdit), &rect);
+    MoveCursorTo(POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+    PressButton(VK_LBUTTON);
+    ReleaseButton(VK_LBUTTON);
+  }
+};
 }  // namespace
 
 TEST_P(WorldMapTypeAheadTest, NothingTypedAheadOfTheEventDialogActsBehindIt) {
@@ -232,8 +254,8 @@ TEST_P(WorldMapTypeAheadTest, NothingTypedAheadOfTheEventDialogActsBehindIt) {
     behind = Behind(dialog);
     PostMessageA(dialog, WM_COMMAND, kIdcCancel, 0);
   });
-  QueueClickOnCell(3, 2);
-  GetParam().m_pType();
+  QueueOpeningClick(std::get<0>(GetParam()));
+  std::get<1>(GetParam()).m_pType();
   bool ended = ServeUntil(
       [&] { return dialogs && !Map().m_pEventDlg && !ThreadWindowTitled("データクリアの確認"); }, &g_ModelessList);
   EXPECT_TRUE(ended) << "dialogs " << dialogs << ", boxes " << boxes;
@@ -251,7 +273,7 @@ TEST_P(WorldMapTypeAheadTest, NothingTypedAheadOfTheEventDialogActsBehindIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, WorldMapTypeAheadTest,
-    ::testing::Values(cTypeAhead{"Space", [] { TypeKey(VK_SPACE); }},
+    ::testing::Combine(::testing::Values(eOpener::kMapCell, eOpener::kPaletteEdit), ::testing::Values(cTypeAhead{"Space", [] { TypeKey(VK_SPACE); }},
                       cTypeAhead{"TheEditMenusClearQuestionAnsweredYes",
                                  [] {
                                    AltWith('E');
@@ -271,5 +293,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    HoldKey(VK_CONTROL);
                                    TypeKey('Z');
                                    LetGoKey(VK_CONTROL);
-                                 }}),
-    [](const ::testing::TestParamInfo<cTypeAhead>& info) { return std::string(info.param.m_pName); });
+                                 }})),
+    [](const ::testing::TestParamInfo<std::tuple<eOpener, cTypeAhead>>& info) {
+      return std::string(std::get<0>(info.param) == eOpener::kMapCell ? "MapCell_" : "PaletteEdit_") +
+             std::get<1>(info.param).m_pName;
+    });

@@ -59,6 +59,8 @@ TEST_F(ModalHoldTest, WhatRunsInsideAModalDialogLeavesTheOtherWindowsDisabled) {
     std::function<void(HWND dialog)> m_Run;
   } rows[] = {
       {"a message box", [](HWND dialog) { ShowMessageBox(dialog, "箱", "箱", kMbOk); }},
+      {"a message box of a window the dialog holds",
+       [](HWND dialog) { ShowMessageBox(GetWindow(dialog, GW_OWNER), "箱", "箱", kMbOk); }},
       {"the status popup",
        [](HWND) {
          ShowStatusPopup(nullptr, &g_ModelessList, "作成しています...", "", nullptr, 0, 0);
