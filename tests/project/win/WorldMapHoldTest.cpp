@@ -162,6 +162,53 @@ TEST_F(WorldMapHoldTest, TheMapStaysOpenWhileItsEventPalettesNumberDialogRuns) {
   }
 }
 
+// While the event dialog of a click on the map waits, the map is not closed, whichever way the author
+// tries, and no second event dialog opens: not from a click on another cell, nor from a call.
+TEST_F(WorldMapHoldTest, TheMapStaysOpenWithOneEventDialogWhileItWaits) {
+  const struct {
+    const char* m_pName;
+    std::function<void()> m_Try;
+  } rows[] = {
+      {"a click on its caption, then Alt+F4", [this] { CloseByAltF4(); }},
+      {"its close box", [this] { CloseByCloseBox(); }},
+      {"its menu's exit", [this] { CloseByMenu(); }},
+      {"a click on another cell", [this] { ClickAt(CellPoint(7, 3)); }},
+      {"a second dialog asked for",
+       [this] {
+         cWorldEvent other = NamedEvent("別");
+         EXPECT_EQ(Map().RunEventDialog(other, kRunDisableOthers), 0) << "refused";
+       }},
+  };
+  EditConfig.m_bEditBeforePlacing = 1;
+  int column = 0;
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.m_pName);
+    if (!g_pStageEditorWnd->m_pWorldMapWnd || !IsWindow(Window())) OpenWorldMap();
+    if (Editor().Mode() != 1) Command(kCmdEventMode);
+    ASSERT_NE(EventPalette(), nullptr);
+    HWND map = Window();
+    std::string caption;
+    int dialogs = 0;
+    cModalDriver driver([&](HWND dialog) {
+      caption = WindowText(dialog);
+      MoveToScreenCorner(dialog);
+      row.m_Try();
+      for (HWND window : ThreadWindows()) dialogs += WindowText(window) == "イベント";
+      EXPECT_TRUE(IsWindow(map)) << "the map is still there";
+      if (IsWindow(dialog)) PostMessageA(dialog, WM_COMMAND, kIdcCancel, 0);
+    });
+    // Each on a cell of its own: two clicks on one cell in quick succession make a double click.
+    ClickAt(CellPoint(column++, 1));
+    ASSERT_TRUE(ServeUntil([&] { return driver.Ran() && !Map().m_pEventDlg; }, &g_ModelessList));
+    EXPECT_EQ(caption, "イベント");
+    EXPECT_EQ(dialogs, 1) << "one event dialog";
+    ASSERT_TRUE(IsWindow(map));
+    EXPECT_EQ(Window(), map);
+    EXPECT_EQ(Events(), "") << "Cancel places nothing";
+    EXPECT_TRUE(IsWindowEnabled(map));
+  }
+}
+
 // A changed map asks before it closes; meanwhile a click on the event palette's list selects nothing.
 TEST_F(WorldMapHoldTest, ThePaletteTakesNoClickWhileTheMapAsksBeforeClosing) {
   g_WorldMap.m_vTemplate.push_back(NamedEvent("町"));
