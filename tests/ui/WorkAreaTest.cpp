@@ -43,6 +43,9 @@ TEST(WorkArea, MoveIntoAreaKeepsTheSize) {
       {{100, 50, 400, 700}, {0, 0, 800, 600}, {100, 0, 400, 650}, "taller than the area"},
       {{100, 50, 1000, 400}, {0, 0, 800, 600}, {0, 50, 900, 400}, "wider than the area"},
       {{10, 10, 110, 110}, {200, 100, 800, 600}, {200, 100, 300, 200}, "an area away from the corner"},
+      {{51, 70, 1059, 814}, {0, 0, 1024, 768}, {16, 24, 1024, 768}, "a sheet at its owner's client origin"},
+      {{0, 311, 1056, 768}, {0, 0, 1024, 768}, {0, 311, 1056, 768}, "wider than the area, already at its left"},
+      {{-8, -8, 1040, 784}, {0, 0, 1024, 768}, {0, 0, 1048, 792}, "larger both ways: its caption on the screen"},
   };
   for (const Row& row : rows)
     EXPECT_EQ(Text(MoveIntoArea(row.m_Window, row.m_Area)), Text(row.m_Expected)) << row.m_pWhy;

@@ -67,6 +67,8 @@ void cPropSheet::Run() {
     return;
   }
   for (cDialog* page : m_vPages) page->m_hWndSheet = m_hWndSheet;
+  // The system opens the sheet at its owner's client origin, whatever the pages make its size.
+  KeepInWorkArea(m_hWndSheet);
   if (!m_lpManager) return;
   if (m_nOthersHold) m_lpManager->SetRunner(m_nOthersHold, m_hWndSheet);
   m_lpManager->HoldIfMadeUnder(m_hWndSheet);
@@ -88,14 +90,6 @@ void cPropSheet::DestroySheetWindow() {
   if (m_nMode == 0 || !m_hWndSheet) return;
   DestroyWindow(m_hWndSheet);
   m_hWndSheet = nullptr;
-}
-
-void cPropSheet::KeepInsideWorkArea() {
-  RECT window = {};
-  if (!m_hWndSheet || !GetWindowRect(m_hWndSheet, &window)) return;
-  cRect moved = MoveIntoArea(cRect{window.left, window.top, window.right, window.bottom}, DesktopWorkArea());
-  if (moved.left != window.left || moved.top != window.top)
-    SetWindowPos(m_hWndSheet, nullptr, moved.left, moved.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void cPropSheet::AddStyle(uint32_t style) {

@@ -25,15 +25,13 @@ public:
   virtual ~cPropSheet();
 
   void AddPage(cDialog* page) { m_vPages.push_back(page); }
-  // Creates the sheet window around the pages; the concrete sheet sets the title afterwards.
+  // Creates the sheet window around the pages, inside the work area; the concrete sheet sets the
+  // title afterwards.
   void Run();
   void SetCurrentPage(int index);
   int CurrentPageIndex() const;
   void PaintCurrentPage();
   void DestroySheetWindow();
-  // Moves the sheet window back inside the desktop's work area where it runs past an edge (a sheet
-  // is centred on its owner, which may lie at the edge of the screen).
-  void KeepInsideWorkArea();
   void AddStyle(uint32_t style);
   void RemoveStyle(uint32_t style);
   // A sheet that runs over the other windows holds them from before its window is made until it

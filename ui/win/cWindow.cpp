@@ -84,6 +84,14 @@ int IsUserInput(UINT message, WPARAM wParam, LPARAM lParam) {
   }
 }
 
+void KeepInWorkArea(HWND window) {
+  RECT rect = {};
+  if (!window || !GetWindowRect(window, &rect)) return;
+  cRect moved = MoveIntoArea(cRect{rect.left, rect.top, rect.right, rect.bottom}, DesktopWorkArea());
+  if (moved.left != rect.left || moved.top != rect.top)
+    SetWindowPos(window, nullptr, moved.left, moved.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void cMouseState::Update(int32_t mask) {
   int32_t wasLeft = m_bLDown;
   int32_t wasRight = m_bRDown;
@@ -339,6 +347,9 @@ void cWindow::PlaceWindow() {
     x = m_nPosX;
     y = m_nPosY;
   } else {
+    // No place of ours: the one the template or the system gave is kept where it lies whole. A page
+    // is a child of its sheet, which keeps itself inside.
+    if (!(GetWindowLongA(m_hWnd, GWL_STYLE) & WS_CHILD)) KeepInWorkArea(m_hWnd);
     return;
   }
   cRect placed = MoveIntoArea(cRect{x, y, x + m_rcWindow.right, y + m_rcWindow.bottom}, DesktopWorkArea());

@@ -59,6 +59,9 @@ extern int32_t g_nStatusBarHeight;
 
 // The desktop's work area: the screen less the task bar, where every window of ours lies whole.
 cRect DesktopWorkArea();
+// Moves a top-level window that runs over an edge of the work area back inside, its size kept; one
+// larger than the area goes to the area's top-left, so that its caption can be reached.
+void KeepInWorkArea(HWND window);
 
 // 1 while the window's top-level window is enabled (null: no owner to wait for).
 int WindowTakesInput(HWND window);
@@ -107,6 +110,8 @@ public:
   void Show(int flag) { ShowWindow(m_hWnd, flag ? SW_SHOW : SW_HIDE); }
   // Through the WS_DISABLED style bit, not EnableWindow.
   void Enable(int flag);
+  // Puts a top-level window inside the work area: at its given place, at its reference window or
+  // control, or where the template and the system put it.
   void PlaceWindow();
   int UpdateMouse(int32_t force, int32_t mask);
   // Arms the right-click test only while the right button is up, wherever the cursor is.

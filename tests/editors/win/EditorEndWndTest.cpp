@@ -119,11 +119,6 @@ public:
 
   // The author's way of closing the window in front, with the mouse and the keyboard.
   static void CloseBy(HWND window, eWay way) {
-    // A window larger than the test's screen is moved, as the author drags it, to show its buttons.
-    RECT rect = {};
-    GetWindowRect(window, &rect);
-    if (rect.right > GetSystemMetrics(SM_CXSCREEN) || rect.bottom > GetSystemMetrics(SM_CYSCREEN))
-      SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     SetForegroundWindow(window);
     switch (way) {
       case kOk: return ClickItem(window, GetDlgItem(window, 1000) ? 1000 : IDOK, &g_ModelessList);
