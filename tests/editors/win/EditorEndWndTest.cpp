@@ -211,7 +211,7 @@ std::vector<cOpenedCase> OpenedCases() {
   return cases;
 }
 
-class EditorEndWndTest : public cTablePartTest<EditorEndTest, 8> {};
+class EditorEndWndTest : public cTablePartTest<EditorEndTest> {};
 
 }  // namespace
 
