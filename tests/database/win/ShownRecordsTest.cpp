@@ -637,7 +637,7 @@ protected:
   int m_nAt = 0;  // the row that shows the stored record now
 };
 
-using ShownAnimePagesTest = cTablePartTest<ShownRecordsTest, 6>;
+using ShownAnimePagesTest = cTablePartTest<ShownRecordsTest>;
 
 TEST_P(ShownAnimePagesTest, TheAnimePagesKeepTheRecordTheyShow) {
   ExpectPartKeepsTheRecord({
@@ -649,7 +649,7 @@ TEST_P(ShownAnimePagesTest, TheAnimePagesKeepTheRecordTheyShow) {
 }
 INSTANTIATE_TEST_SUITE_P(InParts, ShownAnimePagesTest, ShownAnimePagesTest::EachPart());
 
-using ShownEffectKindPagesTest = cTablePartTest<ShownRecordsTest, 6>;
+using ShownEffectKindPagesTest = cTablePartTest<ShownRecordsTest>;
 
 // The field retyped is the run time, whose range is the same for every kind: after a cut the
 // edits keep the ranges of the kind shown before, as after 新規, and a value typed there takes them.
@@ -672,7 +672,7 @@ TEST_P(ShownEffectKindPagesTest, TheEffectKindPagesKeepTheRecordTheyShow) {
 }
 INSTANTIATE_TEST_SUITE_P(InParts, ShownEffectKindPagesTest, ShownEffectKindPagesTest::EachPart());
 
-using ShownFilePagesTest = cTablePartTest<ShownRecordsTest, 12>;
+using ShownFilePagesTest = cTablePartTest<ShownRecordsTest>;
 
 // With "ファイル名と同じ" on the name is not the user's to retype, and a retyped path would rightly
 // make it follow: those pages retype another field or none.
@@ -696,7 +696,7 @@ TEST_P(ShownFilePagesTest, TheFilePagesKeepTheRecordTheyShow) {
 }
 INSTANTIATE_TEST_SUITE_P(InParts, ShownFilePagesTest, ShownFilePagesTest::EachPart());
 
-using ShownSubDialogsTest = cTablePartTest<ShownRecordsTest, 4>;
+using ShownSubDialogsTest = cTablePartTest<ShownRecordsTest>;
 
 TEST_P(ShownSubDialogsTest, EverySubDialogKeepsTheRecordItShows) {
   auto animes = [this] { Seed(&cDatabaseSet::m_vAnime, kTabAnime, StoredAnime(), OtherAnime()); };

@@ -170,7 +170,7 @@ cRun RunRow(const cCmdDialogRow& row, cCommandData& command, bool pressOk) {
 }  // namespace
 
 // The rows run in parts that the test program's parts share out.
-using CmdDialogRunnerPartTest = cTablePartTest<CmdDialogRunnerWndTest, 4>;
+using CmdDialogRunnerPartTest = cTablePartTest<CmdDialogRunnerWndTest>;
 
 TEST_P(CmdDialogRunnerPartTest, EveryBuiltDialogStoresWhatItsRowsExpect) {
   for (const cCmdDialogRow& row : PartOf(CmdDialogRows())) {

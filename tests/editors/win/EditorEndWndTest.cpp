@@ -206,7 +206,7 @@ std::vector<cOpenedCase> OpenedCases() {
   return cases;
 }
 
-class EditorEndWndTest : public cTablePartTest<EditorEndTest, 8> {};
+class EditorEndWndTest : public cTablePartTest<EditorEndTest> {};
 
 }  // namespace
 
@@ -269,45 +269,66 @@ std::vector<cWayOut> WaysOut() {
       {"Close from the frame's taskbar menu", toFrame(WM_SYSCOMMAND, SC_CLOSE), true},
   };
 }
-}  // namespace
 
-TEST_F(EditorEndTest, EveryWayOutAsksAboutTheChangedDocumentsAndCancelKeepsThem) {
-  const struct {
-    const char* m_pName;
-    int m_bStage, m_bCommon;
-    std::vector<int> m_vAnswers;  // after Yes to whether to end
-    std::vector<std::string> m_vQuestions;
-    bool m_bEnds;
-  } cases[] = {
+// The documents changed when the author asks to end, and the answers to the questions that come.
+struct cEndAnswers {
+  const char* m_pName;
+  int m_bStage, m_bCommon;
+  std::vector<int> m_vAnswers;  // after Yes to whether to end
+  std::vector<std::string> m_vQuestions;
+  bool m_bEnds;
+};
+
+struct cEndCase {
+  cWayOut m_Way;
+  cEndAnswers m_Answers;
+};
+
+// Every way out with every answer.
+std::vector<cEndCase> EndCases() {
+  const cEndAnswers answers[] = {
       {"a changed stage, Cancel", 1, 0, {IDCANCEL}, {kAskStage}, false},
       {"a changed common palette, Cancel", 0, 1, {IDCANCEL}, {kAskCommon}, false},
       {"both changed, No to the stage and Cancel", 1, 1, {IDNO, IDCANCEL}, {kAskStage, kAskCommon}, false},
       {"both changed, No to both", 1, 1, {IDNO, IDNO}, {kAskStage, kAskCommon}, true},
   };
+  std::vector<cEndCase> cases;
   for (const cWayOut& way : WaysOut())
-    for (const auto& at : cases) {
-      SCOPED_TRACE(std::string(way.m_pName) + ": " + at.m_pName);
-      Renew();
-      g_StageEditState.m_bStageModified = at.m_bStage;
-      g_StageEditState.m_bCommonModified = at.m_bCommon;
-      std::vector<int> answers = at.m_vAnswers;
-      std::vector<std::string> questions = at.m_vQuestions;
-      if (way.m_bAsksToEnd) {
-        answers.insert(answers.begin(), IDYES);
-        questions.insert(questions.begin(), kAskEnd);
-      }
-      cBoxAnswerer answerer(answers);
-      way.m_fnAsk(*this);
-      Serve();
-      std::vector<std::string> seen;
-      for (const cBoxAnswerer::cSeen& box : answerer.Seen()) seen.push_back(box.m_strText);
-      EXPECT_EQ(seen, questions);
-      EXPECT_EQ(Running(), !at.m_bEnds);
-      if (at.m_bEnds) continue;
-      EXPECT_EQ(g_StageEditState.m_bStageModified, at.m_bStage);
-      EXPECT_EQ(g_StageEditState.m_bCommonModified, at.m_bCommon);
-    }
+    for (const cEndAnswers& at : answers) cases.push_back({way, at});
+  return cases;
 }
+
+class EditorEndWaysTest : public cTablePartTest<EditorEndTest, 5> {};
+}  // namespace
+
+TEST_P(EditorEndWaysTest, EveryWayOutAsksAboutTheChangedDocumentsAndCancelKeepsThem) {
+  for (const cEndCase& end : PartOf(EndCases())) {
+    const cWayOut& way = end.m_Way;
+    const cEndAnswers& at = end.m_Answers;
+    SCOPED_TRACE(std::string(way.m_pName) + ": " + at.m_pName);
+    Renew();
+    g_StageEditState.m_bStageModified = at.m_bStage;
+    g_StageEditState.m_bCommonModified = at.m_bCommon;
+    std::vector<int> answers = at.m_vAnswers;
+    std::vector<std::string> questions = at.m_vQuestions;
+    if (way.m_bAsksToEnd) {
+      answers.insert(answers.begin(), IDYES);
+      questions.insert(questions.begin(), kAskEnd);
+    }
+    cBoxAnswerer answerer(answers);
+    way.m_fnAsk(*this);
+    Serve();
+    std::vector<std::string> seen;
+    for (const cBoxAnswerer::cSeen& box : answerer.Seen()) seen.push_back(box.m_strText);
+    EXPECT_EQ(seen, questions);
+    EXPECT_EQ(Running(), !at.m_bEnds);
+    if (at.m_bEnds) continue;
+    EXPECT_EQ(g_StageEditState.m_bStageModified, at.m_bStage);
+    EXPECT_EQ(g_StageEditState.m_bCommonModified, at.m_bCommon);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, EditorEndWaysTest, EditorEndWaysTest::EachPart());
 
 TEST_F(EditorEndTest, NoEndIsTakenWhileADialogABoxOrASheetWaits) {
   // Each way out that reaches the frame tried from within the wait, with the boxes that come

@@ -514,7 +514,7 @@ cCommandData Neighbour(int kind) {
 const int kChooserKinds[] = {kCmdGraphic, kCmdShot, kCmdMessage, kCmdFlowOp};
 }  // namespace
 
-using ShownCommandDialogsTest = cTablePartTest<ShownCommandRecordsTest, 5>;
+using ShownCommandDialogsTest = cTablePartTest<ShownCommandRecordsTest>;
 
 TEST_P(ShownCommandDialogsTest, EveryCommandDialogStoresTheCommandItShowsAsItWasStored) {
   std::vector<cShownRecordRow> rows;
@@ -576,7 +576,7 @@ TEST_P(ShownItemEffectChooserTest, TheItemEffectChooserStoresTheEffectItShowsAsI
 }
 INSTANTIATE_TEST_SUITE_P(InParts, ShownItemEffectChooserTest, ShownItemEffectChooserTest::EachPart());
 
-using ShownFlowPageDialogsTest = cTablePartTest<ShownCommandRecordsTest, 8>;
+using ShownFlowPageDialogsTest = cTablePartTest<ShownCommandRecordsTest>;
 
 TEST_P(ShownFlowPageDialogsTest, TheFlowPagesDialogsStoreTheRecordTheyShowAsItWasStored) {
   std::vector<cShownRecordRow> rows;

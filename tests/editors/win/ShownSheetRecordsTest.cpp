@@ -655,7 +655,7 @@ cShownRecordRow ShownSheetRecordsTest::StandaloneFlowRow() {
 }
 }  // namespace
 
-using ShownSheetPagesTest = cTablePartTest<ShownSheetRecordsTest, 20>;
+using ShownSheetPagesTest = cTablePartTest<ShownSheetRecordsTest>;
 
 TEST_P(ShownSheetPagesTest, ShowingAnEntryOnAnyPageOfTheDataSheetsKeepsItsRecord) {
   cShownRecordRow block = PageRow("ブロックデータ", 0, 0, -1, g_StageDoc.m_vStageBlock,

@@ -348,7 +348,7 @@ protected:
   }
 };
 
-using ShownSystemPagesTest = cTablePartTest<ShownSystemRecordsTest, 16>;
+using ShownSystemPagesTest = cTablePartTest<ShownSystemRecordsTest>;
 
 TEST_P(ShownSystemPagesTest, ShowingTheSystemSettingsPagesKeepsTheRecord) {
   std::vector<cShownRecordRow> rows;

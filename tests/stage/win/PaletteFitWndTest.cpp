@@ -37,7 +37,7 @@ void Grow(cVector<T>& list, int count) {
 }
 }  // namespace
 
-class PaletteFitWndTest : public cTablePartTest<PaletteWndTest, 5> {
+class PaletteFitWndTest : public cTablePartTest<PaletteWndTest> {
 protected:
   // Every list of both palettes count entries long, no placement saved, and the windows.
   void OpenLists(int count) {

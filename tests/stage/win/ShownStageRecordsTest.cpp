@@ -240,7 +240,7 @@ protected:
   cModalScript m_Script;
 };
 
-using ShownStagePagesTest = cTablePartTest<ShownStageRecordsTest, 10>;
+using ShownStagePagesTest = cTablePartTest<ShownStageRecordsTest>;
 
 TEST_P(ShownStagePagesTest, ShowingTheStageSettingsKeepsTheStage) {
   std::vector<cShownRecordRow> rows;

@@ -13,6 +13,7 @@
 #include "project/cProjectSettings.h"
 #include "stage/StageFile.h"
 #include "tests/stage/win/StageWndTest.h"
+#include "tests/support/win/ShownRecordTable.h"
 #include "tests/support/win/UserInput.h"
 #include "ui/win/cModelessList.h"
 #include "ui/win/cValueInputDlg.h"
@@ -343,13 +344,42 @@ TEST_F(StageFilesWndTest, ClosingAsksForBothSavesAndCancelKeepsTheEditorOpen) {
   EXPECT_TRUE(FileThere("data\\CommonPalette.cplt4"));
 }
 
-// The stage file paths where Windows file names decide: names that differ in letter case only, old
-// stages of one name, and files that another program holds open. Each row lays out its files, opens,
-// changes and saves its stages as the user does, and then finds every file of data\stg4\ and
-// data\work\ with the bytes it should hold, and the boxes that say so.
-TEST_F(StageFilesWndTest, StageFilesKeepEveryByteUnderWindowsFileNames) {
+namespace {
+// A row of the stage file paths where Windows file names decide: the files it lays out, the steps
+// that open, change and save its stages as the user does, and every file of data\stg4\ and
+// data\work\ afterwards with the bytes it should hold, and the boxes that say so.
+struct cFileNameRow {
   // What a file holds: one of these stages, or what a save of the row wrote.
-  enum { kWhole, kOldA, kOldB, kBroken, kCopy, kCut0, kCut3, kSaved1, kSaved2 };
+  enum eContent { kWhole, kOldA, kOldB, kBroken, kCopy, kCut0, kCut3, kSaved1, kSaved2 };
+  // How a step reaches the stage: the open command, the open command then a change and Ctrl+S
+  // (the save dialog, when it asks, answered with the name), or the start-up's reopening.
+  enum eHow { kOpen, kSave, kLastStage };
+  struct cStep {
+    int m_nHow;
+    const char* m_pPath;
+    const char* m_pAnswer = nullptr;
+    bool m_bAsked = false;
+  };
+  struct cFile {
+    const char* m_pPath;
+    int m_nContent;
+  };
+
+  static std::vector<Bytes> Contents();
+  // Names that differ in letter case only, old stages of one name, and files that another program
+  // holds open.
+  static std::vector<cFileNameRow> All();
+
+  const char* m_pName;
+  int m_nMode;
+  std::vector<cFile> m_vBefore;
+  const char* m_pHeld;  // held open by another program through the row
+  std::vector<cStep> m_vSteps;
+  std::vector<cFile> m_vAfter;  // every file of data\stg4\ and data\work\ afterwards
+  std::vector<std::string> m_vBoxes;
+};
+
+std::vector<Bytes> cFileNameRow::Contents() {
   std::vector<Bytes> contents(kSaved2 + 1);
   cStageDoc stage;
   stage.m_strName = "壱";
@@ -364,30 +394,12 @@ TEST_F(StageFilesWndTest, StageFilesKeepEveryByteUnderWindowsFileNames) {
   stage.m_strName = "控";
   contents[kCopy] = StageFileAt(kDataVersion, stage);
   contents[kCut3] = Hex("03 03 00");
+  return contents;
+}
 
-  // How a step reaches the stage: the open command, the open command then a change and Ctrl+S
-  // (the save dialog, when it asks, answered with the name), or the start-up's reopening.
-  enum { kOpen, kSave, kLastStage };
-  struct cStep {
-    int m_nHow;
-    const char* m_pPath;
-    const char* m_pAnswer = nullptr;
-    bool m_bAsked = false;
-  };
-  struct cFile {
-    const char* m_pPath;
-    int m_nContent;
-  };
+std::vector<cFileNameRow> cFileNameRow::All() {
   const std::string recovered = " を復旧しました！\n※ただし、前回の更新内容が保存されていない可能性があります…\n破損したファイルは ";
-  const struct {
-    const char* m_pName;
-    int m_nMode;
-    std::vector<cFile> m_vBefore;
-    const char* m_pHeld;  // held open by another program through the row
-    std::vector<cStep> m_vSteps;
-    std::vector<cFile> m_vAfter;  // every file of data\stg4\ and data\work\ afterwards
-    std::vector<std::string> m_vBoxes;
-  } rows[] = {
+  return {
       // The file in other letters is the stage's own file: saved over, never moved or deleted.
       {"saved over itself in other letters, old stages moved",
        cProjectSettings::kOldStageMove,
@@ -478,11 +490,19 @@ TEST_F(StageFilesWndTest, StageFilesKeepEveryByteUnderWindowsFileNames) {
        {{"data\\stg4\\L.stg4_771", kCopy}, {"data\\stg4\\l.STG4_771.broken", kBroken}},
        {"破損ファイル DATA\\STG4\\l.STG4_771" + recovered + "DATA\\STG4\\l.STG4_771.broken として残してあります。"}},
   };
+}
+}  // namespace
+
+using StageFileNamesTest = cTablePartTest<StageFilesWndTest, 4>;
+
+TEST_P(StageFileNamesTest, StageFilesKeepEveryByteUnderWindowsFileNames) {
+  using cRow = cFileNameRow;
+  std::vector<Bytes> contents = cRow::Contents();
   // Exactly these files lie in data\stg4\ and data\work\, with these bytes.
-  auto expectFiles = [&contents](const std::vector<cFile>& files) {
+  auto expectFiles = [&contents](const std::vector<cRow::cFile>& files) {
     std::vector<std::string> expected, found = FilesBelow("data\\stg4"), work = FilesBelow("data\\work");
     found.insert(found.end(), work.begin(), work.end());
-    for (const cFile& file : files) {
+    for (const cRow::cFile& file : files) {
       expected.push_back(Lower(file.m_pPath));
       EXPECT_EQ(ReadFileBytes(file.m_pPath), contents[file.m_nContent]) << file.m_pPath;
     }
@@ -490,7 +510,7 @@ TEST_F(StageFilesWndTest, StageFilesKeepEveryByteUnderWindowsFileNames) {
     std::sort(found.begin(), found.end());
     EXPECT_EQ(found, expected);
   };
-  for (const auto& row : rows) {
+  for (const cRow& row : PartOf(cRow::All())) {
     SCOPED_TRACE(row.m_pName);
     Clean();
     g_ProjectSettings.m_nOldStageMode = row.m_nMode;
@@ -498,7 +518,7 @@ TEST_F(StageFilesWndTest, StageFilesKeepEveryByteUnderWindowsFileNames) {
     std::filesystem::remove_all("data\\work");
     for (const char* folder : {"data\\stg4\\old_ver", "data\\stg4\\w1", "data\\stg4\\w2", "data\\work"})
       std::filesystem::create_directories(folder);
-    for (const cFile& file : row.m_vBefore) WriteFileBytes(file.m_pPath, contents[file.m_nContent]);
+    for (const cRow::cFile& file : row.m_vBefore) WriteFileBytes(file.m_pPath, contents[file.m_nContent]);
     expectFiles(row.m_vBefore);
     MakeWindow();
     std::vector<Bytes> saved;
@@ -506,8 +526,8 @@ TEST_F(StageFilesWndTest, StageFilesKeepEveryByteUnderWindowsFileNames) {
     {
       cHeldOpen held(row.m_pHeld);
       ASSERT_EQ(held.Held(), row.m_pHeld != nullptr);
-      for (const cStep& step : row.m_vSteps) {
-        if (step.m_nHow == kLastStage) {
+      for (const cRow::cStep& step : row.m_vSteps) {
+        if (step.m_nHow == cRow::kLastStage) {
           EXPECT_EQ(OpenLastStage(cString(step.m_pPath)), 1);
           continue;
         }
@@ -517,7 +537,7 @@ TEST_F(StageFilesWndTest, StageFilesKeepEveryByteUnderWindowsFileNames) {
         // left queued, a box of the save would serve it and take the editor from under the save.
         PumpUntilIdle(&g_ModelessList);
         EXPECT_TRUE(EndsWith(g_StageEditState.m_strStagePath, step.m_pPath)) << g_StageEditState.m_strStagePath;
-        if (step.m_nHow != kSave) continue;
+        if (step.m_nHow != cRow::kSave) continue;
         cEdChara player = PlayerRecord(1);
         g_StageDoc.PutChara(0, player);
         g_StageDoc.m_vBlockLayer.At(g_StageDoc.CellIndex(2, 2)) = Record<cEdBlock>(9);
@@ -532,8 +552,8 @@ TEST_F(StageFilesWndTest, StageFilesKeepEveryByteUnderWindowsFileNames) {
         saved.push_back(Cat({U32(kDataVersion), SavedBytes(g_StageDoc)}));
       }
     }
-    contents[kSaved1] = saved.size() > 0 ? saved[0] : Bytes();
-    contents[kSaved2] = saved.size() > 1 ? saved[1] : Bytes();
+    contents[cRow::kSaved1] = saved.size() > 0 ? saved[0] : Bytes();
+    contents[cRow::kSaved2] = saved.size() > 1 ? saved[1] : Bytes();
     expectFiles(row.m_vAfter);
     std::vector<std::string> boxes;
     for (const cBoxAnswerer::cSeen& seen : answerer.Seen()) boxes.push_back(seen.m_strText);
@@ -541,3 +561,4 @@ TEST_F(StageFilesWndTest, StageFilesKeepEveryByteUnderWindowsFileNames) {
     SafeDelete(g_MainFrame.m_lpStageEditor);
   }
 }
+INSTANTIATE_TEST_SUITE_P(InParts, StageFileNamesTest, StageFileNamesTest::EachPart());

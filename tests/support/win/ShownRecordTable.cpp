@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
 
 #include "app/cDataStream.h"
@@ -12,9 +13,11 @@ Bytes RecordBytes(cDataRecord& record) {
   return stream.Bytes();
 }
 
-cTablePart TablePart(size_t count, int part, int parts) {
-  return {count * static_cast<size_t>(part) / static_cast<size_t>(parts),
-          count * static_cast<size_t>(part + 1) / static_cast<size_t>(parts)};
+int ProgramParts() {
+  // The framework shards only with both variables set.
+  const char* total = std::getenv("GTEST_TOTAL_SHARDS");
+  int parts = total && std::getenv("GTEST_SHARD_INDEX") ? std::atoi(total) : 1;
+  return parts > 0 ? parts : 1;
 }
 
 void ExpectShowingKeepsTheRecord(const cShownRecordRow& row) { ExpectShowingKeepsTheRecord({row}, 0, 1); }
@@ -22,21 +25,23 @@ void ExpectShowingKeepsTheRecord(const cShownRecordRow& row) { ExpectShowingKeep
 void ExpectShowingKeepsTheRecord(const std::vector<cShownRecordRow>& rows, int part, int parts) {
   size_t combinations = 0;
   for (const cShownRecordRow& row : rows) combinations += row.m_vShowings.size() * row.m_vStores.size();
-  cTablePart share = TablePart(combinations, part, parts);
-  ASSERT_LT(share.m_nFirst, share.m_nEnd) << "part " << part << " of " << parts << " has no combination";
+  ASSERT_LT(static_cast<size_t>(part), combinations) << "part " << part << " of " << parts << " has no combination";
   size_t index = 0;
   for (const cShownRecordRow& row : rows) {
+    // The record as seeded, taken before the row's first combination of the part, whichever
+    // that is: every seed must put back the same bytes.
     std::optional<Bytes> seeded;
     for (const cShownRecordStep& showing : row.m_vShowings)
       for (const cShownRecordStep& store : row.m_vStores) {
-        bool inPart = index >= share.m_nFirst && index < share.m_nEnd;
-        ++index;
-        if (!inPart) continue;
+        if (!InTablePart(index++, part, parts)) continue;
         SCOPED_TRACE(row.m_strWindow + ": " + showing.m_strName + ", then " + store.m_strName);
+        if (!seeded) {
+          row.m_fnSeed();
+          seeded = row.m_fnStored();
+        }
         row.m_fnSeed();
         Bytes before = row.m_fnStored();
-        if (!seeded) seeded = before;
-        else EXPECT_EQ(ToHex(before), ToHex(*seeded)) << "the seed did not put back the record it seeded first";
+        EXPECT_EQ(ToHex(before), ToHex(*seeded)) << "the seed did not put back the record it seeded first";
         row.m_fnOpen();
         showing.m_fnRun();
         store.m_fnRun();

@@ -49,37 +49,47 @@ Bytes RecordBytes(cDataRecord& record);
 // stored record unchanged; the seed must put back the same bytes every time.
 void ExpectShowingKeepsTheRecord(const cShownRecordRow& row);
 
-// The rows [m_nFirst, m_nEnd) of a table that one part of it runs.
-struct cTablePart {
-  size_t m_nFirst;
-  size_t m_nEnd;
-};
-// Part `part` of `parts`: an even share of the table's rows, in order. Every row falls in one
-// part however long the table grows, so a row added later is never left untested.
-cTablePart TablePart(size_t count, int part, int parts);
+// The parts the test program runs in now (the framework's shards, as GTEST_TOTAL_SHARDS and
+// GTEST_SHARD_INDEX give them), 1 when it runs whole.
+int ProgramParts();
 
-// Part `part` of `parts` of a table of windows: an even share of its combinations (each showing
-// of each row with each store), in order, each run as the row alone runs it.
+// Whether row `index` of a table falls in part `part` of `parts`: every parts-th row from the
+// part's own, so that the rows of one kind, side by side in a table, spread over the parts. Every
+// row falls in one part however long the table grows, so a row added later is never left untested.
+inline bool InTablePart(size_t index, int part, int parts) {
+  return index % static_cast<size_t>(parts) == static_cast<size_t>(part);
+}
+
+// Part `part` of `parts` of a table of windows: its share of the combinations (each showing of
+// each row with each store), each run as the row alone runs it.
 void ExpectShowingKeepsTheRecord(const std::vector<cShownRecordRow>& rows, int part, int parts);
 
-// A table too slow for one test runs as Parts tests, each building the whole table and running
-// the part its parameter picks, so that the test program's own parts (the framework's shards)
-// share them out: instantiate with EachPart().
-template <class Fixture, int Parts>
+// A table too slow for one test runs as several tests, each building the whole table and running
+// the part its parameter picks; instantiate with EachPart(). By default that is one test for each
+// part the test program runs in (tests/CMakeLists.txt): the framework deals a program's tests out
+// to its parts in turn, so every part gets one test of each such table wherever the table stands
+// among the program's tests, and a table that grows grows every part alike. A lighter table, or
+// one shorter than the program's parts, runs as the Count tests its second argument gives. A
+// single part of a table is run with the program's part variables set, as CTest runs it.
+constexpr int kOnePerProgramPart = 0;
+
+template <class Fixture, int Count = kOnePerProgramPart>
 class cTablePartTest : public Fixture, public testing::WithParamInterface<int> {
 public:
-  static auto EachPart() { return testing::Range(0, Parts); }
+  static auto EachPart() { return testing::Range(0, Parts()); }
+  static int Parts() { return Count == kOnePerProgramPart ? ProgramParts() : Count; }
 
 protected:
   // The rows of a table that this part runs.
   template <class Row>
   static std::vector<Row> PartOf(const std::vector<Row>& rows) {
-    cTablePart part = TablePart(rows.size(), testing::WithParamInterface<int>::GetParam(), Parts);
-    EXPECT_LT(part.m_nFirst, part.m_nEnd) << "more parts than rows";
-    return {rows.begin() + static_cast<std::ptrdiff_t>(part.m_nFirst),
-            rows.begin() + static_cast<std::ptrdiff_t>(part.m_nEnd)};
+    std::vector<Row> part;
+    for (size_t index = 0; index < rows.size(); ++index)
+      if (InTablePart(index, testing::WithParamInterface<int>::GetParam(), Parts())) part.push_back(rows[index]);
+    EXPECT_FALSE(part.empty()) << "more parts than rows: give the table a Count";
+    return part;
   }
   static void ExpectPartKeepsTheRecord(const std::vector<cShownRecordRow>& rows) {
-    ExpectShowingKeepsTheRecord(rows, testing::WithParamInterface<int>::GetParam(), Parts);
+    ExpectShowingKeepsTheRecord(rows, testing::WithParamInterface<int>::GetParam(), Parts());
   }
 };
