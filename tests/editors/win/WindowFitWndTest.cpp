@@ -410,7 +410,7 @@ std::vector<cFitRow> FitRows() {
   return rows;
 }
 
-class WindowFitWndTest : public cTablePartTest<WindowFitTest, 12> {
+class WindowFitWndTest : public cTablePartTest<WindowFitTest> {
 protected:
   // Opens the row's windows afresh; the captions met are the row's.
   void OpenRow(const cFitRow& row, const char* when) {
