@@ -122,6 +122,12 @@ public:
     Restart();
   }
   void Menu(int id) { SendMessageA(Editor().m_hWnd, WM_COMMAND, id, 0); }
+  // The world map window from the menu; null when none opened.
+  cWorldMapWnd* OpenWorldMap() {
+    Menu(kIdmWorldMap);
+    Serve();
+    return static_cast<cWorldMapWnd*>(Editor().m_pWorldMapWnd);
+  }
 
   // A sheet of the menu, looked at and cancelled.
   void MenuSheet(int id, cPropSheet* cStageEditorWnd::*slot) {
@@ -245,9 +251,7 @@ std::vector<cFitRow> MenuRows() {
        {TemplateCaption(kIddCharaGroup)}, {&cEditConfig::m_wpCharaGroup}},
       {"the world map with its chip palette",
        [](tTest& t) {
-         t.Menu(kIdmWorldMap);
-         t.Serve();
-         auto* map = static_cast<cWorldMapWnd*>(t.Editor().m_pWorldMapWnd);
+         cWorldMapWnd* map = t.OpenWorldMap();
          ASSERT_NE(map, nullptr);
          t.Whole(map->m_hWnd);
          ASSERT_NE(map->m_pChipPalette, nullptr);
@@ -258,9 +262,7 @@ std::vector<cFitRow> MenuRows() {
        {&cEditConfig::m_wpWorldMap, &cEditConfig::m_wpMapChipPalette}},
       {"the world map's event palette and dialogs",
        [](tTest& t) {
-         t.Menu(kIdmWorldMap);
-         t.Serve();
-         auto* map = static_cast<cWorldMapWnd*>(t.Editor().m_pWorldMapWnd);
+         cWorldMapWnd* map = t.OpenWorldMap();
          ASSERT_NE(map, nullptr);
          SendMessageA(map->m_hWnd, WM_COMMAND, kCmdWorldMapEventButton, 0);
          t.Serve();
