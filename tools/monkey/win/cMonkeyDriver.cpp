@@ -537,6 +537,11 @@ cMonkeyDriver::eSettle cMonkeyDriver::Settle(std::string& silent) {
 
 void cMonkeyDriver::Check(int number, const cActionFacts& facts, eSettle settle, const std::string& silent) {
   bool crashed = CrashReported();
+  // An editor asked to close may still be on its way out, its last window hidden and active while
+  // it saves on a loaded machine: its end is judged as an end.
+  if ((settle == eSettle::kSettled || settle == eSettle::kBusy) && !crashed && m_bCloseAsked &&
+      ActiveWindowHidden(ActiveFacts()) && EndsWithin(kSettleMs))
+    settle = eSettle::kGone;
   if (settle == eSettle::kGone) {
     DWORD code = m_Run.ExitCode();
     if (crashed || code >= 0xC0000000)
@@ -592,6 +597,11 @@ cActiveFacts cMonkeyDriver::ActiveFacts() const {
   HWND frame = m_Run.Frame();
   facts.m_bMinimised = frame && IsIconic(frame);
   return facts;
+}
+
+bool cMonkeyDriver::EndsWithin(DWORD milliseconds) const {
+  for (DWORD start = GetTickCount(); m_Run.Running() && GetTickCount() - start < milliseconds;) Sleep(50);
+  return !m_Run.Running();
 }
 
 void cMonkeyDriver::CheckActive(int number) {

@@ -71,6 +71,8 @@ private:
   void CheckModalBreaks(int number);
   // A hidden window of the editor (the main frame far off the screen among them) that is active.
   void CheckActive(int number);
+  // Whether the editor has ended, or ends within the time.
+  bool EndsWithin(DWORD milliseconds) const;
   cActiveFacts ActiveFacts() const;
   // What the end of the editor would drop: its answer to Windows' end of the session, asked while
   // nothing waits, and the questions to save on the screen.
