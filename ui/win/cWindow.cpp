@@ -84,6 +84,67 @@ int IsUserInput(UINT message, WPARAM wParam, LPARAM lParam) {
   }
 }
 
+namespace {
+// The one-shot timer of a window just shown, for the check once the display has raised it.
+constexpr UINT_PTR kTimerKeepOwnedAbove = 0x4B4F;
+constexpr UINT kShownCheckMs = 200;
+
+struct cOwnedSearch {
+  HWND m_hOwner;
+  std::vector<HWND> m_vOwned;
+};
+
+BOOL CALLBACK CollectShownOwned(HWND window, LPARAM data) {
+  cOwnedSearch* search = reinterpret_cast<cOwnedSearch*>(data);
+  if (GetWindow(window, GW_OWNER) == search->m_hOwner && IsWindowVisible(window)) search->m_vOwned.push_back(window);
+  return TRUE;
+}
+
+// The shown windows of this thread that owner owns, from the top of the order down.
+std::vector<HWND> ShownOwnedWindows(HWND owner) {
+  cOwnedSearch search = {owner, {}};
+  EnumThreadWindows(GetCurrentThreadId(), CollectShownOwned, reinterpret_cast<LPARAM>(&search));
+  return search.m_vOwned;
+}
+
+// Each change of the activation or of the keyboard focus asks for the check, to run once the change
+// is done: the display raises the window that takes the keyboard as it takes it.
+LRESULT CALLBACK WatchFocus(int code, WPARAM wParam, LPARAM lParam) {
+  if ((code == HCBT_SETFOCUS || code == HCBT_ACTIVATE) && wParam)
+    if (HWND root = GetAncestor(reinterpret_cast<HWND>(wParam), GA_ROOT)) PostMessageA(root, kMsgKeepOwnedAbove, 0, 0);
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// The focus is watched on each thread that makes windows, from its first window on.
+void WatchFocusOfThisThread() {
+  static thread_local HHOOK s_hWatch = SetWindowsHookExA(WH_CBT, WatchFocus, nullptr, GetCurrentThreadId());
+  (void)s_hWatch;
+}
+
+// A top-level window just shown: checked now, and again once the display has mapped it, which
+// raises it a moment later when the keyboard is in it.
+void CheckOrderOfShown(HWND window) {
+  PostMessageA(window, kMsgKeepOwnedAbove, 0, 0);
+  SetTimer(window, kTimerKeepOwnedAbove, kShownCheckMs, nullptr);
+}
+}  // namespace
+
+void KeepOwnedAbove() {
+  HWND active = GetActiveWindow();
+  if (!active || active != GetForegroundWindow()) return;
+  std::vector<HWND> owned = ShownOwnedWindows(active);
+  if (owned.empty()) return;
+  // A window at the top of the order already does not move, and some displays raise on the screen
+  // only a window that moves there: a hidden window, made for the moment, holds the top meanwhile.
+  HWND spacer = GetWindow(active, GW_HWNDFIRST) == owned.back()
+                    ? CreateWindowExA(0, "STATIC", nullptr, WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr)
+                    : nullptr;
+  // The lowest first: each goes to the top, so the one that was highest ends there.
+  for (auto it = owned.rbegin(); it != owned.rend(); ++it)
+    SetWindowPos(*it, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  if (spacer) DestroyWindow(spacer);
+}
+
 void KeepInWorkArea(HWND window) {
   RECT rect = {};
   if (!window || !GetWindowRect(window, &rect)) return;
@@ -110,6 +171,7 @@ void cMouseState::Update(int32_t mask) {
 }
 
 void cWindow::Init(uint16_t templateId, HWND parent, cModelessList* manager) {
+  WatchFocusOfThisThread();
   m_wTemplateId = templateId;
   m_hWndParent = parent;
   m_lpManager = manager;
@@ -148,6 +210,23 @@ LRESULT cWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
       return 1;
     }
     case WM_ACTIVATEAPP:
+      return 1;
+    case WM_WINDOWPOSCHANGED:
+      // The system's own handling goes on for these two: only the check of the order is added.
+      if ((reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_SHOWWINDOW) &&
+          !(GetWindowLongA(window, GWL_STYLE) & WS_CHILD))
+        CheckOrderOfShown(window);
+      return 0;
+    case WM_ENTERSIZEMOVE:
+      KeepOwnedAbove();
+      return 0;
+    case WM_TIMER:
+      if (wParam != kTimerKeepOwnedAbove) return 0;
+      KillTimer(window, kTimerKeepOwnedAbove);
+      KeepOwnedAbove();
+      return 1;
+    case kMsgKeepOwnedAbove:
+      KeepOwnedAbove();
       return 1;
     case WM_GETMINMAXINFO:
       OnGetMinMaxInfo(*reinterpret_cast<MINMAXINFO*>(lParam));

@@ -15,6 +15,7 @@
 #include "project/ProjectOptionsPages.h"
 #include "project/win/cPrjPages.h"
 #include "project/win/cProjectOptionSheet.h"
+#include "project/win/cWorldMapWnd.h"
 #include "stage/cStageEditor.h"
 #include "tests/editors/win/EditorWndTest.h"
 #include "tests/support/win/ShownRecordInput.h"
@@ -53,7 +54,6 @@ public:
     g_CommonPalette.m_vBlock[1] = Named<cEdBlock>("cblock");
   }
 
-  void Serve() { PumpUntilIdle(&g_ModelessList); }
   static bool Running() { return IsWindow(g_hMainWnd) != 0; }
   HWND EditorWindow() { return g_pStageEditorWnd ? g_pStageEditorWnd->m_hWnd : nullptr; }
 
@@ -111,10 +111,9 @@ public:
     return BlockSheet() ? BlockSheet()->m_hWndSheet : nullptr;
   }
   HWND PaletteWindow(int stagePalette) { return Editor().PaletteWnd(PaletteWndIndex(stagePalette, 0))->m_hWnd; }
-  HWND OpenWorldMap() {
-    SendMessageA(EditorWindow(), WM_COMMAND, kIdmWorldMap, 0);
-    Serve();
-    return Editor().m_pWorldMapWnd ? Editor().m_pWorldMapWnd->m_hWnd : nullptr;
+  HWND OpenMapWindow() {
+    cWindow* map = OpenWorldMap();
+    return map ? map->m_hWnd : nullptr;
   }
 
   // The author's way of closing the window in front, with the mouse and the keyboard.
@@ -184,7 +183,7 @@ std::vector<cOpenedRow> OpenedRows() {
        editor, {kOk, kCancel, kEscape, kCloseBox}},  // Return presses the browse button that has the focus
       {"the database", [](EditorEndTest& t) { return t.OpenFromMenu(kIdmDatabase, &cStageEditorWnd::m_pDatabaseWnd); },
        {}, editor, {kOk, kCancel, kEscape, kCloseBox}},
-      {"the world map", [](EditorEndTest& t) { return t.OpenWorldMap(); }, {}, editor, {kCloseBox, kAltF4}},
+      {"the world map", [](EditorEndTest& t) { return t.OpenMapWindow(); }, {}, editor, {kCloseBox, kAltF4}},
       // Escape closes none of the editor's own modal dialogs.
       {"the stage options", {}, command(kIdmStageOptions), editor, {kOk, kCancel, kReturn, kCloseBox}},
       {"the bitmap conversion tool", {}, command(kIdmBitmapTool), editor, {kCloseBox}},

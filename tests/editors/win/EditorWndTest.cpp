@@ -9,6 +9,7 @@
 #include "editors/GraphicCells.h"
 #include "editors/win/ElementEditors.h"
 #include "model/FlowVocabulary.h"
+#include "project/win/cWorldMapWnd.h"
 #include "project/cProjectSettings.h"
 #include "tests/support/win/UserInput.h"
 #include "ui/win/cModelessList.h"
@@ -304,6 +305,24 @@ bool EditorWndTest::Shown(HWND window, int id) {
 
 bool EditorWndTest::Checked(HWND window, int id) {
   return SendDlgItemMessageA(window, id, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void EditorWndTest::Serve() { PumpUntilIdle(&g_ModelessList); }
+
+void EditorWndTest::Restart() {
+  SendMessageA(g_hMainWnd, WM_USER, 1, 0);
+  Serve();
+  g_StageEditState.m_bStageOpen = 1;
+  g_StageEditState.m_bStageModified = 0;
+  g_StageEditState.m_bCommonModified = 0;
+}
+
+void EditorWndTest::Menu(int id) { SendMessageA(Editor().m_hWnd, WM_COMMAND, id, 0); }
+
+cWorldMapWnd* EditorWndTest::OpenWorldMap() {
+  Menu(kIdmWorldMap);
+  Serve();
+  return static_cast<cWorldMapWnd*>(Editor().m_pWorldMapWnd);
 }
 
 void EditorWndTest::Pump() {

@@ -21,6 +21,8 @@
 #include "tests/support/win/BoxAnswerer.h"
 #include "tests/support/win/ProbeDialog.h"
 
+class cWorldMapWnd;
+
 class cBeepShell : public cShellWin {
 public:
   void Beep() override { ++m_nBeeps; }
@@ -109,6 +111,15 @@ protected:
   static bool Shown(HWND window, int id);
   static bool Checked(HWND window, int id);
   void Pump();
+  // Serves messages through the window list until the queue holds none.
+  void Serve();
+  // The stage editor and its windows made again from the placements in the configuration, as at
+  // the next start.
+  void Restart();
+  // A command of the stage editor's menu.
+  void Menu(int id);
+  // The world map window from the menu; null when none opened.
+  cWorldMapWnd* OpenWorldMap();
 
   cBeepShell m_Beeps;
 };

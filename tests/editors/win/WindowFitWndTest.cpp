@@ -81,8 +81,11 @@ public:
   using EditorWndTest::Click;
   using EditorWndTest::Editor;
   using EditorWndTest::ItemSheet;
+  using EditorWndTest::Menu;
+  using EditorWndTest::OpenWorldMap;
   using EditorWndTest::PageOf;
   using EditorWndTest::PressOn;
+  using EditorWndTest::Serve;
   using EditorWndTest::Sheet;
 
   void SetUp() override {
@@ -105,28 +108,11 @@ public:
         << ") in " << RectText(area);
   }
 
-  void Serve() { PumpUntilIdle(&g_ModelessList); }
-  // The stage editor and its windows made again from the placements in the configuration, as at
-  // the next start.
-  void Restart() {
-    SendMessageA(g_hMainWnd, WM_USER, 1, 0);
-    Serve();
-    g_StageEditState.m_bStageOpen = 1;
-    g_StageEditState.m_bStageModified = 0;
-    g_StageEditState.m_bCommonModified = 0;
-  }
   // A first start: no placement saved.
   void FirstStart() {
     EditConfig.SetDefaults();
     EditConfig.m_wpCharaGroup.m_bShown = 1;
     Restart();
-  }
-  void Menu(int id) { SendMessageA(Editor().m_hWnd, WM_COMMAND, id, 0); }
-  // The world map window from the menu; null when none opened.
-  cWorldMapWnd* OpenWorldMap() {
-    Menu(kIdmWorldMap);
-    Serve();
-    return static_cast<cWorldMapWnd*>(Editor().m_pWorldMapWnd);
   }
 
   // A sheet of the menu, looked at and cancelled.

@@ -1,0 +1,346 @@
+// Every window of the editor that has an owner stays above it, in the window order and on the
+// screen: opened over its owner's body, when the author clicks the owner and drags it over the
+// window, when the window opens again there, and after a restart that puts it at its saved place
+// inside its owner. With the mouse itself.
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "project/cWorldMapEditor.h"
+#include "project/win/cWorldMapPaletteWnd.h"
+#include "project/win/cWorldMapWnd.h"
+#include "stage/cStageEditor.h"
+#include "tests/editors/win/EditorWndTest.h"
+#include "tests/support/win/DialogItems.h"
+#include "tests/support/win/ShownRecordInput.h"
+#include "tests/support/win/ShownRecordTable.h"
+#include "tests/support/win/UserInput.h"
+#include "ui/win/cModelessList.h"
+
+namespace {
+std::string RectText(const RECT& rect) {
+  return std::to_string(rect.left) + "," + std::to_string(rect.top) + " - " + std::to_string(rect.right) + "," +
+         std::to_string(rect.bottom);
+}
+
+RECT RectOf(HWND window) {
+  RECT rect = {};
+  GetWindowRect(window, &rect);
+  return rect;
+}
+
+bool Inside(const RECT& rect, POINT point) {
+  return point.x >= rect.left && point.x < rect.right && point.y >= rect.top && point.y < rect.bottom;
+}
+
+// The middle row of the window's caption.
+LONG CaptionRow(HWND window) {
+  RECT rect = RectOf(window);
+  for (LONG y = rect.top; y < rect.bottom; ++y)
+    if (SendMessageA(window, WM_NCHITTEST, 0, MAKELPARAM((rect.left + rect.right) / 2, y)) == HTCAPTION) {
+      LONG bottom = y;
+      while (bottom + 1 < rect.bottom &&
+             SendMessageA(window, WM_NCHITTEST, 0, MAKELPARAM((rect.left + rect.right) / 2, bottom + 1)) == HTCAPTION)
+        ++bottom;
+      return (y + bottom) / 2;
+    }
+  return rect.top;
+}
+
+// The points of the window's caption, from the left, that its own hit test calls caption.
+std::vector<POINT> CaptionPoints(HWND window) {
+  RECT rect = RectOf(window);
+  LONG y = CaptionRow(window);
+  std::vector<POINT> points;
+  for (LONG x = rect.left; x < rect.right; ++x)
+    if (SendMessageA(window, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTCAPTION) points.push_back(POINT{x, y});
+  return points;
+}
+
+// Whether the window lies above the other in the window order.
+bool LiesAbove(HWND window, HWND other) {
+  for (HWND below = GetWindow(window, GW_HWNDNEXT); below; below = GetWindow(below, GW_HWNDNEXT))
+    if (below == other) return true;
+  return false;
+}
+
+class OwnedWindowTest : public EditorWndTest {
+public:
+  using EditorWndTest::ClickCell;
+  using EditorWndTest::Editor;
+  using EditorWndTest::Menu;
+  using EditorWndTest::OpenWorldMap;
+  using EditorWndTest::Place;
+  using EditorWndTest::PressOn;
+  using EditorWndTest::Restart;
+  using EditorWndTest::Serve;
+  using EditorWndTest::Sheet;
+
+  void SetUp() override {
+    EditorWndTest::SetUp();
+    // The editor and the world map large and at the top-left, so that their windows fit inside
+    // their bodies; the editor keeps its place over a restart.
+    SetWindowPos(Editor().m_hWnd, nullptr, 0, 0, 900, 700, SWP_NOZORDER | SWP_NOACTIVATE);
+    EditConfig.m_wpWorldMap.Set(0, 0, 900, 700);
+    Serve();
+  }
+
+  // A press of the left button on the window's caption at from, the cursor moved to to, and the
+  // button let go: all queued before they are served, as the system's own loop of the move takes
+  // them.
+  void DragCaption(POINT from, POINT to) {
+    MoveCursorTo(from);
+    PressButton(VK_LBUTTON);
+    MoveCursorTo(POINT{(from.x + to.x) / 2, (from.y + to.y) / 2});
+    MoveCursorTo(to);
+    ReleaseButton(VK_LBUTTON);
+    Serve();
+  }
+  void ClickAt(POINT point) {
+    MoveCursorTo(point);
+    PressButton(VK_LBUTTON);
+    ReleaseButton(VK_LBUTTON);
+    Serve();
+  }
+
+  // The author drags the window by its caption until its top-left corner lies at the point.
+  void DragTo(HWND window, POINT corner) {
+    std::vector<POINT> points = CaptionPoints(window);
+    ASSERT_FALSE(points.empty()) << WindowText(window) << " has a caption";
+    POINT from = points[points.size() / 2];
+    RECT rect = RectOf(window);
+    DragCaption(from, POINT{from.x + corner.x - rect.left, from.y + corner.y - rect.top});
+  }
+  // Into the owner's body, where no other shown window of the editor lies: whole when it fits, else
+  // with its upper left quarter over the owner's client area.
+  void DragInto(HWND window, HWND owner) {
+    RECT rect = RectOf(window), client = {};
+    GetClientRect(owner, &client);
+    MapWindowPoints(owner, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    std::vector<RECT> others = OtherWindowRects(window, owner);
+    LONG width = rect.right - rect.left, height = rect.bottom - rect.top;
+    LONG right = client.right - std::min(width, (client.right - client.left) / 2);
+    LONG bottom = client.bottom - std::min(height, (client.bottom - client.top) / 2);
+    for (LONG y = client.top + 40; y < bottom; y += 20)
+      for (LONG x = client.left + 20; x < right; x += 20) {
+        RECT place = {x, y, x + width, y + height}, common = {};
+        bool free = true;
+        for (const RECT& other : others) free = free && !IntersectRect(&common, &place, &other);
+        if (!free) continue;
+        DragTo(window, POINT{x, y});
+        EXPECT_EQ(RectText(RectOf(window)), RectText(place)) << WindowText(window) << " dragged into its owner";
+        return;
+      }
+    ADD_FAILURE() << "no room for " << WindowText(window) << " in its owner";
+  }
+  // The shown top-level windows of this thread but the two.
+  static std::vector<RECT> OtherWindowRects(HWND window, HWND owner) {
+    std::vector<RECT> others;
+    for (HWND other : ThreadWindows())
+      if (other != window && other != owner && IsWindowVisible(other) && !(GetWindowLongA(other, GWL_STYLE) & WS_CHILD))
+        others.push_back(RectOf(other));
+    return others;
+  }
+  // A point of the owner's caption that no other window of the editor covers.
+  POINT FreeCaptionPoint(HWND owner) {
+    std::vector<POINT> points = CaptionPoints(owner);
+    for (POINT point : points)
+      if (WindowFromPoint(point) == owner) return point;
+    ADD_FAILURE() << "the caption of " << WindowText(owner) << " is covered";
+    return points.empty() ? POINT{} : points.front();
+  }
+
+  // The window lies above its owner in the window order, and a point of its caption over the
+  // owner's body, where no other window of the editor lies, is its own: to the system, and on the
+  // screen, which shows the window's own pixels there and not the owner's.
+  void ExpectAboveItsOwner(HWND window, HWND owner, const char* when) {
+    SCOPED_TRACE(when);
+    ASSERT_TRUE(IsWindow(window) && IsWindowVisible(window)) << "the window is shown";
+    EXPECT_EQ(GetWindow(window, GW_OWNER), owner);
+    POINT point = {};
+    ASSERT_TRUE(OwnCaptionPointOver(window, owner, point))
+        << WindowText(window) << " at " << RectText(RectOf(window)) << " has no caption over "
+        << WindowText(owner) << " at " << RectText(RectOf(owner)) << " apart from the editor's other windows";
+    EXPECT_FALSE(SameRun(owner, window, point)) << "the owner's pixels there differ from the window's";
+    // The display shows what it was asked a moment later: the window is given that moment.
+    ServeUntil([&] { return LiesAbove(window, owner) && WindowFromPoint(point) == window && ScreenShowsRun(window, point); },
+               &g_ModelessList);
+    EXPECT_TRUE(LiesAbove(window, owner)) << WindowText(window) << " lies below " << WindowText(owner);
+    EXPECT_EQ(WindowFromPoint(point), window)
+        << "the point " << point.x << "," << point.y << " of its caption is " << WindowText(WindowFromPoint(point));
+    EXPECT_TRUE(ScreenShowsRun(window, point))
+        << "the screen at " << point.x << "," << point.y << " shows the window's own caption";
+  }
+
+  // A point of the window's caption over its owner's body and outside every other shown window of
+  // this thread.
+  static bool OwnCaptionPointOver(HWND window, HWND owner, POINT& found) {
+    std::vector<RECT> others = OtherWindowRects(window, owner);
+    RECT ownerRect = RectOf(owner);
+    std::vector<POINT> free;
+    for (POINT point : CaptionPoints(window)) {
+      POINT end = {point.x + kRun - 1, point.y};
+      bool clear = Inside(ownerRect, point) && Inside(ownerRect, end);
+      for (const RECT& rect : others) clear = clear && !Inside(rect, point) && !Inside(rect, end);
+      if (clear) free.push_back(point);
+    }
+    if (free.empty()) return false;
+    found = free[free.size() / 2];
+    return true;
+  }
+
+  // A run of pixels along the caption: enough that a window's pixels and its owner's cannot agree
+  // by chance all along it.
+  static constexpr LONG kRun = 24;
+  static COLORREF OwnPixel(HWND window, POINT screen) {
+    RECT rect = RectOf(window);
+    HDC dc = GetWindowDC(window);
+    COLORREF pixel = GetPixel(dc, screen.x - rect.left, screen.y - rect.top);
+    ReleaseDC(window, dc);
+    return pixel;
+  }
+  // Whether two windows have the same pixels, each in its own drawing, along the run from point.
+  static bool SameRun(HWND one, HWND other, POINT point) {
+    for (LONG dx = 0; dx < kRun; ++dx)
+      if (OwnPixel(one, POINT{point.x + dx, point.y}) != OwnPixel(other, POINT{point.x + dx, point.y})) return false;
+    return true;
+  }
+  // Whether the screen shows the window's own pixels along the run from point.
+  static bool ScreenShowsRun(HWND window, POINT point) {
+    HDC screen = GetDC(nullptr);
+    bool same = true;
+    for (LONG dx = 0; dx < kRun && same; ++dx) {
+      COLORREF shown = GetPixel(screen, point.x + dx, point.y);
+      same = shown != CLR_INVALID && shown == OwnPixel(window, POINT{point.x + dx, point.y});
+    }
+    ReleaseDC(nullptr, screen);
+    return same;
+  }
+};
+
+// An owned window of the editor as the author meets it.
+struct cOwnedRow {
+  std::string m_strName;
+  // Opens the window (with its owner) as the author does; returns it.
+  std::function<HWND(OwnedWindowTest&)> m_fnOpen;
+  // Closes it and opens it again, at the place it had, as the author does.
+  std::function<HWND(OwnedWindowTest&)> m_fnReopen;
+  // Whether the window comes back at its place after a restart.
+  bool m_bSaved;
+  // Whether the windows are held on the screen for a screenshot after the restart.
+  bool m_bShot = false;
+};
+
+using tTest = OwnedWindowTest;
+
+cWorldMapWnd* Map(tTest& t) { return static_cast<cWorldMapWnd*>(t.Editor().m_pWorldMapWnd); }
+
+HWND OpenMapPalette(tTest& t, int mode) {
+  cWorldMapWnd* map = t.OpenWorldMap();
+  if (!map) return nullptr;
+  SendMessageA(map->m_hWnd, WM_COMMAND, kWorldMapModeButtons[mode], 0);
+  t.Serve();
+  cDialog* palette = mode == 0 ? static_cast<cDialog*>(map->m_pChipPalette) : map->m_pEventPalette;
+  return palette ? palette->m_hWnd : nullptr;
+}
+
+HWND ReopenMapPalette(tTest& t, int mode) {
+  ClickCloseBox(Map(t)->m_hWnd, &g_ModelessList);
+  return OpenMapPalette(t, mode);
+}
+
+HWND LayerWindow(tTest& t, int layerCommand, int index) {
+  t.Menu(layerCommand);
+  t.Serve();
+  cDialog* window = t.Editor().LayerWindow(index);
+  return window ? window->m_hWnd : nullptr;
+}
+
+HWND OpenCharaSheet(tTest& t) {
+  t.Place(1, 2, NamedChara("歩兵"));
+  g_StageEditState.SetLayer(1);
+  t.ClickCell(1, 2);
+  return t.Sheet() ? t.Sheet()->m_hWndSheet : nullptr;
+}
+
+std::vector<cOwnedRow> OwnedRows() {
+  std::vector<cOwnedRow> rows;
+  const struct {
+    const char* m_pName;
+    int m_nLayerCommand;
+    int m_nIndex;
+  } layers[] = {
+      {"the common block palette", kIdmBlockLayer, PaletteWndIndex(0, 0)},
+      {"the stage block palette", kIdmBlockLayer, PaletteWndIndex(1, 0)},
+      {"the stage character palette", kIdmCharaLayer, PaletteWndIndex(1, 1)},
+      {"the character group window", kIdmCharaLayer, kGroupWnd},
+  };
+  for (const auto& layer : layers) {
+    int command = layer.m_nLayerCommand, index = layer.m_nIndex;
+    int other = command == kIdmBlockLayer ? kIdmItemLayer : kIdmBlockLayer;
+    rows.push_back({layer.m_pName, [=](tTest& t) { return LayerWindow(t, command, index); },
+                    [=](tTest& t) {
+                      LayerWindow(t, other, index);
+                      return LayerWindow(t, command, index);
+                    },
+                    true});
+  }
+  rows.push_back({"the world map's chip palette", [](tTest& t) { return OpenMapPalette(t, 0); },
+                  [](tTest& t) { return ReopenMapPalette(t, 0); }, true, true});
+  rows.push_back({"the world map's event palette", [](tTest& t) { return OpenMapPalette(t, 1); },
+                  [](tTest& t) {
+                    SendMessageA(Map(t)->m_hWnd, WM_COMMAND, kCmdWorldMapChipButton, 0);
+                    t.Serve();
+                    return OpenMapPalette(t, 1);
+                  },
+                  true});
+  rows.push_back({"the character sheet", OpenCharaSheet,
+                  [](tTest& t) {
+                    t.PressOn(t.Sheet(), PSBTN_CANCEL);
+                    t.Serve();
+                    return OpenCharaSheet(t);
+                  },
+                  false});
+  return rows;
+}
+
+class OwnedWindowOrderWndTest : public cTablePartTest<OwnedWindowTest, 7> {};
+}  // namespace
+
+TEST_P(OwnedWindowOrderWndTest, AnOwnedWindowStaysAboveItsOwner) {
+  // Without a display every window is drawn nowhere, and the order on the screen cannot be seen:
+  // tests/editors/win/owned-order.sh runs the table on one.
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "needs an X display";
+  for (const cOwnedRow& row : PartOf(OwnedRows())) {
+    SCOPED_TRACE(row.m_strName);
+    HWND window = row.m_fnOpen(*this);
+    ASSERT_NE(window, nullptr);
+    HWND owner = GetWindow(window, GW_OWNER);
+    ASSERT_NE(owner, nullptr);
+    DragInto(window, owner);
+    ExpectAboveItsOwner(window, owner, "dragged into its owner");
+    ClickAt(FreeCaptionPoint(owner));
+    ExpectAboveItsOwner(window, owner, "its owner clicked");
+    POINT from = FreeCaptionPoint(owner);
+    DragCaption(from, POINT{from.x + 40, from.y + 30});
+    ExpectAboveItsOwner(window, owner, "its owner dragged over it");
+    window = row.m_fnReopen(*this);
+    ASSERT_NE(window, nullptr);
+    owner = GetWindow(window, GW_OWNER);
+    ExpectAboveItsOwner(window, owner, "opened again over its owner");
+    if (!row.m_bSaved) continue;
+    Restart();
+    window = row.m_fnOpen(*this);
+    ASSERT_NE(window, nullptr);
+    owner = GetWindow(window, GW_OWNER);
+    ExpectAboveItsOwner(window, owner, "after a restart at its saved place inside its owner");
+    if (row.m_bShot) HoldForShot(0, HoldMilliseconds(), &g_ModelessList);
+    ClickAt(FreeCaptionPoint(owner));
+    ExpectAboveItsOwner(window, owner, "after a restart, its owner clicked");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, OwnedWindowOrderWndTest, OwnedWindowOrderWndTest::EachPart());
