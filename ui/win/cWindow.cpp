@@ -85,9 +85,9 @@ int IsUserInput(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 namespace {
-// The one-shot timer of a window just shown, for the check once the display has raised it.
+// The one-shot timer of a window just shown or moved, for the check once the display has caught up.
 constexpr UINT_PTR kTimerKeepOwnedAbove = 0x4B4F;
-constexpr UINT kShownCheckMs = 200;
+constexpr UINT kCatchUpMs = 200;
 
 struct cOwnedSearch {
   HWND m_hOwner;
@@ -121,11 +121,12 @@ void WatchFocusOfThisThread() {
   (void)s_hWatch;
 }
 
-// A top-level window just shown: checked now, and again once the display has mapped it, which
-// raises it a moment later when the keyboard is in it.
-void CheckOrderOfShown(HWND window) {
+// A top-level window just shown or moved: checked now, and again once the display has caught up,
+// which raises a window it maps a moment later when the keyboard is in it, and reports the places a
+// moved window had, a moment late, as places where the window lies on top.
+void CheckOrderNowAndOnceMore(HWND window) {
   PostMessageA(window, kMsgKeepOwnedAbove, 0, 0);
-  SetTimer(window, kTimerKeepOwnedAbove, kShownCheckMs, nullptr);
+  SetTimer(window, kTimerKeepOwnedAbove, kCatchUpMs, nullptr);
 }
 }  // namespace
 
@@ -211,14 +212,17 @@ LRESULT cWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     }
     case WM_ACTIVATEAPP:
       return 1;
+    // The system's own handling goes on for these three: only the check of the order is added.
     case WM_WINDOWPOSCHANGED:
-      // The system's own handling goes on for these two: only the check of the order is added.
       if ((reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_SHOWWINDOW) &&
           !(GetWindowLongA(window, GWL_STYLE) & WS_CHILD))
-        CheckOrderOfShown(window);
+        CheckOrderNowAndOnceMore(window);
       return 0;
     case WM_ENTERSIZEMOVE:
       KeepOwnedAbove();
+      return 0;
+    case WM_EXITSIZEMOVE:
+      CheckOrderNowAndOnceMore(window);
       return 0;
     case WM_TIMER:
       if (wParam != kTimerKeepOwnedAbove) return 0;
