@@ -85,8 +85,7 @@ int IsUserInput(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 namespace {
-// The one-shot timer of a window just shown or moved, for the check once the display has caught up.
-constexpr UINT_PTR kTimerKeepOwnedAbove = 0x4B4F;
+// How long the display may take to catch up with what it was asked.
 constexpr UINT kCatchUpMs = 200;
 
 struct cOwnedSearch {
@@ -107,11 +106,44 @@ std::vector<HWND> ShownOwnedWindows(HWND owner) {
   return search.m_vOwned;
 }
 
-// Each change of the activation or of the keyboard focus asks for the check, to run once the change
-// is done: the display raises the window that takes the keyboard as it takes it.
+// The checks to come on this thread, each a one-shot timer of the thread: the check soon, once the
+// change that asked for it is done (requests meanwhile make no second one), and the check once the
+// display has caught up (a request meanwhile puts it off).
+thread_local UINT_PTR t_nCheckSoon = 0;
+thread_local UINT_PTR t_nCheckLater = 0;
+
+void RunCheck(UINT_PTR& timer) {
+  KillTimer(nullptr, timer);
+  timer = 0;
+  try {
+    KeepOwnedAbove();
+  } catch (const std::exception& fault) {
+    ReportFault("KeepOwnedAbove", fault.what());
+  } catch (...) {
+    ReportFault("KeepOwnedAbove", "unknown");
+  }
+}
+
+void CALLBACK CheckSoon(HWND, UINT, UINT_PTR, DWORD) { RunCheck(t_nCheckSoon); }
+void CALLBACK CheckLater(HWND, UINT, UINT_PTR, DWORD) { RunCheck(t_nCheckLater); }
+
+void AskCheckSoon() {
+  if (!t_nCheckSoon) t_nCheckSoon = SetTimer(nullptr, 0, 0, CheckSoon);
+}
+
+// After a window is shown or moved: the display raises a window it maps a moment later when the
+// keyboard is in it, and reports the places a moved window had, a moment late, as places where the
+// window lies on top; the check is made again once it has caught up.
+void AskCheckSoonAndLater() {
+  AskCheckSoon();
+  if (t_nCheckLater) KillTimer(nullptr, t_nCheckLater);
+  t_nCheckLater = SetTimer(nullptr, 0, kCatchUpMs, CheckLater);
+}
+
+// Each change of the activation or of the keyboard focus asks for the check: the display raises the
+// window that takes the keyboard as it takes it.
 LRESULT CALLBACK WatchFocus(int code, WPARAM wParam, LPARAM lParam) {
-  if ((code == HCBT_SETFOCUS || code == HCBT_ACTIVATE) && wParam)
-    if (HWND root = GetAncestor(reinterpret_cast<HWND>(wParam), GA_ROOT)) PostMessageA(root, kMsgKeepOwnedAbove, 0, 0);
+  if (code == HCBT_SETFOCUS || code == HCBT_ACTIVATE) AskCheckSoon();
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
@@ -119,14 +151,6 @@ LRESULT CALLBACK WatchFocus(int code, WPARAM wParam, LPARAM lParam) {
 void WatchFocusOfThisThread() {
   static thread_local HHOOK s_hWatch = SetWindowsHookExA(WH_CBT, WatchFocus, nullptr, GetCurrentThreadId());
   (void)s_hWatch;
-}
-
-// A top-level window just shown or moved: checked now, and again once the display has caught up,
-// which raises a window it maps a moment later when the keyboard is in it, and reports the places a
-// moved window had, a moment late, as places where the window lies on top.
-void CheckOrderNowAndOnceMore(HWND window) {
-  PostMessageA(window, kMsgKeepOwnedAbove, 0, 0);
-  SetTimer(window, kTimerKeepOwnedAbove, kCatchUpMs, nullptr);
 }
 }  // namespace
 
@@ -216,22 +240,14 @@ LRESULT cWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     case WM_WINDOWPOSCHANGED:
       if ((reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_SHOWWINDOW) &&
           !(GetWindowLongA(window, GWL_STYLE) & WS_CHILD))
-        CheckOrderNowAndOnceMore(window);
+        AskCheckSoonAndLater();
       return 0;
     case WM_ENTERSIZEMOVE:
       KeepOwnedAbove();
       return 0;
     case WM_EXITSIZEMOVE:
-      CheckOrderNowAndOnceMore(window);
+      AskCheckSoonAndLater();
       return 0;
-    case WM_TIMER:
-      if (wParam != kTimerKeepOwnedAbove) return 0;
-      KillTimer(window, kTimerKeepOwnedAbove);
-      KeepOwnedAbove();
-      return 1;
-    case kMsgKeepOwnedAbove:
-      KeepOwnedAbove();
-      return 1;
     case WM_GETMINMAXINFO:
       OnGetMinMaxInfo(*reinterpret_cast<MINMAXINFO*>(lParam));
       return 1;

@@ -266,7 +266,8 @@ HWND OpenCharaSheet(tTest& t) {
   return t.Sheet() ? t.Sheet()->m_hWndSheet : nullptr;
 }
 
-std::vector<cOwnedRow> OwnedRows() {
+// The stage editor's palettes and group window, and a data sheet it opens.
+std::vector<cOwnedRow> StageEditorRows() {
   std::vector<cOwnedRow> rows;
   const struct {
     const char* m_pName;
@@ -288,15 +289,6 @@ std::vector<cOwnedRow> OwnedRows() {
                     },
                     true});
   }
-  rows.push_back({"the world map's chip palette", [](tTest& t) { return OpenMapPalette(t, 0); },
-                  [](tTest& t) { return ReopenMapPalette(t, 0); }, true, true});
-  rows.push_back({"the world map's event palette", [](tTest& t) { return OpenMapPalette(t, 1); },
-                  [](tTest& t) {
-                    SendMessageA(Map(t)->m_hWnd, WM_COMMAND, kCmdWorldMapChipButton, 0);
-                    t.Serve();
-                    return OpenMapPalette(t, 1);
-                  },
-                  true});
   rows.push_back({"the character sheet", OpenCharaSheet,
                   [](tTest& t) {
                     t.PressOn(t.Sheet(), PSBTN_CANCEL);
@@ -307,40 +299,72 @@ std::vector<cOwnedRow> OwnedRows() {
   return rows;
 }
 
-class OwnedWindowOrderWndTest : public cTablePartTest<OwnedWindowTest, 7> {};
-}  // namespace
+// The world map's two palettes.
+std::vector<cOwnedRow> WorldMapRows() {
+  return {
+      {"the world map's chip palette", [](tTest& t) { return OpenMapPalette(t, 0); },
+       [](tTest& t) { return ReopenMapPalette(t, 0); }, true, true},
+      {"the world map's event palette", [](tTest& t) { return OpenMapPalette(t, 1); },
+       [](tTest& t) {
+         SendMessageA(Map(t)->m_hWnd, WM_COMMAND, kCmdWorldMapChipButton, 0);
+         t.Serve();
+         return OpenMapPalette(t, 1);
+       },
+       true},
+  };
+}
 
-TEST_P(OwnedWindowOrderWndTest, AnOwnedWindowStaysAboveItsOwner) {
-  // Without a display every window is drawn nowhere, and the order on the screen cannot be seen:
-  // tests/editors/win/owned-order.sh runs the table on one.
-  if (!getenv("DISPLAY")) GTEST_SKIP() << "needs an X display";
-  for (const cOwnedRow& row : PartOf(OwnedRows())) {
-    SCOPED_TRACE(row.m_strName);
+// A table whose rows are tests of their own. Each row's window is opened, dragged into its owner,
+// its owner clicked and dragged, the window opened again and, when it keeps its place, opened after
+// a restart.
+template <int Count>
+class cOwnedOrderTest : public cTablePartTest<OwnedWindowTest, Count> {
+protected:
+  void RunRows(const std::vector<cOwnedRow>& rows) {
+    // Without a display every window is drawn nowhere, and the order on the screen cannot be seen:
+    // tests/editors/win/owned-order.sh runs the tables on one.
+    if (!getenv("DISPLAY")) GTEST_SKIP() << "needs an X display";
+    for (const cOwnedRow& row : this->PartOf(rows)) {
+      SCOPED_TRACE(row.m_strName);
+      RunRow(row);
+    }
+  }
+
+private:
+  void RunRow(const cOwnedRow& row) {
     HWND window = row.m_fnOpen(*this);
     ASSERT_NE(window, nullptr);
     HWND owner = GetWindow(window, GW_OWNER);
     ASSERT_NE(owner, nullptr);
-    DragInto(window, owner);
-    ExpectAboveItsOwner(window, owner, "dragged into its owner");
-    ClickAt(FreeCaptionPoint(owner));
-    ExpectAboveItsOwner(window, owner, "its owner clicked");
-    POINT from = FreeCaptionPoint(owner);
-    DragCaption(from, POINT{from.x + 40, from.y + 30});
-    ExpectAboveItsOwner(window, owner, "its owner dragged over it");
+    this->DragInto(window, owner);
+    this->ExpectAboveItsOwner(window, owner, "dragged into its owner");
+    this->ClickAt(this->FreeCaptionPoint(owner));
+    this->ExpectAboveItsOwner(window, owner, "its owner clicked");
+    POINT from = this->FreeCaptionPoint(owner);
+    this->DragCaption(from, POINT{from.x + 40, from.y + 30});
+    this->ExpectAboveItsOwner(window, owner, "its owner dragged over it");
     window = row.m_fnReopen(*this);
     ASSERT_NE(window, nullptr);
     owner = GetWindow(window, GW_OWNER);
-    ExpectAboveItsOwner(window, owner, "opened again over its owner");
-    if (!row.m_bSaved) continue;
-    Restart();
+    this->ExpectAboveItsOwner(window, owner, "opened again over its owner");
+    if (!row.m_bSaved) return;
+    this->Restart();
     window = row.m_fnOpen(*this);
     ASSERT_NE(window, nullptr);
     owner = GetWindow(window, GW_OWNER);
-    ExpectAboveItsOwner(window, owner, "after a restart at its saved place inside its owner");
+    this->ExpectAboveItsOwner(window, owner, "after a restart at its saved place inside its owner");
     if (row.m_bShot) HoldForShot(0, HoldMilliseconds(), &g_ModelessList);
-    ClickAt(FreeCaptionPoint(owner));
-    ExpectAboveItsOwner(window, owner, "after a restart, its owner clicked");
+    this->ClickAt(this->FreeCaptionPoint(owner));
+    this->ExpectAboveItsOwner(window, owner, "after a restart, its owner clicked");
   }
-}
+};
 
-INSTANTIATE_TEST_SUITE_P(Rows, OwnedWindowOrderWndTest, OwnedWindowOrderWndTest::EachPart());
+class StageEditorOwnedOrderTest : public cOwnedOrderTest<5> {};
+class WorldMapOwnedOrderTest : public cOwnedOrderTest<2> {};
+}  // namespace
+
+TEST_P(StageEditorOwnedOrderTest, AnOwnedWindowStaysAboveItsOwner) { RunRows(StageEditorRows()); }
+TEST_P(WorldMapOwnedOrderTest, AnOwnedWindowStaysAboveItsOwner) { RunRows(WorldMapRows()); }
+
+INSTANTIATE_TEST_SUITE_P(Rows, StageEditorOwnedOrderTest, StageEditorOwnedOrderTest::EachPart());
+INSTANTIATE_TEST_SUITE_P(Rows, WorldMapOwnedOrderTest, WorldMapOwnedOrderTest::EachPart());
