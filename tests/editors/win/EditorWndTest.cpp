@@ -9,14 +9,14 @@
 #include "editors/GraphicCells.h"
 #include "editors/win/ElementEditors.h"
 #include "model/FlowVocabulary.h"
-#include "project/win/cWorldMapWnd.h"
 #include "project/cProjectSettings.h"
+#include "project/win/cWorldMapWnd.h"
 #include "tests/support/win/UserInput.h"
 #include "ui/win/cModelessList.h"
 
 namespace {
 const char* const kFolders[] = {"data", "data\\stg4", "data\\work", "data\\plt4", "e_data", "e_bmp"};
-const char* const kToolbarPictures[] = {"ToolBar_Palette.bmp", "ToolBar_TestPlay.bmp"};
+const char* const kToolbarPictures[] = {"ToolBar_Palette.bmp", "ToolBar_TestPlay.bmp", "ToolBar_WorldPalette.bmp"};
 
 BOOL CALLBACK CollectWindow(HWND window, LPARAM windows) {
   reinterpret_cast<std::vector<HWND>*>(windows)->push_back(window);
@@ -121,6 +121,9 @@ void EditorWndTest::SetUp() {
   for (int i : {int(kSheetBlock), int(kSheetChara), kSheetChara + 1, int(kSheetItem), int(kSheetMark)})
     MakeSheet(g_aSheetCanvas[i], 256, 480);
   for (int i = kSheetOverviewBlock; i <= kSheetOverviewMark; ++i) MakeSheet(g_aSheetCanvas[i], 256, 480);
+  // The world map's chips, five a row, and its event pictures.
+  MakeSheet(g_aSheetCanvas[kSheetWorldChip], 160, 96);
+  MakeSheet(g_aSheetCanvas[kSheetWorldEvent], 64, 128);
   g_StageDoc.m_nUndoDepth = 3;
   g_StageEditState.m_bStageOpen = 1;
   g_StageEditState.m_strStagePath = "data\\stg4\\test.stg4_771";

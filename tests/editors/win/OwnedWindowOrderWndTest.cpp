@@ -115,7 +115,8 @@ public:
     DragCaption(from, POINT{from.x + corner.x - rect.left, from.y + corner.y - rect.top});
   }
   // Into the owner's body, where no other shown window of the editor lies: whole when it fits, else
-  // with its upper left quarter over the owner's client area.
+  // with its upper left quarter over the owner's client area; far enough from the client area's
+  // top-left corner that it stays inside when the owner is dragged down and to the right.
   void DragInto(HWND window, HWND owner) {
     RECT rect = RectOf(window), client = {};
     GetClientRect(owner, &client);
@@ -124,8 +125,8 @@ public:
     LONG width = rect.right - rect.left, height = rect.bottom - rect.top;
     LONG right = client.right - std::min(width, (client.right - client.left) / 2);
     LONG bottom = client.bottom - std::min(height, (client.bottom - client.top) / 2);
-    for (LONG y = client.top + 40; y < bottom; y += 20)
-      for (LONG x = client.left + 20; x < right; x += 20) {
+    for (LONG y = client.top + 60; y < bottom; y += 20)
+      for (LONG x = client.left + 60; x < right; x += 20) {
         RECT place = {x, y, x + width, y + height}, common = {};
         bool free = true;
         for (const RECT& other : others) free = free && !IntersectRect(&common, &place, &other);
