@@ -106,6 +106,29 @@ std::vector<HWND> ShownOwnedWindows(HWND owner) {
   return search.m_vOwned;
 }
 
+// Puts the shown windows that the active window owns at the top of the order again, keeping their
+// order among themselves, while that window is in front. The system keeps an owned window above its
+// owner; under some displays it does not: there a window that takes the keyboard, or is shown with
+// it, is raised on the screen above its own palettes, and the system then takes that order for its
+// own, with no message. Where the system keeps the order, the order stays as it is. The window base
+// makes this check after each change of the activation or the keyboard focus, after a top-level
+// window is shown or moved, and as a move begins.
+void KeepOwnedAbove() {
+  HWND active = GetActiveWindow();
+  if (!active || active != GetForegroundWindow()) return;
+  std::vector<HWND> owned = ShownOwnedWindows(active);
+  if (owned.empty()) return;
+  // A window at the top of the order already does not move, and some displays raise on the screen
+  // only a window that moves there: a hidden window, made for the moment, holds the top meanwhile.
+  HWND spacer = GetWindow(active, GW_HWNDFIRST) == owned.back()
+                    ? CreateWindowExA(0, "STATIC", nullptr, WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr)
+                    : nullptr;
+  // The lowest first: each goes to the top, so the one that was highest ends there.
+  for (auto it = owned.rbegin(); it != owned.rend(); ++it)
+    SetWindowPos(*it, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  if (spacer) DestroyWindow(spacer);
+}
+
 // The checks to come on this thread, each a one-shot timer of the thread: the check soon, once the
 // change that asked for it is done (requests meanwhile make no second one), and the check once the
 // display has caught up (a request meanwhile puts it off).
@@ -153,22 +176,6 @@ void WatchFocusOfThisThread() {
   (void)s_hWatch;
 }
 }  // namespace
-
-void KeepOwnedAbove() {
-  HWND active = GetActiveWindow();
-  if (!active || active != GetForegroundWindow()) return;
-  std::vector<HWND> owned = ShownOwnedWindows(active);
-  if (owned.empty()) return;
-  // A window at the top of the order already does not move, and some displays raise on the screen
-  // only a window that moves there: a hidden window, made for the moment, holds the top meanwhile.
-  HWND spacer = GetWindow(active, GW_HWNDFIRST) == owned.back()
-                    ? CreateWindowExA(0, "STATIC", nullptr, WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr)
-                    : nullptr;
-  // The lowest first: each goes to the top, so the one that was highest ends there.
-  for (auto it = owned.rbegin(); it != owned.rend(); ++it)
-    SetWindowPos(*it, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  if (spacer) DestroyWindow(spacer);
-}
 
 void KeepInWorkArea(HWND window) {
   RECT rect = {};

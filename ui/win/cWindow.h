@@ -63,15 +63,6 @@ cRect DesktopWorkArea();
 // larger than the area goes to the area's top-left, so that its caption can be reached.
 void KeepInWorkArea(HWND window);
 
-// Puts the shown windows that the active window owns at the top of the order again, keeping their
-// order among themselves, while that window is in front. The system keeps an owned window above its
-// owner; under some displays it does not: there a window that takes the keyboard, or is shown with
-// it, is raised on the screen above its own palettes, and the system then takes that order for its
-// own, with no message. Where the system keeps the order, the order stays as it is. The window base
-// makes this check after each change of the activation or the keyboard focus, after a top-level
-// window is shown or moved, and as a move begins.
-void KeepOwnedAbove();
-
 // 1 while the window's top-level window is enabled (null: no owner to wait for).
 int WindowTakesInput(HWND window);
 // The author's keys, clicks, menu and accelerator commands and the system menu's ways out: what a
