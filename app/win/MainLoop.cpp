@@ -6,6 +6,7 @@
 #include "app/FramePacer.h"
 #include "app/win/cMainFrame.h"
 #include "ui/win/cModelessList.h"
+#include "ui/win/cWindow.h"
 
 int32_t g_bAppActive = 0;
 int32_t g_bRefocusEditor = 0;
@@ -43,11 +44,12 @@ bool LoopOnce(WPARAM* code) {
     if (g_ModelessList.PreTranslateMessage(&message)) return true;
     TranslateMessage(&message);
     DispatchMessageA(&message);
-  } else if (!g_bAppActive) {
-    WaitMessage();
-  } else {
-    IdleTick();
+    return true;
   }
+  // Every message is handled, and so is what the display reported meanwhile.
+  KeepOwnedAbove();
+  if (!g_bAppActive) WaitMessage();
+  else IdleTick();
   return true;
 }
 }  // namespace

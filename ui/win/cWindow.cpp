@@ -7,6 +7,7 @@
 #include "app/ReportLog.h"
 #include "app/win/cShellWin.h"
 #include "ui/MessageName.h"
+#include "ui/OwnedOrder.h"
 #include "ui/win/cCtrl.h"
 #include "ui/win/cKeyboardHook.h"
 
@@ -85,59 +86,44 @@ int IsUserInput(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 namespace {
-// How long the display may take to catch up with what it was asked.
-constexpr UINT kCatchUpMs = 200;
-
-struct cOwnedSearch {
-  HWND m_hOwner;
-  std::vector<HWND> m_vOwned;
-};
-
-BOOL CALLBACK CollectShownOwned(HWND window, LPARAM data) {
-  cOwnedSearch* search = reinterpret_cast<cOwnedSearch*>(data);
-  if (GetWindow(window, GW_OWNER) == search->m_hOwner && IsWindowVisible(window)) search->m_vOwned.push_back(window);
+BOOL CALLBACK CollectShown(HWND window, LPARAM data) {
+  if (IsWindowVisible(window) && !(GetWindowLongA(window, GWL_STYLE) & WS_CHILD)) {
+    HWND owner = GetWindow(window, GW_OWNER);
+    reinterpret_cast<std::vector<cStackedWindow>*>(data)->push_back(
+        {reinterpret_cast<uintptr_t>(window), reinterpret_cast<uintptr_t>(owner)});
+  }
   return TRUE;
 }
 
-// The shown windows of this thread that owner owns, from the top of the order down.
-std::vector<HWND> ShownOwnedWindows(HWND owner) {
-  cOwnedSearch search = {owner, {}};
-  EnumThreadWindows(GetCurrentThreadId(), CollectShownOwned, reinterpret_cast<LPARAM>(&search));
-  return search.m_vOwned;
+// The shown top-level windows of this thread from the top of the order down, with their owners.
+std::vector<cStackedWindow> ShownStack() {
+  std::vector<cStackedWindow> stack;
+  EnumThreadWindows(GetCurrentThreadId(), CollectShown, reinterpret_cast<LPARAM>(&stack));
+  return stack;
 }
 
-// Puts the shown windows that the active window owns at the top of the order again, keeping their
-// order among themselves, while that window is in front. The system keeps an owned window above its
-// owner; under some displays it does not: there a window that takes the keyboard, or is shown with
-// it, is raised on the screen above its own palettes, and the system then takes that order for its
-// own, with no message. Where the system keeps the order, the order stays as it is. The window base
-// makes this check after each change of the activation or the keyboard focus, after a top-level
-// window is shown or moved, and as a move begins.
-void KeepOwnedAbove() {
-  HWND active = GetActiveWindow();
-  if (!active || active != GetForegroundWindow()) return;
-  std::vector<HWND> owned = ShownOwnedWindows(active);
-  if (owned.empty()) return;
-  // A window at the top of the order already does not move, and some displays raise on the screen
-  // only a window that moves there: a hidden window, made for the moment, holds the top meanwhile.
-  HWND spacer = GetWindow(active, GW_HWNDFIRST) == owned.back()
+// The windows this thread's display raised to the top since the last check: each one that takes the
+// keyboard, as it takes it.
+thread_local std::vector<uintptr_t> t_vRaised;
+thread_local UINT_PTR t_nCheck = 0;
+
+// Raises the windows to the top, lowest first. A window at the top of the order already would not
+// move, and a display raises only a window that moves there: a hidden window, made for the moment,
+// holds the top meanwhile.
+void Lift(const std::vector<uintptr_t>& windows) {
+  if (windows.empty()) return;
+  HWND lowest = reinterpret_cast<HWND>(windows.front());
+  HWND spacer = GetWindow(lowest, GW_HWNDFIRST) == lowest
                     ? CreateWindowExA(0, "STATIC", nullptr, WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr)
                     : nullptr;
-  // The lowest first: each goes to the top, so the one that was highest ends there.
-  for (auto it = owned.rbegin(); it != owned.rend(); ++it)
-    SetWindowPos(*it, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  for (uintptr_t window : windows)
+    SetWindowPos(reinterpret_cast<HWND>(window), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   if (spacer) DestroyWindow(spacer);
 }
 
-// The checks to come on this thread, each a one-shot timer of the thread: the check soon, once the
-// change that asked for it is done (requests meanwhile make no second one), and the check once the
-// display has caught up (a request meanwhile puts it off).
-thread_local UINT_PTR t_nCheckSoon = 0;
-thread_local UINT_PTR t_nCheckLater = 0;
-
-void RunCheck(UINT_PTR& timer) {
-  KillTimer(nullptr, timer);
-  timer = 0;
+void CALLBACK CheckSoon(HWND, UINT, UINT_PTR, DWORD) {
+  KillTimer(nullptr, t_nCheck);
+  t_nCheck = 0;
   try {
     KeepOwnedAbove();
   } catch (const std::exception& fault) {
@@ -147,26 +133,16 @@ void RunCheck(UINT_PTR& timer) {
   }
 }
 
-void CALLBACK CheckSoon(HWND, UINT, UINT_PTR, DWORD) { RunCheck(t_nCheckSoon); }
-void CALLBACK CheckLater(HWND, UINT, UINT_PTR, DWORD) { RunCheck(t_nCheckLater); }
-
-void AskCheckSoon() {
-  if (!t_nCheckSoon) t_nCheckSoon = SetTimer(nullptr, 0, 0, CheckSoon);
-}
-
-// After a window is shown or moved: the display raises a window it maps a moment later when the
-// keyboard is in it, and reports the places a moved window had, a moment late, as places where the
-// window lies on top; the check is made again once it has caught up.
-void AskCheckSoonAndLater() {
-  AskCheckSoon();
-  if (t_nCheckLater) KillTimer(nullptr, t_nCheckLater);
-  t_nCheckLater = SetTimer(nullptr, 0, kCatchUpMs, CheckLater);
-}
-
-// Each change of the activation or of the keyboard focus asks for the check: the display raises the
-// window that takes the keyboard as it takes it.
+// The display raises the window that takes the keyboard as it takes it, above its own windows too:
+// the window is noted, and the check made once the change is done (one check for many changes).
 LRESULT CALLBACK WatchFocus(int code, WPARAM wParam, LPARAM lParam) {
-  if (code == HCBT_SETFOCUS || code == HCBT_ACTIVATE) AskCheckSoon();
+  HWND taking = code == HCBT_ACTIVATE   ? reinterpret_cast<HWND>(wParam)
+                : code == HCBT_SETFOCUS ? GetAncestor(reinterpret_cast<HWND>(wParam), GA_ROOT)
+                                        : nullptr;
+  if (taking) {
+    t_vRaised.push_back(reinterpret_cast<uintptr_t>(taking));
+    if (!t_nCheck) t_nCheck = SetTimer(nullptr, 0, 0, CheckSoon);
+  }
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
@@ -176,6 +152,15 @@ void WatchFocusOfThisThread() {
   (void)s_hWatch;
 }
 }  // namespace
+
+void KeepOwnedAbove() {
+  std::vector<uintptr_t> raised;
+  raised.swap(t_vRaised);
+  // Another program in front keeps its place above the editor's windows.
+  HWND front = GetForegroundWindow();
+  if (!front || GetWindowThreadProcessId(front, nullptr) != GetCurrentThreadId()) return;
+  Lift(WindowsToLift(ShownStack(), raised));
+}
 
 void KeepInWorkArea(HWND window) {
   RECT rect = {};
@@ -243,18 +228,6 @@ LRESULT cWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     }
     case WM_ACTIVATEAPP:
       return 1;
-    // The system's own handling goes on for these three: only the check of the order is added.
-    case WM_WINDOWPOSCHANGED:
-      if ((reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_SHOWWINDOW) &&
-          !(GetWindowLongA(window, GWL_STYLE) & WS_CHILD))
-        AskCheckSoonAndLater();
-      return 0;
-    case WM_ENTERSIZEMOVE:
-      KeepOwnedAbove();
-      return 0;
-    case WM_EXITSIZEMOVE:
-      AskCheckSoonAndLater();
-      return 0;
     case WM_GETMINMAXINFO:
       OnGetMinMaxInfo(*reinterpret_cast<MINMAXINFO*>(lParam));
       return 1;

@@ -63,6 +63,15 @@ cRect DesktopWorkArea();
 // larger than the area goes to the area's top-left, so that its caption can be reached.
 void KeepInWorkArea(HWND window);
 
+// Keeps every shown window of this thread above its owner, on the display too. Some displays raise
+// the window that takes the keyboard, or is mapped with it, above everything without a word, and then
+// take their own stacking into the window order as they report what is exposed. The window base
+// notes each window that takes the keyboard and calls this once the change is done; the message loops
+// call it each time they have handled every message, the display's events among them. Lifts only
+// what lies out of order, or under a window the display raised; nothing while another program is in
+// front; nothing at all where the system keeps owned windows above their owners itself.
+void KeepOwnedAbove();
+
 // 1 while the window's top-level window is enabled (null: no owner to wait for).
 int WindowTakesInput(HWND window);
 // The author's keys, clicks, menu and accelerator commands and the system menu's ways out: what a

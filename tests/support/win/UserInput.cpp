@@ -5,12 +5,14 @@
 
 #include "tests/support/win/ProbeDialog.h"
 #include "ui/win/cModelessList.h"
+#include "ui/win/cWindow.h"
 
 namespace {
 void SendKey(WORD key, DWORD flags) { ::SendKey(key, static_cast<WORD>(MapVirtualKeyA(key, 0)), flags); }
 
 // As the main loop and a modal dialog's own loop do: the registered windows' routing, then the
-// navigation of the active dialog (Enter chooses its default button).
+// navigation of the active dialog (Enter chooses its default button); once every message is served,
+// the main loop's check of the owned windows' order.
 // Whether it served any message.
 bool PumpOnce(cModelessList* list) {
   MSG message;
@@ -23,6 +25,7 @@ bool PumpOnce(cModelessList* list) {
     TranslateMessage(&message);
     DispatchMessageA(&message);
   }
+  KeepOwnedAbove();
   return served;
 }
 }  // namespace

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ui/OwnedOrder.h"
+
+namespace {
+// Windows by letter: E the stage editor, P and Q its palettes, G its group window, B a box over it,
+// M the world map (owned by E), C its chip palette, O a window of another owner.
+uintptr_t Id(char name) { return static_cast<uintptr_t>(name); }
+
+// "PQE" with owners "EE-": the order from the top down and each window's owner ('-' for none).
+std::vector<cStackedWindow> Stack(const std::string& order, const std::string& owners) {
+  std::vector<cStackedWindow> stack;
+  for (size_t index = 0; index < order.size(); ++index)
+    stack.push_back({Id(order[index]), owners[index] == '-' ? 0 : Id(owners[index])});
+  return stack;
+}
+
+std::string Names(const std::vector<uintptr_t>& windows) {
+  std::string names;
+  for (uintptr_t window : windows) names += static_cast<char>(window);
+  return names;
+}
+}  // namespace
+
+TEST(OwnedOrder, OwnedWindowsLieRightAboveTheirOwnerInTheirOwnOrder) {
+  const struct Row {
+    const char* m_pOrder;
+    const char* m_pOwners;
+    const char* m_pExpected;
+    const char* m_pWhy;
+  } rows[] = {
+      {"", "", "", "no window"},
+      {"PQE", "EE-", "PQE", "in order: kept"},
+      {"EPQ", "-EE", "PQE", "the editor raised over its palettes"},
+      {"PEQ", "E-E", "PQE", "one palette under it"},
+      {"QEP", "E-E", "QPE", "their order among themselves kept"},
+      {"BEGP", "E-EE", "BGPE", "a box over the editor keeps its place above the palettes"},
+      {"EBGP", "-EEE", "BGPE", "the editor raised over its box and palettes"},
+      {"OEP", "--E", "OPE", "a window of its own stays where it is"},
+      {"EOP", "--E", "PEO", "a palette under another window comes up with its owner"},
+      {"MCEP", "EM-E", "CMPE", "owners of owners: the chip palette over the map over the editor"},
+      {"ECMP", "-ME-", "CMEP", "a window whose owner is not shown keeps its place"},
+      {"PE", "Ex", "PE", "an owner that is not shown counts as none"},
+      {"CEMP", "M-EE", "CMPE", "the map under its chip palette, both over the editor"},
+  };
+  for (const Row& row : rows)
+    EXPECT_EQ(Names(OwnedAboveOwners(Stack(row.m_pOrder, row.m_pOwners))), row.m_pExpected) << row.m_pWhy;
+}
+
+TEST(OwnedOrder, WindowsToLiftAreTheLeastThatRestoreTheOrderLowestFirst) {
+  const struct Row {
+    const char* m_pOrder;
+    const char* m_pOwners;
+    const char* m_pRaised;
+    const char* m_pExpected;
+    const char* m_pWhy;
+  } rows[] = {
+      {"PQE", "EE-", "", "", "in order, nothing raised: nothing to do"},
+      {"EPQ", "-EE", "", "QP", "the editor over its palettes: the palettes, the lower first"},
+      {"PEQ", "E-E", "", "QP", "one palette under the editor: both, to keep their order"},
+      {"PQE", "EE-", "E", "QP", "the display raised the editor: its palettes go up again"},
+      {"PQE", "EE-", "P", "", "the display raised the top palette: nothing above it"},
+      {"PQE", "EE-", "Q", "P", "the display raised the lower palette: the one above it again"},
+      {"BPQE", "EEE-", "E", "QPB", "the editor raised while a box waits: the box stays on top"},
+      {"EBGP", "-EEE", "", "PGB", "the editor over its box and windows"},
+      {"OPE", "--E", "", "", "a window of its own above the palette: in order"},
+      {"EOP", "--E", "", "P", "a palette under another window below its owner: the palette alone"},
+      {"CMPE", "MEE-", "M", "C", "the map raised: its chip palette again, the editor's palette stays"},
+      {"MCPE", "EME-", "", "C", "the map over its chip palette: the chip palette alone"},
+      {"PQE", "EE-", "X", "", "a raised window that is not shown"},
+  };
+  for (const Row& row : rows) {
+    std::vector<uintptr_t> raised;
+    for (const char* name = row.m_pRaised; *name; ++name) raised.push_back(Id(*name));
+    EXPECT_EQ(Names(WindowsToLift(Stack(row.m_pOrder, row.m_pOwners), raised)), row.m_pExpected) << row.m_pWhy;
+  }
+}
