@@ -3,46 +3,30 @@
 #include <algorithm>
 #include <unordered_map>
 
-namespace {
-using tOwned = std::unordered_map<uintptr_t, std::vector<uintptr_t>>;
-
-// Appends the window's block from the top down: the blocks of the windows it owns, in their order,
-// then the window itself.
-void AppendBlock(uintptr_t window, const tOwned& owned, std::vector<uintptr_t>& topDown) {
-  struct cFrame {
-    uintptr_t m_nWindow;
-    size_t m_nNext;
-  };
-  std::vector<cFrame> stack{{window, 0}};
-  while (!stack.empty()) {
-    cFrame& frame = stack.back();
-    auto found = owned.find(frame.m_nWindow);
-    if (found == owned.end() || frame.m_nNext == found->second.size()) {
-      topDown.push_back(frame.m_nWindow);
-      stack.pop_back();
-    } else {
-      uintptr_t next = found->second[frame.m_nNext++];
-      stack.push_back({next, 0});
-    }
-  }
-}
-}  // namespace
-
 std::vector<uintptr_t> OwnedAboveOwners(const std::vector<cStackedWindow>& order) {
-  std::unordered_map<uintptr_t, size_t> shown;
-  for (size_t index = 0; index < order.size(); ++index) shown[order[index].m_nWindow] = index;
-  tOwned owned;
-  std::vector<uintptr_t> roots;
-  for (const cStackedWindow& window : order) {
-    if (window.m_nOwner && window.m_nOwner != window.m_nWindow && shown.count(window.m_nOwner))
-      owned[window.m_nOwner].push_back(window.m_nWindow);
-    else
-      roots.push_back(window.m_nWindow);
+  std::unordered_map<uintptr_t, uintptr_t> ownerOf;
+  for (const cStackedWindow& window : order)
+    if (window.m_nOwner && window.m_nOwner != window.m_nWindow) ownerOf[window.m_nWindow] = window.m_nOwner;
+  std::vector<uintptr_t> wanted;
+  wanted.reserve(order.size());
+  for (const cStackedWindow& window : order) wanted.push_back(window.m_nWindow);
+  // A window under its owner goes right above it, from the top down, so that windows of one owner
+  // keep their order; a window moved up may leave its own windows under it, hence another pass.
+  // Ownership has no cycles, so each pass that moves a window brings the end nearer.
+  for (size_t pass = 0; pass < wanted.size(); ++pass) {
+    bool moved = false;
+    for (size_t index = 0; index < wanted.size(); ++index) {
+      auto owner = ownerOf.find(wanted[index]);
+      if (owner == ownerOf.end()) continue;
+      auto above = std::find(wanted.begin(), wanted.begin() + static_cast<std::ptrdiff_t>(index), owner->second);
+      if (above == wanted.begin() + static_cast<std::ptrdiff_t>(index)) continue;
+      std::rotate(above, wanted.begin() + static_cast<std::ptrdiff_t>(index),
+                  wanted.begin() + static_cast<std::ptrdiff_t>(index) + 1);
+      moved = true;
+    }
+    if (!moved) break;
   }
-  std::vector<uintptr_t> topDown;
-  topDown.reserve(order.size());
-  for (uintptr_t root : roots) AppendBlock(root, owned, topDown);
-  return topDown;
+  return wanted;
 }
 
 std::vector<uintptr_t> WindowsToLift(const std::vector<cStackedWindow>& order, const std::vector<uintptr_t>& raised) {

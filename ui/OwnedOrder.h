@@ -13,8 +13,9 @@ struct cStackedWindow {
   uintptr_t m_nOwner = 0;
 };
 
-// The windows from the top down as they belong: each owner's owned windows right above it, in the
-// order they have among themselves; the windows without an owner among them in the order they have.
+// The windows from the top down as they belong: each window that lies under its owner moved right
+// above it, those of one owner in the order they have among themselves; every other window keeps its
+// place, so that a window already above its owner stays wherever it is.
 std::vector<uintptr_t> OwnedAboveOwners(const std::vector<cStackedWindow>& order);
 
 // The windows to raise to the top, lowest first, so that windows in `order` (from the top down, as

@@ -26,7 +26,7 @@ std::string Names(const std::vector<uintptr_t>& windows) {
 }
 }  // namespace
 
-TEST(OwnedOrder, OwnedWindowsLieRightAboveTheirOwnerInTheirOwnOrder) {
+TEST(OwnedOrder, AWindowUnderItsOwnerGoesRightAboveItTheRestStay) {
   const struct Row {
     const char* m_pOrder;
     const char* m_pOwners;
@@ -46,6 +46,7 @@ TEST(OwnedOrder, OwnedWindowsLieRightAboveTheirOwnerInTheirOwnOrder) {
       {"ECMP", "-ME-", "CMEP", "a window whose owner is not shown keeps its place"},
       {"PE", "Ex", "PE", "an owner that is not shown counts as none"},
       {"CEMP", "M-EE", "CMPE", "the map under its chip palette, both over the editor"},
+      {"DSCE", "CEE-", "DSCE", "a dialog of one palette stays on top, above the other palette"},
   };
   for (const Row& row : rows)
     EXPECT_EQ(Names(OwnedAboveOwners(Stack(row.m_pOrder, row.m_pOwners))), row.m_pExpected) << row.m_pWhy;

@@ -1,7 +1,9 @@
 // Every window of the editor that has an owner stays above it, in the window order and on the
 // screen: opened over its owner's body, when the author clicks the owner and drags it over the
 // window, when the window opens again there, and after a restart that puts it at its saved place
-// inside its owner. With the mouse itself.
+// inside its owner; and in every state the owner comes to with its windows inside it: a stage
+// opened, the owner shown again after another window closes, a restore, a box waiting over it.
+// With the mouse and the keys themselves.
 
 #include <algorithm>
 #include <cstdlib>
@@ -12,6 +14,7 @@
 #include "project/cWorldMapEditor.h"
 #include "project/win/cWorldMapPaletteWnd.h"
 #include "project/win/cWorldMapWnd.h"
+#include "stage/StageFile.h"
 #include "stage/cStageEditor.h"
 #include "tests/editors/win/EditorWndTest.h"
 #include "tests/support/win/DialogItems.h"
@@ -174,6 +177,39 @@ public:
         << "the point " << point.x << "," << point.y << " of its caption is " << WindowText(WindowFromPoint(point));
     EXPECT_TRUE(ScreenShowsRun(window, point))
         << "the screen at " << point.x << "," << point.y << " shows the window's own caption";
+  }
+  // Each window above its owner once the display has had time to report all it had to: a display
+  // that raises an owner later, as it maps it, must not leave a window under it.
+  void ExpectEachAboveItsOwner(const std::vector<HWND>& windows, const std::string& when) {
+    PumpFor(kSettleMs, &g_ModelessList);
+    for (HWND window : windows) {
+      ASSERT_NE(window, nullptr) << when;
+      ExpectAboveItsOwner(window, GetWindow(window, GW_OWNER), when.c_str());
+    }
+  }
+  static constexpr int kSettleMs = 500;
+
+  // A real click on the middle of a window's caption button (HTMINBUTTON, HTCLOSE).
+  void ClickCaptionButton(HWND window, LRESULT button) {
+    RECT rect = RectOf(window);
+    LONG y = CaptionRow(window);
+    for (LONG x = rect.right - 1; x >= rect.left; --x)
+      if (SendMessageA(window, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == button) {
+        LONG right = x;
+        while (x > rect.left && SendMessageA(window, WM_NCHITTEST, 0, MAKELPARAM(x - 1, y)) == button) --x;
+        ClickAt(POINT{(x + right) / 2, y});
+        return;
+      }
+    ADD_FAILURE() << WindowText(window) << " has no such caption button";
+  }
+  // Two clicks in a row on a point, within the double-click time: both reach the input queue first.
+  void DoubleClickAt(POINT point) {
+    MoveCursorTo(point);
+    for (int click = 0; click < 2; ++click) {
+      PressButton(VK_LBUTTON);
+      ReleaseButton(VK_LBUTTON);
+    }
+    Serve();
   }
 
   // A point of the window's caption over its owner's body and outside every other shown window of
@@ -362,10 +398,251 @@ private:
 
 class StageEditorOwnedOrderTest : public cOwnedOrderTest<5> {};
 class WorldMapOwnedOrderTest : public cOwnedOrderTest<2> {};
+
+// A state the owner comes to with its windows inside it, as the author brings it about.
+using tCheck = std::function<void(const std::vector<HWND>& owned, const std::string& when)>;
+struct cOwnerState {
+  std::string m_strName;
+  // Opens the owner and the windows the state is about, and returns them; the table drags each
+  // into its owner.
+  std::function<std::vector<HWND>(tTest&)> m_fnOpen;
+  // Brings the state about once, checking the windows meanwhile where the state is a wait; returns
+  // the windows to check once it is reached (made anew, or the same).
+  std::function<std::vector<HWND>(tTest&, const std::vector<HWND>&, const tCheck&, const std::string&)> m_fnReach;
+  // How often in a row: a state the display gets wrong only now and then is brought about again.
+  int m_nTimes;
+};
+
+constexpr const char* kSavedStage = "data\\stg4\\test.stg4_771";
+
+std::vector<HWND> LayerWindows(tTest& t, int layerCommand, std::initializer_list<int> indices) {
+  std::vector<HWND> windows;
+  for (int index : indices) windows.push_back(LayerWindow(t, layerCommand, index));
+  return windows;
+}
+std::vector<HWND> BlockPalettes(tTest& t) {
+  return LayerWindows(t, kIdmBlockLayer, {PaletteWndIndex(0, 0), PaletteWndIndex(1, 0)});
+}
+// The block palettes as the editor has them now (after a stage opened, new windows).
+std::vector<HWND> CurrentBlockPalettes(tTest& t) {
+  std::vector<HWND> windows;
+  for (int index : {PaletteWndIndex(0, 0), PaletteWndIndex(1, 0)}) {
+    cDialog* window = t.Editor().LayerWindow(index);
+    windows.push_back(window ? window->m_hWnd : nullptr);
+  }
+  return windows;
+}
+// The editor's owned windows made anew once a stage opened, as the next start makes them too.
+std::vector<HWND> ServeUntilRemade(tTest& t, HWND before) {
+  ServeUntil([&] { return g_pStageEditorWnd && g_pStageEditorWnd->m_hWnd && g_pStageEditorWnd->m_hWnd != before &&
+                          !IsWindow(before); },
+             &g_ModelessList);
+  t.Serve();
+  EXPECT_NE(t.Editor().m_hWnd, before) << "the stage editor is made anew";
+  return CurrentBlockPalettes(t);
+}
+// The author clicks the editor's caption, as before any key for it.
+void ClickEditor(tTest& t) { t.ClickAt(t.FreeCaptionPoint(t.Editor().m_hWnd)); }
+
+// The owner's windows above it and under the box that waits over it, while the box waits.
+void CheckUnderBox(const std::vector<HWND>& owned, HWND box, const tCheck& check, const std::string& when) {
+  check(owned, when);
+  for (HWND window : owned) EXPECT_TRUE(LiesAbove(box, window)) << "the box over " << WindowText(window) << ", " << when;
+}
+
+// The stage editor's states: a stage opened, shown again after another window closes, a restore,
+// a box waiting over it.
+std::vector<cOwnerState> StageEditorStates() {
+  return {
+      {"a stage opened with Ctrl+O",
+       [](tTest& t) {
+         EXPECT_EQ(SaveStageFile(g_StageDoc, kSavedStage), 1);
+         return BlockPalettes(t);
+       },
+       [](tTest& t, const std::vector<HWND>&, const tCheck&, const std::string&) {
+         HWND before = t.Editor().m_hWnd;
+         g_StageEditState.m_bStageModified = 0;
+         ClickEditor(t);
+         cModalDriver open([](HWND) {
+           TypeText("test.stg4_771", &g_ModelessList);
+           PressKey(VK_RETURN, false, &g_ModelessList);
+         });
+         PressKeyWith(VK_CONTROL, 'O', &g_ModelessList);
+         EXPECT_TRUE(open.Ran() && !open.TimedOut()) << "the open dialog came and took the name";
+         return ServeUntilRemade(t, before);
+       },
+       3},
+      {"the last stage opened again at a restart", BlockPalettes,
+       [](tTest& t, const std::vector<HWND>&, const tCheck&, const std::string&) {
+         HWND before = t.Editor().m_hWnd;
+         t.Restart();
+         return ServeUntilRemade(t, before);
+       },
+       2},
+      {"the editor shown again after the database closes", BlockPalettes,
+       [](tTest& t, const std::vector<HWND>& owned, const tCheck&, const std::string&) {
+         t.Menu(kIdmDatabase);
+         t.Serve();
+         EXPECT_NE(t.Editor().m_pDatabaseWnd, nullptr) << "the database opened";
+         if (t.Editor().m_pDatabaseWnd) ClickCloseBox(t.Editor().m_pDatabaseWnd->m_hWndSheet, &g_ModelessList);
+         t.Serve();
+         return owned;
+       },
+       2},
+      {"the editor shown again after the world map closes", BlockPalettes,
+       [](tTest& t, const std::vector<HWND>& owned, const tCheck&, const std::string&) {
+         if (cWorldMapWnd* map = t.OpenWorldMap()) ClickCloseBox(map->m_hWnd, &g_ModelessList);
+         t.Serve();
+         return owned;
+       },
+       2},
+      {"the editor shown again after a sheet closes",
+       [](tTest& t) { return LayerWindows(t, kIdmCharaLayer, {PaletteWndIndex(1, 1), kGroupWnd}); },
+       [](tTest& t, const std::vector<HWND>& owned, const tCheck&, const std::string&) {
+         EXPECT_NE(OpenCharaSheet(t), nullptr) << "the sheet opened";
+         if (t.Sheet()) ClickItem(t.Sheet()->m_hWndSheet, IDCANCEL, &g_ModelessList);
+         t.Serve();
+         return owned;
+       },
+       2},
+      {"the editor shown again after a dialog closes", BlockPalettes,
+       [](tTest& t, const std::vector<HWND>& owned, const tCheck&, const std::string&) {
+         ClickEditor(t);
+         cModalDriver dialog([](HWND shown) { ClickItem(shown, kIdcCancel, &g_ModelessList); });
+         PressKeyWith(VK_CONTROL, 'N', &g_ModelessList);
+         EXPECT_TRUE(dialog.Ran()) << "the new-stage dialog came";
+         EXPECT_FALSE(dialog.TimedOut()) << "its Cancel closed it";
+         return owned;
+       },
+       2},
+      {"the editor minimised and restored", BlockPalettes,
+       [](tTest& t, const std::vector<HWND>& owned, const tCheck&, const std::string&) {
+         t.ClickCaptionButton(t.Editor().m_hWnd, HTMINBUTTON);
+         EXPECT_TRUE(IsIconic(g_hMainWnd)) << "the program is minimised";
+         RECT icon = RectOf(g_hMainWnd);
+         t.DoubleClickAt(POINT{(icon.left + icon.right) / 2, (icon.top + icon.bottom) / 2});
+         EXPECT_FALSE(IsIconic(g_hMainWnd)) << "the program is restored";
+         return owned;
+       },
+       2},
+      {"a warning box after the save question", BlockPalettes,
+       [](tTest& t, const std::vector<HWND>& owned, const tCheck& check, const std::string& when) {
+         g_StageEditState.m_bStageModified = 1;
+         ClickEditor(t);
+         // Yes to saving, the warning that follows waits over the editor, then the open dialog is
+         // cancelled.
+         cDialogScript script({[](HWND) { PressKey(VK_RETURN, false, &g_ModelessList); },
+                               [&](HWND box) {
+                                 CheckUnderBox(owned, box, check, when + ", while the warning waits");
+                                 PressKey(VK_RETURN, false, &g_ModelessList);
+                               },
+                               [](HWND) { PressKey(VK_ESCAPE, false, &g_ModelessList); }});
+         PressKeyWith(VK_CONTROL, 'O', &g_ModelessList);
+         t.Serve();
+         EXPECT_EQ(script.Ran(), 3) << "the question, the warning and the open dialog came";
+         return owned;
+       },
+       2},
+  };
+}
+
+void ClickToolbarButton(tTest& t, HWND toolbar, int command) {
+  RECT rect = {};
+  SendMessageA(toolbar, TB_GETRECT, command, reinterpret_cast<LPARAM>(&rect));
+  MapWindowPoints(toolbar, nullptr, reinterpret_cast<POINT*>(&rect), 2);
+  t.ClickAt(POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+}
+
+// The world map's states: opened again, its event palette from the toolbar, a restore of the
+// program, its save question waiting.
+std::vector<cOwnerState> WorldMapStates() {
+  return {
+      {"the world map opened again", [](tTest& t) { return std::vector<HWND>{OpenMapPalette(t, 0)}; },
+       [](tTest& t, const std::vector<HWND>&, const tCheck&, const std::string&) {
+         return std::vector<HWND>{ReopenMapPalette(t, 0)};
+       },
+       20},
+      {"the event palette opened from the toolbar", [](tTest& t) { return std::vector<HWND>{OpenMapPalette(t, 1)}; },
+       [](tTest& t, const std::vector<HWND>&, const tCheck&, const std::string&) {
+         ClickToolbarButton(t, Map(t)->m_hWndToolbar, kWorldMapModeButtons[0]);
+         ClickToolbarButton(t, Map(t)->m_hWndToolbar, kWorldMapModeButtons[1]);
+         cDialog* palette = Map(t)->m_pEventPalette;
+         return std::vector<HWND>{palette ? palette->m_hWnd : nullptr};
+       },
+       5},
+      {"the program minimised and restored over the world map",
+       [](tTest& t) { return std::vector<HWND>{OpenMapPalette(t, 0)}; },
+       [](tTest& t, const std::vector<HWND>& owned, const tCheck&, const std::string&) {
+         // As the shell does from the taskbar: the map has no caption button for it.
+         ShowWindow(g_hMainWnd, SW_MINIMIZE);
+         t.Serve();
+         EXPECT_FALSE(IsWindowVisible(Map(t)->m_hWnd)) << "the map went with the program";
+         SendMessageA(g_hMainWnd, WM_SYSCOMMAND, SC_RESTORE, 0);
+         t.Serve();
+         return owned;
+       },
+       2},
+      {"the world map's save question waiting", [](tTest& t) { return std::vector<HWND>{OpenMapPalette(t, 0)}; },
+       [](tTest& t, const std::vector<HWND>& owned, const tCheck& check, const std::string& when) {
+         RECT client = {};
+         GetClientRect(Map(t)->m_hWnd, &client);
+         MapWindowPoints(Map(t)->m_hWnd, nullptr, reinterpret_cast<POINT*>(&client), 2);
+         t.ClickAt(POINT{client.right - 60, client.bottom - 60});  // a chip placed: the map is changed
+         cModalDriver question([&](HWND box) {
+           CheckUnderBox(owned, box, check, when + ", while the question waits");
+           PressKey(VK_ESCAPE, false, &g_ModelessList);
+         });
+         ClickCloseBox(Map(t)->m_hWnd, &g_ModelessList);
+         t.Serve();
+         EXPECT_TRUE(question.Ran() && !question.TimedOut()) << "the save question came and went";
+         return owned;
+       },
+       2},
+  };
+}
+
+// A table whose rows are tests of their own: each state's windows are opened and dragged into
+// their owner, then the state is brought about as often as the row says, and the windows checked
+// each time.
+template <int Count>
+class cOwnerStateTest : public cTablePartTest<OwnedWindowTest, Count> {
+protected:
+  void RunStates(const std::vector<cOwnerState>& states) {
+    if (!getenv("DISPLAY")) GTEST_SKIP() << "needs an X display";
+    for (const cOwnerState& state : this->PartOf(states)) {
+      SCOPED_TRACE(state.m_strName);
+      RunState(state);
+    }
+  }
+
+private:
+  void RunState(const cOwnerState& state) {
+    std::vector<HWND> windows = state.m_fnOpen(*this);
+    for (HWND window : windows) {
+      ASSERT_NE(window, nullptr);
+      this->DragInto(window, GetWindow(window, GW_OWNER));
+    }
+    tCheck check = [this](const std::vector<HWND>& owned, const std::string& when) {
+      this->ExpectEachAboveItsOwner(owned, when);
+    };
+    for (int time = 1; time <= state.m_nTimes && !this->HasFailure(); ++time) {
+      std::string when = "time " + std::to_string(time);
+      windows = state.m_fnReach(*this, windows, check, when);
+      check(windows, when);
+    }
+  }
+};
+
+class StageEditorStatesTest : public cOwnerStateTest<8> {};
+class WorldMapStatesTest : public cOwnerStateTest<4> {};
 }  // namespace
 
 TEST_P(StageEditorOwnedOrderTest, AnOwnedWindowStaysAboveItsOwner) { RunRows(StageEditorRows()); }
 TEST_P(WorldMapOwnedOrderTest, AnOwnedWindowStaysAboveItsOwner) { RunRows(WorldMapRows()); }
+TEST_P(StageEditorStatesTest, ItsWindowsStayAboveTheEditor) { RunStates(StageEditorStates()); }
+TEST_P(WorldMapStatesTest, ItsWindowsStayAboveTheMap) { RunStates(WorldMapStates()); }
 
 INSTANTIATE_TEST_SUITE_P(Rows, StageEditorOwnedOrderTest, StageEditorOwnedOrderTest::EachPart());
 INSTANTIATE_TEST_SUITE_P(Rows, WorldMapOwnedOrderTest, WorldMapOwnedOrderTest::EachPart());
+INSTANTIATE_TEST_SUITE_P(Rows, StageEditorStatesTest, StageEditorStatesTest::EachPart());
+INSTANTIATE_TEST_SUITE_P(Rows, WorldMapStatesTest, WorldMapStatesTest::EachPart());

@@ -9,8 +9,8 @@ build=$(cd "$1" && pwd)
 part=${2:-}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 case $part in
-  stage) suite=StageEditorOwnedOrderTest ;;
-  worldmap) suite=WorldMapOwnedOrderTest ;;
+  stage) suite="Rows/StageEditorOwnedOrderTest.*:Rows/StageEditorStatesTest.*" ;;
+  worldmap) suite="Rows/WorldMapOwnedOrderTest.*:Rows/WorldMapStatesTest.*" ;;
   *) echo "FAILED: usage: owned-order.sh BUILD_DIR stage|worldmap"; exit 1 ;;
 esac
 work=$build/testwork/editors_owned_order_$part
@@ -18,7 +18,7 @@ rm -rf "$work"
 mkdir -p "$work"
 
 source "$here/../../../tools/wine/virtual-display.sh" "$build" "$work" 1024x768
-(cd "$work" && exec wine "$build/tests/wintest_editors.exe" --gtest_filter="Rows/$suite.*" >"$work/wine.log" 2>&1) &
+(cd "$work" && exec wine "$build/tests/wintest_editors.exe" --gtest_filter="$suite" >"$work/wine.log" 2>&1) &
 runner=$!
 
 [ $part = worldmap ] && shoot 0 '' worldmap_chip_palette.png
