@@ -5,6 +5,7 @@
 // (Ctrl+O), the save dialog (save under a name) and the bitmap tool's list (many files at once).
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <string>
@@ -35,6 +36,17 @@ struct cKind {
   int m_nMost;
 };
 const cKind kKinds[] = {{"data\\stg4", "", 259}, {"data\\stg4", ".stg4_771", 254}, {"bmp", ".bmp", 259}};
+
+// Puts the text on the clipboard, as another program the author copied it from does.
+void CopyText(const std::string& text) {
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+  std::memcpy(GlobalLock(memory), text.c_str(), text.size() + 1);
+  GlobalUnlock(memory);
+  SetClipboardData(CF_TEXT, memory);
+  CloseClipboard();
+}
 
 // Letters in a run that shows where a name was cut.
 std::string Letters(size_t count) {
@@ -82,9 +94,9 @@ protected:
            g_StageEditState.m_strStagePath.GetStr() + "|" + Title();
   }
 
-  // The name typed into the dialog's name box, then Return; each box over the dialog is read and
-  // answered, and Escape is pressed once the dialog is still there after them.
-  static void TypeName(HWND dialog, const std::string& name, cDialogRun& run) {
+  // The name typed (or pasted with Ctrl+V) into the dialog's name box, then Return; each box over the
+  // dialog is read and answered, and Escape is pressed once the dialog is still there after them.
+  static void TypeName(HWND dialog, const std::string& name, bool paste, cDialogRun& run) {
     run.m_hDialog = dialog;
     run.m_strCaption = WindowText(dialog);
     HWND edit = FileNameEdit(dialog);
@@ -95,7 +107,12 @@ protected:
     PressButton(VK_LBUTTON);
     ReleaseButton(VK_LBUTTON);
     PumpUntilIdle();
-    TypeText(name);
+    if (paste) {
+      CopyText(name);
+      PressKeyWith(VK_CONTROL, 'V');
+    } else {
+      TypeText(name);
+    }
     std::optional<cModalDriver> boxDriver;
     boxDriver.emplace([&](HWND box) {
       run.m_vBoxes.push_back({GetWindow(box, GW_OWNER), ItemText(box, 0xFFFF)});
@@ -113,11 +130,11 @@ protected:
 
   // Opens the kind's dialog as the author does and runs the action in it; 0 files in the bitmap
   // tool's list after the dialog, unless a name went through.
-  cDialogRun RunDialog(eKind kind, const std::string& name, size_t* listed = nullptr) {
+  cDialogRun RunDialog(eKind kind, const std::string& name, size_t* listed = nullptr, bool paste = false) {
     cDialogRun run;
     std::optional<cModalDriver> fileDriver;
     auto openFileDialog = [&](const std::function<void()>& trigger) {
-      fileDriver.emplace([&](HWND dialog) { TypeName(dialog, name, run); });
+      fileDriver.emplace([&](HWND dialog) { TypeName(dialog, name, paste, run); });
       trigger();
     };
     if (kind == kOpenStage) {
@@ -146,9 +163,9 @@ protected:
 
 }  // namespace
 
-// 300 characters typed leave a name of a path buffer in the box; 200 make a path as long with the
-// folder. A name that climbs out of the folder by ".." names a short path, but the dialog takes it
-// into its path buffer as it is.
+// 300 characters typed leave a name of a path buffer in the box, and so do 600 pasted; 200 make a
+// path as long with the folder. A name that climbs out of the folder by ".." names a short path, but
+// the dialog takes it into its path buffer as it is.
 TEST_F(FileDialogNamesWndTest, ANameTooLongForAPathIsRefusedAndTheDialogClosesOnEscape) {
   // The editor's box for a name of the kind's dialog, typed to that many characters.
   auto tooLong = [](eKind kind, size_t typed) {
@@ -165,20 +182,23 @@ TEST_F(FileDialogNamesWndTest, ANameTooLongForAPathIsRefusedAndTheDialogClosesOn
     const char* m_pCaption;
     std::string m_strTyped;
     std::string m_strBox;
+    bool m_bPasted;
   } rows[] = {
-      {kOpenStage, "読み込むファイルの選択", Letters(300), tooLong(kOpenStage, 300)},
-      {kOpenStage, "読み込むファイルの選択", Letters(200), tooLong(kOpenStage, 200)},
-      {kOpenStage, "読み込むファイルの選択", climbing + "a.stg4_771", kRefused + std::string("パスが長すぎます！（259 バイトまでです）")},
-      {kSaveStage, "保存先のファイルの選択", Letters(300), tooLong(kSaveStage, 300)},
-      {kSaveStage, "保存先のファイルの選択", Letters(200), tooLong(kSaveStage, 200)},
-      {kBitmapList, "bmpの選択", Letters(300), tooLong(kBitmapList, 300)},
-      {kBitmapList, "bmpの選択", Letters(200), tooLong(kBitmapList, 200)},
+      {kOpenStage, "読み込むファイルの選択", Letters(300), tooLong(kOpenStage, 300), false},
+      {kOpenStage, "読み込むファイルの選択", Letters(200), tooLong(kOpenStage, 200), false},
+      {kOpenStage, "読み込むファイルの選択", climbing + "a.stg4_771", kRefused + std::string("パスが長すぎます！（259 バイトまでです）"), false},
+      {kOpenStage, "読み込むファイルの選択", Letters(600), tooLong(kOpenStage, 600), true},
+      {kSaveStage, "保存先のファイルの選択", Letters(300), tooLong(kSaveStage, 300), false},
+      {kSaveStage, "保存先のファイルの選択", Letters(200), tooLong(kSaveStage, 200), false},
+      {kBitmapList, "bmpの選択", Letters(300), tooLong(kBitmapList, 300), false},
+      {kBitmapList, "bmpの選択", Letters(200), tooLong(kBitmapList, 200), false},
   };
   for (const auto& row : rows) {
-    SCOPED_TRACE(std::string(row.m_pCaption) + ", " + std::to_string(row.m_strTyped.size()) + " characters");
+    SCOPED_TRACE(std::string(row.m_pCaption) + ", " + std::to_string(row.m_strTyped.size()) +
+                 (row.m_bPasted ? " characters pasted" : " characters"));
     const std::string before = StageState();
     size_t listed = 99;
-    cDialogRun run = RunDialog(row.m_nKind, row.m_strTyped, &listed);
+    cDialogRun run = RunDialog(row.m_nKind, row.m_strTyped, &listed, row.m_bPasted);
     EXPECT_EQ(run.m_strCaption, row.m_pCaption);
     ASSERT_EQ(run.m_vBoxes.size(), 1u);
     EXPECT_EQ(run.m_vBoxes[0].m_hOwner, run.m_hDialog);
