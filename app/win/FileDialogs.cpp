@@ -125,7 +125,8 @@ std::string AddedExtension(const OPENFILENAMEA& record) {
     const char* pattern = record.lpstrFilter + std::strlen(record.lpstrFilter) + 1;
     std::string first(pattern, std::strcspn(pattern, ";"));
     size_t dot = first.find('.');
-    if (dot != std::string::npos && first.find_first_of("*?", dot) == std::string::npos) extension = first.substr(dot + 1);
+    if (dot != std::string::npos && first.find_first_of("*?", dot) == std::string::npos)
+      extension = first.substr(dot + 1);
   }
   return extension.empty() ? extension : "." + extension;
 }

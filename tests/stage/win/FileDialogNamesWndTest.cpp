@@ -5,6 +5,7 @@
 // (Ctrl+O), the save dialog (save under a name) and the bitmap tool's list (many files at once).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <optional>
@@ -60,7 +61,7 @@ struct cSeenBox {
   std::string m_strText;
 };
 
-// What one dialog met: the boxes over it, whether Escape closed it.
+// What one dialog met: the boxes over it, and whether Return or Escape closed it.
 struct cDialogRun {
   HWND m_hDialog = nullptr;
   std::string m_strCaption;
@@ -113,13 +114,12 @@ protected:
     } else {
       TypeText(name);
     }
-    std::optional<cModalDriver> boxDriver;
-    boxDriver.emplace([&](HWND box) {
+    cModalDriver boxDriver([&](HWND box) {
       run.m_vBoxes.push_back({GetWindow(box, GW_OWNER), ItemText(box, 0xFFFF)});
       PostClick(box, IDOK);
     });
     PressKey(VK_RETURN);
-    ServeUntil([&] { return !IsWindowVisible(dialog) || (boxDriver->Ran() && !IsWindow(boxDriver->Dialog())); });
+    ServeUntil([&] { return !IsWindowVisible(dialog) || (boxDriver.Ran() && !IsWindow(boxDriver.Dialog())); });
     if (!IsWindowVisible(dialog)) {
       run.m_bClosedByReturn = true;
       return;
@@ -177,6 +177,7 @@ TEST_F(FileDialogNamesWndTest, ANameTooLongForAPathIsRefusedAndTheDialogClosesOn
   };
   std::string climbing;
   for (int up = 0; up < 80; ++up) climbing += "..\\";
+  const std::string unknownLength = kRefused + std::string("パスが長すぎます！（259 バイトまでです）");
   const struct {
     eKind m_nKind;
     const char* m_pCaption;
@@ -186,7 +187,7 @@ TEST_F(FileDialogNamesWndTest, ANameTooLongForAPathIsRefusedAndTheDialogClosesOn
   } rows[] = {
       {kOpenStage, "読み込むファイルの選択", Letters(300), tooLong(kOpenStage, 300), false},
       {kOpenStage, "読み込むファイルの選択", Letters(200), tooLong(kOpenStage, 200), false},
-      {kOpenStage, "読み込むファイルの選択", climbing + "a.stg4_771", kRefused + std::string("パスが長すぎます！（259 バイトまでです）"), false},
+      {kOpenStage, "読み込むファイルの選択", climbing + "a.stg4_771", unknownLength, false},
       {kOpenStage, "読み込むファイルの選択", Letters(600), tooLong(kOpenStage, 600), true},
       {kSaveStage, "保存先のファイルの選択", Letters(300), tooLong(kSaveStage, 300), false},
       {kSaveStage, "保存先のファイルの選択", Letters(200), tooLong(kSaveStage, 200), false},
@@ -205,6 +206,7 @@ TEST_F(FileDialogNamesWndTest, ANameTooLongForAPathIsRefusedAndTheDialogClosesOn
     EXPECT_EQ(run.m_vBoxes[0].m_strText, row.m_strBox);
     EXPECT_TRUE(run.m_bClosedByEscape);
     EXPECT_EQ(StageState(), before) << "the changed stage is as it was";
+    EXPECT_EQ(GetActiveWindow(), Window()) << "the stage editor is in front again";
     if (row.m_nKind == kBitmapList) {
       EXPECT_EQ(listed, 0u);
     }
