@@ -97,7 +97,8 @@ protected:
 
   // The name typed (or pasted with Ctrl+V) into the dialog's name box, then Return; each box over the
   // dialog is read and answered, and Escape is pressed once the dialog is still there after them.
-  static void TypeName(HWND dialog, const std::string& name, bool paste, cDialogRun& run) {
+  // A subfolder given is typed and entered first, as the author goes into it.
+  static void TypeName(HWND dialog, const std::string& name, bool paste, const char* into, cDialogRun& run) {
     run.m_hDialog = dialog;
     run.m_strCaption = WindowText(dialog);
     HWND edit = FileNameEdit(dialog);
@@ -108,6 +109,10 @@ protected:
     PressButton(VK_LBUTTON);
     ReleaseButton(VK_LBUTTON);
     PumpUntilIdle();
+    if (into) {
+      TypeText(into);
+      PressKey(VK_RETURN);
+    }
     if (paste) {
       CopyText(name);
       PressKeyWith(VK_CONTROL, 'V');
@@ -130,11 +135,12 @@ protected:
 
   // Opens the kind's dialog as the author does and runs the action in it; 0 files in the bitmap
   // tool's list after the dialog, unless a name went through.
-  cDialogRun RunDialog(eKind kind, const std::string& name, size_t* listed = nullptr, bool paste = false) {
+  cDialogRun RunDialog(eKind kind, const std::string& name, size_t* listed = nullptr, bool paste = false,
+                       const char* into = nullptr) {
     cDialogRun run;
     std::optional<cModalDriver> fileDriver;
     auto openFileDialog = [&](const std::function<void()>& trigger) {
-      fileDriver.emplace([&](HWND dialog) { TypeName(dialog, name, paste, run); });
+      fileDriver.emplace([&](HWND dialog) { TypeName(dialog, name, paste, into, run); });
       trigger();
     };
     if (kind == kOpenStage) {
@@ -164,13 +170,14 @@ protected:
 }  // namespace
 
 // 300 characters typed leave a name of a path buffer in the box, and so do 600 pasted; 200 make a
-// path as long with the folder. A name that climbs out of the folder by ".." names a short path, but
-// the dialog takes it into its path buffer as it is.
+// path as long with the folder, the folder the author has gone into too. A name that climbs out of
+// the folder by ".." names a short path, but the dialog takes it into its path buffer as it is.
 TEST_F(FileDialogNamesWndTest, ANameTooLongForAPathIsRefusedAndTheDialogClosesOnEscape) {
-  // The editor's box for a name of the kind's dialog, typed to that many characters.
-  auto tooLong = [](eKind kind, size_t typed) {
+  // The editor's box for a name of the kind's dialog, typed to that many characters, in its folder or
+  // a subfolder.
+  auto tooLong = [](eKind kind, size_t typed, const std::string& into = "") {
     const cKind& about = kKinds[kind];
-    const std::string whole = WholePath(about.m_pFolder).GetStr() + std::string("\\") +
+    const std::string whole = WholePath(about.m_pFolder).GetStr() + into + "\\" +
                               Letters(std::min<size_t>(typed, kMaxPath - 1)) + about.m_pExtension;
     return kRefused + std::string("パスが長すぎます！（") + std::to_string(whole.size()) + " バイト。" +
            std::to_string(about.m_nMost) + " バイトまでです）\n" + PathOnLines(whole.c_str()).GetStr();
@@ -184,22 +191,25 @@ TEST_F(FileDialogNamesWndTest, ANameTooLongForAPathIsRefusedAndTheDialogClosesOn
     std::string m_strTyped;
     std::string m_strBox;
     bool m_bPasted;
+    const char* m_pInto;
   } rows[] = {
-      {kOpenStage, "読み込むファイルの選択", Letters(300), tooLong(kOpenStage, 300), false},
-      {kOpenStage, "読み込むファイルの選択", Letters(200), tooLong(kOpenStage, 200), false},
-      {kOpenStage, "読み込むファイルの選択", climbing + "a.stg4_771", unknownLength, false},
-      {kOpenStage, "読み込むファイルの選択", Letters(600), tooLong(kOpenStage, 600), true},
-      {kSaveStage, "保存先のファイルの選択", Letters(300), tooLong(kSaveStage, 300), false},
-      {kSaveStage, "保存先のファイルの選択", Letters(200), tooLong(kSaveStage, 200), false},
-      {kBitmapList, "bmpの選択", Letters(300), tooLong(kBitmapList, 300), false},
-      {kBitmapList, "bmpの選択", Letters(200), tooLong(kBitmapList, 200), false},
+      {kOpenStage, "読み込むファイルの選択", Letters(300), tooLong(kOpenStage, 300), false, nullptr},
+      {kOpenStage, "読み込むファイルの選択", Letters(200), tooLong(kOpenStage, 200), false, nullptr},
+      {kOpenStage, "読み込むファイルの選択", climbing + "a.stg4_771", unknownLength, false, nullptr},
+      {kOpenStage, "読み込むファイルの選択", Letters(600), tooLong(kOpenStage, 600), true, nullptr},
+      {kOpenStage, "読み込むファイルの選択", Letters(200), tooLong(kOpenStage, 200, "\\old_ver"), false, "old_ver"},
+      {kSaveStage, "保存先のファイルの選択", Letters(300), tooLong(kSaveStage, 300), false, nullptr},
+      {kSaveStage, "保存先のファイルの選択", Letters(200), tooLong(kSaveStage, 200), false, nullptr},
+      {kBitmapList, "bmpの選択", Letters(300), tooLong(kBitmapList, 300), false, nullptr},
+      {kBitmapList, "bmpの選択", Letters(200), tooLong(kBitmapList, 200), false, nullptr},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(std::string(row.m_pCaption) + ", " + std::to_string(row.m_strTyped.size()) +
-                 (row.m_bPasted ? " characters pasted" : " characters"));
+                 (row.m_bPasted ? " characters pasted" : " characters") + (row.m_pInto ? " in " : "") +
+                 (row.m_pInto ? row.m_pInto : ""));
     const std::string before = StageState();
     size_t listed = 99;
-    cDialogRun run = RunDialog(row.m_nKind, row.m_strTyped, &listed, row.m_bPasted);
+    cDialogRun run = RunDialog(row.m_nKind, row.m_strTyped, &listed, row.m_bPasted, row.m_pInto);
     EXPECT_EQ(run.m_strCaption, row.m_pCaption);
     ASSERT_EQ(run.m_vBoxes.size(), 1u);
     EXPECT_EQ(run.m_vBoxes[0].m_hOwner, run.m_hDialog);
