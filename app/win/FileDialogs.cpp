@@ -1,14 +1,19 @@
 #include "app/win/FileDialogs.h"
 
+#include <dlgs.h>
 #include <shlobj.h>
+#include <shlwapi.h>
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "app/DataFile.h"
 #include "app/MessageBox.h"
 #include "app/PathUtil.h"
+#include "ui/win/WindowProps.h"
+#include "ui/win/cCtrl.h"
 #include "ui/win/cModelessList.h"
 
 namespace {
@@ -87,6 +92,183 @@ int ChoicesFit(HWND owner, const cVector<cString>& paths, int forSave) {
   return 1;
 }
 
+// The names typed into a dialog's name box, as the dialog reads them: each between quotes, or else
+// the whole text.
+std::vector<std::string> TypedNames(const std::string& text) {
+  std::vector<std::string> names;
+  for (size_t open = text.find('"'); open != std::string::npos;) {
+    size_t close = text.find('"', open + 1);
+    names.push_back(text.substr(open + 1, close == std::string::npos ? close : close - open - 1));
+    if (close == std::string::npos) break;
+    open = text.find('"', close + 1);
+  }
+  if (names.empty() && !text.empty()) names.push_back(text);
+  return names;
+}
+
+// The path a dialog makes of its folder and a typed name: a whole path as it is, a path from the root
+// on the folder's drive, else the name inside the folder.
+std::string JoinedPath(const std::string& folder, const std::string& name) {
+  if (!PathIsRelativeA(name.c_str())) return PathGetDriveNumberA(name.c_str()) < 0 ? folder.substr(0, 2) + name : name;
+  // By whole characters: a double-byte name may end in the byte of a backslash.
+  const char* end = folder.c_str() + folder.size();
+  bool closed = folder.empty() || *CharPrevA(folder.c_str(), end) == '\\';
+  return folder + (closed ? "" : "\\") + name;
+}
+
+// What a dialog adds to a single name without an extension: the extension of its first filter's
+// pattern when that is one, else the default extension; nothing without a default.
+std::string AddedExtension(const OPENFILENAMEA& record) {
+  if (!record.lpstrDefExt) return std::string();
+  std::string extension = record.lpstrDefExt;
+  if (record.lpstrFilter) {
+    const char* pattern = record.lpstrFilter + std::strlen(record.lpstrFilter) + 1;
+    std::string first(pattern, std::strcspn(pattern, ";"));
+    size_t dot = first.find('.');
+    if (dot != std::string::npos && first.find_first_of("*?", dot) == std::string::npos)
+      extension = first.substr(dot + 1);
+  }
+  return extension.empty() ? extension : "." + extension;
+}
+
+std::string WindowTextOf(HWND window) {
+  std::string text(GetWindowTextLengthA(window) + 1, '\0');
+  text.resize(GetWindowTextA(window, &text[0], static_cast<int>(text.size())));
+  return text;
+}
+
+// The folder a dialog shows, whole; empty where it shows none of the file system.
+std::string FolderOf(HWND dialog) {
+  std::vector<char> folder(2 * kMaxPath, '\0');  // a path buffer's characters, each of two bytes at most
+  LRESULT length = SendMessageA(dialog, CDM_GETFOLDERPATH, folder.size(), reinterpret_cast<LPARAM>(folder.data()));
+  return length > 0 ? std::string(folder.data(), strnlen(folder.data(), folder.size())) : std::string();
+}
+
+// The edit inside a window (the window itself, or one of its own windows); null without one.
+HWND EditIn(HWND window) {
+  char name[16] = {};
+  GetClassNameA(window, name, sizeof name);
+  if (lstrcmpiA(name, "Edit") == 0) return window;
+  for (HWND child = FindWindowExA(window, nullptr, nullptr, nullptr); child;
+       child = FindWindowExA(window, child, nullptr, nullptr))
+    if (HWND edit = EditIn(child)) return edit;
+  return nullptr;
+}
+
+// 1 when the dialog can take each typed path into its path buffer, counted in characters as it
+// counts; else the editor's box refuses the first that it cannot, or, for a path that fits only
+// once its ".." are resolved, says that the path is too long.
+int TypedPathsFit(HWND dialog, const cVector<cString>& paths, int forSave) {
+  cVector<cString> over;
+  for (const cString& path : paths)
+    if (MultiByteToWideChar(CP_ACP, 0, path.data(), static_cast<int>(path.size()), nullptr, 0) >= kMaxPath)
+      over.Add(path);
+  if (over.empty()) return 1;
+  if (ChoicesFit(dialog, over, forSave)) ErrorBoxOwnerF(dialog, "%s", UnknownChoiceRefusal("", forSave).GetStr());
+  return 0;
+}
+
+constexpr char kNameGuardProp[] = "cNameGuard";
+
+// Under Wine the open and save dialogs join their folder and the name typed into a path buffer on
+// the stack without a check: a name past it ends the editor, or leaves the dialog stuck. While a
+// dialog runs, its name box holds no more than a path buffer, and a name whose path the dialog could
+// not hold is refused with the editor's box before the dialog reads it; the dialog stays open. Every
+// other name goes to the dialog as before.
+class cNameGuard {
+public:
+  cNameGuard(const OPENFILENAMEA& record, int forSave)
+      : m_hOwner(GetAncestor(record.hwndOwner, GA_ROOT)), m_strExtension(AddedExtension(record)), m_bForSave(forSave),
+        m_pOuter(t_pNameGuard) {
+    t_pNameGuard = this;
+    m_hHook = SetWindowsHookExA(WH_CBT, WatchActivation, nullptr, GetCurrentThreadId());
+  }
+  ~cNameGuard() {
+    if (m_hHook) UnhookWindowsHookEx(m_hHook);
+    if (IsWindow(m_hDialog)) Release();
+    t_pNameGuard = m_pOuter;
+  }
+  cNameGuard(const cNameGuard&) = delete;
+  cNameGuard& operator=(const cNameGuard&) = delete;
+
+private:
+  // A dialog is looked at as it is activated: its items are there, and no key has reached it yet.
+  static LRESULT CALLBACK WatchActivation(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_ACTIVATE && t_pNameGuard)
+      GuardedItemMessage([&] { return t_pNameGuard->Take(reinterpret_cast<HWND>(wParam)); });
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+  }
+  static LRESULT CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+  int Take(HWND dialog);
+  void Release();
+  cVector<cString> TypedPaths() const;
+
+  static thread_local cNameGuard* t_pNameGuard;
+  HWND m_hOwner;
+  std::string m_strExtension;
+  int m_bForSave;
+  cNameGuard* m_pOuter;
+  HHOOK m_hHook = nullptr;
+  HWND m_hDialog = nullptr;
+  HWND m_hNameBox = nullptr;
+  WNDPROC m_pfnDialogProc = nullptr;
+};
+thread_local cNameGuard* cNameGuard::t_pNameGuard = nullptr;
+
+// The file dialog of the run: the first window of the owner with a name box (the explorer dialog's
+// edit box or combo box); 1 when it is taken. A dialog of another look is left alone.
+int cNameGuard::Take(HWND dialog) {
+  if (m_hDialog || GetWindow(dialog, GW_OWNER) != m_hOwner) return 0;
+  HWND box = GetDlgItem(dialog, edt1) ? GetDlgItem(dialog, edt1) : GetDlgItem(dialog, cmb13);
+  HWND edit = box ? EditIn(box) : nullptr;
+  if (!edit) return 0;
+  // A longer name never fits; under Wine the dialog also fails on some hundreds of characters typed.
+  SendMessageA(edit, EM_LIMITTEXT, kMaxPath - 1, 0);
+  m_hDialog = dialog;
+  m_hNameBox = box;
+  SetOwnProp(dialog, kNameGuardProp, this);
+  m_pfnDialogProc =
+      reinterpret_cast<WNDPROC>(SetWindowLongPtrW(dialog, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(DialogProc)));
+  return 1;
+}
+
+void cNameGuard::Release() {
+  if (!m_pfnDialogProc) return;
+  SetWindowLongPtrW(m_hDialog, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnDialogProc));
+  RemoveOwnProp(m_hDialog, kNameGuardProp);
+  m_pfnDialogProc = nullptr;
+}
+
+LRESULT CALLBACK cNameGuard::DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  cNameGuard* guard = static_cast<cNameGuard*>(OwnProp(dialog, kNameGuardProp));
+  WNDPROC own = guard->m_pfnDialogProc;
+  // OK, Return and a double click on a file all come as IDOK.
+  if (message == WM_COMMAND && LOWORD(wParam) == IDOK &&
+      GuardedItemMessage([&] { return TypedPathsFit(dialog, guard->TypedPaths(), guard->m_bForSave) ? 0 : 1; }))
+    return 0;
+  if (message == WM_NCDESTROY) guard->Release();
+  return CallWindowProcW(own, dialog, message, wParam, lParam);
+}
+
+cVector<cString> cNameGuard::TypedPaths() const {
+  std::string folder = FolderOf(m_hDialog);
+  std::vector<std::string> names = TypedNames(WindowTextOf(m_hNameBox));
+  cVector<cString> paths;
+  for (const std::string& name : names) {
+    std::string path = JoinedPath(folder, name);
+    if (names.size() == 1 && !*PathFindExtensionA(path.c_str())) path += m_strExtension;
+    paths.Add(cString(path));
+  }
+  return paths;
+}
+
+// An open or save dialog runs with the names typed into it guarded.
+template <class Run>
+BOOL RunGuarded(const OPENFILENAMEA& record, int forSave, Run run) {
+  cNameGuard guard(record, forSave);
+  return RunHolding(record.hwndOwner, run);
+}
+
 // 1 when the dialog wrote its choice whole into the buffer; else the box shows what came.
 int WrittenWhole(HWND owner, const std::vector<char>& buffer, int forSave) {
   if (std::find(buffer.begin(), buffer.end(), '\0') != buffer.end()) return 1;
@@ -147,7 +329,7 @@ int OpenFileDialog(HWND owner, char* path, int size, const char* initialFolder, 
   record.hInstance = reinterpret_cast<HINSTANCE>(GetModuleHandleA(nullptr));
   record.Flags = OFN_EXPLORER | OFN_NONETWORKBUTTON | OFN_FILEMUSTEXIST | OFN_NOCHANGEDIR | OFN_HIDEREADONLY;
   if (multiSelect) record.Flags |= OFN_ALLOWMULTISELECT;
-  if (!RunHolding(owner, [&] { return g_pDialogs->RunOpen(record); })) {
+  if (!RunGuarded(record, 0, [&] { return g_pDialogs->RunOpen(record); })) {
     SetRefused(refused, RefusedAsTooLong(owner, 0));
     return 0;
   }
@@ -176,7 +358,7 @@ int SaveFileDialog(HWND owner, char* path, const char* initialFolder, const char
   FillRecord(record, owner, buffer.data(), kMaxPath, initialFolder, title, filter, defaultExtension);
   record.Flags = OFN_EXPLORER | OFN_NONETWORKBUTTON | OFN_FILEMUSTEXIST | OFN_ALLOWMULTISELECT | OFN_NOCHANGEDIR |
                  OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
-  if (!RunHolding(owner, [&] { return g_pDialogs->RunSave(record); })) {
+  if (!RunGuarded(record, 1, [&] { return g_pDialogs->RunSave(record); })) {
     SetRefused(refused, RefusedAsTooLong(owner, 1));
     return 0;
   }

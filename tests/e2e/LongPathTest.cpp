@@ -21,6 +21,7 @@
 #include "tests/e2e/EditorTexts.h"
 #include "tests/e2e/cProgramRun.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/win/DialogItems.h"
 
 namespace fs = std::filesystem;
 
@@ -30,8 +31,6 @@ const char* const kOpenTitle = "読み込むファイルの選択";
 // Menu commands of the stage editor window: open, save under a name, save over, undo (which
 // counts as a change).
 constexpr int kOpenStage = 40074, kSaveAs = 40076, kSave = 40077, kUndo = 40052;
-// The name box and the OK button of the shell's file dialog.
-constexpr int kNameBox = 0x480, kNameCombo = 0x47C;
 
 std::wstring Wide(const std::string& text) {
   int length = MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, nullptr, 0);
@@ -197,11 +196,7 @@ protected:
 void AnswerFileDialog(cProgramRun& run, const char* title, const std::string& name) {
   HWND dialog = run.WaitWindow(kDialogClass, title, kWaitMs);
   ASSERT_NE(dialog, nullptr) << "no dialog " << title << "\n" << run.Describe();
-  // An edit box of its own, or the edit of its combo box (in a ComboBoxEx32).
-  HWND box = GetDlgItem(dialog, kNameBox);
-  for (HWND combo = GetDlgItem(dialog, kNameCombo); !box && combo;
-       combo = FindWindowExA(combo, nullptr, "ComboBox", nullptr))
-    box = FindWindowExA(combo, nullptr, "Edit", nullptr);
+  HWND box = FileNameEdit(dialog);
   ASSERT_NE(box, nullptr) << run.Describe();
   SendMessageA(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name.c_str()));
   PostMessageA(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);

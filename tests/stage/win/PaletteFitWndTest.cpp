@@ -11,6 +11,7 @@
 #include "tests/support/win/ShownRecordTable.h"
 #include "tests/support/win/TestWorkArea.h"
 #include "tests/support/win/UserInput.h"
+#include "ui/win/cModelessList.h"
 
 namespace {
 struct cFitRow {

@@ -26,6 +26,16 @@ inline std::string WindowText(HWND window) {
   return text;
 }
 inline bool Enabled(HWND dialog, int id) { return IsWindowEnabled(GetDlgItem(dialog, id)) != FALSE; }
+// The edit that takes the name in the shell's file dialog: an edit box of its own, or the edit of its
+// combo box (in a ComboBoxEx32); null without one.
+inline HWND FileNameEdit(HWND dialog) {
+  constexpr int kNameBox = 0x480, kNameCombo = 0x47C;
+  HWND box = GetDlgItem(dialog, kNameBox);
+  for (HWND combo = GetDlgItem(dialog, kNameCombo); !box && combo;
+       combo = FindWindowExA(combo, nullptr, "ComboBox", nullptr))
+    box = FindWindowExA(combo, nullptr, "Edit", nullptr);
+  return box;
+}
 // The working folder.
 inline std::string Here() {
   char folder[MAX_PATH] = {};
