@@ -65,11 +65,12 @@ void KeepInWorkArea(HWND window);
 
 // Keeps every shown window of this thread above its owner, on the display too. Some displays raise
 // the window that takes the keyboard, or is mapped with it, above everything without a word, and then
-// take their own stacking into the window order as they report what is exposed. The window base
-// notes each window that takes the keyboard and calls this once the change is done; the message loops
-// call it each time they have handled every message, the display's events among them. Lifts only
-// what lies out of order, or under a window the display raised; nothing while another program is in
-// front; nothing at all where the system keeps owned windows above their owners itself.
+// take their own stacking into the window order as they report what is exposed. The message loops
+// call this each time they have handled every message, the display's events among them (the main
+// loop, and the window base for a modal dialog's or menu's loop as it idles); on a display seen to
+// raise that way, the window base calls it too after each window takes the keyboard. Lifts only what
+// lies out of order, or under a window the display raised; nothing while another program is in
+// front; nothing at all where the system or a window manager keeps owned windows above their owners.
 void KeepOwnedAbove();
 
 // 1 while the window's top-level window is enabled (null: no owner to wait for).

@@ -1,0 +1,540 @@
+// The real editor on a virtual display keeps its palettes above the window that owns them in every
+// state an author brings about with the palettes inside that window: a stage opened, a restart that
+// opens the last stage, the editor shown again after the database, the world map or a dialog closes,
+// a minimise and restore, a box waiting over the editor; and the world map's chip palette when the
+// map opens again, with its event palette, and while the map's save question waits. Driven from this
+// program with the mouse and the keys at real screen positions; each state is checked in the window
+// order, with WindowFromPoint and on the screen's pixels. tests/e2e/owned-order-run.sh runs it.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/support/TestSupport.h"
+#include "tests/support/win/ScreenInput.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+const char* const kEditorCaption = "ヴォンタリス";
+const char* const kCommonBlocks = "[コモン]ブロックパレット";
+const char* const kStageBlocks = "[ステージ]ブロックパレット";
+const char* const kWorldMap = "ワールドマップ";
+const char* const kChipPalette = "マップチップパレット";
+const char* const kEventPalette = "イベントパレット";
+const char* const kStageName = "owned";
+// How long a state may take to come about on a loaded machine, and how long the display is given
+// to report all it has to once it has.
+constexpr DWORD kStateMs = 20000;
+constexpr DWORD kSettleMs = 500;
+
+std::string TextOf(HWND window) {
+  char text[512] = {};
+  GetWindowTextA(window, text, sizeof text);
+  return text;
+}
+
+RECT RectOf(HWND window) {
+  RECT rect = {};
+  GetWindowRect(window, &rect);
+  return rect;
+}
+
+bool Inside(const RECT& rect, POINT point) {
+  return point.x >= rect.left && point.x < rect.right && point.y >= rect.top && point.y < rect.bottom;
+}
+
+bool LiesAbove(HWND window, HWND other) {
+  for (HWND below = GetWindow(window, GW_HWNDNEXT); below; below = GetWindow(below, GW_HWNDNEXT))
+    if (below == other) return true;
+  return false;
+}
+
+// Waits (polling) until the condition holds; whether it came to hold within the time.
+bool WaitFor(const std::function<bool()>& condition, DWORD timeoutMs = kStateMs) {
+  for (DWORD start = GetTickCount(); !condition();) {
+    if (GetTickCount() - start > timeoutMs) return false;
+    Sleep(20);
+  }
+  return true;
+}
+
+void Key(WORD key, DWORD flags = 0) { SendKey(key, static_cast<WORD>(MapVirtualKeyA(key, 0)), flags); }
+void Press(WORD key) {
+  Key(key);
+  Key(key, KEYEVENTF_KEYUP);
+}
+// A key with a modifier held (VK_CONTROL, VK_MENU).
+void PressWith(WORD modifier, WORD key) {
+  Key(modifier);
+  Press(key);
+  Key(modifier, KEYEVENTF_KEYUP);
+}
+void Type(const std::string& text) {
+  for (char c : text) {
+    SHORT scan = VkKeyScanA(c);
+    if (HIBYTE(scan) & 1) PressWith(VK_SHIFT, LOBYTE(scan));
+    else Press(LOBYTE(scan));
+  }
+}
+void ClickAt(POINT point) {
+  MoveCursorTo(point);
+  PressButton(VK_LBUTTON);
+  ReleaseButton(VK_LBUTTON);
+}
+void DoubleClickAt(POINT point) {
+  MoveCursorTo(point);
+  for (int click = 0; click < 2; ++click) {
+    PressButton(VK_LBUTTON);
+    ReleaseButton(VK_LBUTTON);
+  }
+}
+POINT Middle(const RECT& rect) { return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}; }
+
+// The middle row of a window's caption.
+LONG CaptionRow(HWND window) {
+  TITLEBARINFO title = {};
+  title.cbSize = sizeof title;
+  GetTitleBarInfo(window, &title);
+  return (title.rcTitleBar.top + title.rcTitleBar.bottom) / 2;
+}
+// Hit tests cross to the editor's process: a few points of the caption's row, not every pixel.
+LRESULT HitTest(HWND window, LONG x, LONG y) { return SendMessageA(window, WM_NCHITTEST, 0, MAKELPARAM(x, y)); }
+// Points of the caption's row that the window's own hit test calls caption, every few pixels from
+// the left.
+std::vector<POINT> CaptionPoints(HWND window) {
+  RECT rect = RectOf(window);
+  LONG row = CaptionRow(window);
+  std::vector<POINT> points;
+  for (LONG x = rect.left; x < rect.right; x += 6)
+    if (HitTest(window, x, row) == HTCAPTION) points.push_back(POINT{x, row});
+  return points;
+}
+// The middle of a caption button (HTCLOSE, HTMINBUTTON), sought from the right; false without one.
+bool ButtonPoint(HWND window, LRESULT button, POINT& middle) {
+  RECT rect = RectOf(window);
+  LONG row = CaptionRow(window);
+  for (LONG x = rect.right - 1; x > rect.left; x -= 2)
+    if (HitTest(window, x, row) == button) {
+      LONG left = x;
+      while (left > rect.left && HitTest(window, left - 1, row) == button) --left;
+      middle = POINT{(left + x) / 2, row};
+      return true;
+    }
+  return false;
+}
+
+// A run of the screen's pixels along a caption: enough that a window's pixels and its owner's
+// cannot agree by chance all along it.
+constexpr LONG kRun = 24;
+std::vector<COLORREF> ScreenRun(POINT point) {
+  HDC screen = GetDC(nullptr);
+  std::vector<COLORREF> run;
+  for (LONG dx = 0; dx < kRun; ++dx) run.push_back(GetPixel(screen, point.x + dx, point.y));
+  ReleaseDC(nullptr, screen);
+  return run;
+}
+
+// The editor's process and its windows, as this driver sees them from outside.
+class OwnedOrderRunTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    if (!getenv("DISPLAY")) GTEST_SKIP() << "needs an X display: tests/e2e/owned-order-run.sh";
+    LayOutProject();
+    ASSERT_TRUE(Start());
+  }
+  void TearDown() override { End(); }
+
+  // The factory project with data\ made from default\, as the first start's Yes makes it.
+  static void LayOutProject() {
+    fs::remove_all("run");
+    fs::create_directories("run/e_data");
+    for (const char* folder : {"bmp", "e_bmp"})
+      fs::copy(BuildTreePath((std::string("project\\") + folder).c_str()), fs::path("run") / folder,
+               fs::copy_options::recursive);
+    fs::copy(BuildTreePath("project\\default"), "run/data", fs::copy_options::recursive);
+  }
+  bool Start() {
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    std::string program = BuildTreePath("tests\\VontarisQuick.exe");
+    std::string line = "\"" + program + "\"";
+    if (!CreateProcessA(program.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, "run", &startup,
+                        &m_Process))
+      return false;
+    return WaitFor([&] { return Editor() != nullptr; });
+  }
+  void End() {
+    if (!m_Process.hProcess) return;
+    if (WaitForSingleObject(m_Process.hProcess, 0) == WAIT_TIMEOUT) {
+      TerminateProcess(m_Process.hProcess, 1);
+      WaitForSingleObject(m_Process.hProcess, 10000);
+    }
+    CloseHandle(m_Process.hThread);
+    CloseHandle(m_Process.hProcess);
+    m_Process = {};
+  }
+
+  // The editor's shown top-level windows, the top of the order first.
+  std::vector<HWND> Shown() const {
+    struct cSearch {
+      DWORD m_nProcess;
+      std::vector<HWND> m_vFound;
+    } search{m_Process.dwProcessId, {}};
+    EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+          auto& found = *reinterpret_cast<cSearch*>(data);
+          DWORD process = 0;
+          GetWindowThreadProcessId(window, &process);
+          if (process == found.m_nProcess && IsWindowVisible(window)) found.m_vFound.push_back(window);
+          return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.m_vFound;
+  }
+  // The shown window of that caption (the start of it for the editor, whose caption names the
+  // stage), on the screen: the main frame bears the editor's name far outside it, or as an icon.
+  HWND Window(const char* caption, bool prefix = false) const {
+    RECT screen = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}, common = {};
+    for (HWND window : Shown()) {
+      std::string text = TextOf(window);
+      bool named = prefix ? text.rfind(caption, 0) == 0 : text == caption;
+      RECT rect = RectOf(window);
+      if (named && !IsIconic(window) && IntersectRect(&common, &rect, &screen)) return window;
+    }
+    return nullptr;
+  }
+  HWND Editor() const { return Window(kEditorCaption, true); }
+  HWND WaitWindow(const char* caption, bool prefix = false) const {
+    HWND found = nullptr;
+    WaitFor([&] { return (found = Window(caption, prefix)) != nullptr; });
+    return found;
+  }
+  // A new window of that caption: not the one given.
+  HWND WaitNewWindow(const char* caption, HWND before, bool prefix = false) const {
+    HWND found = nullptr;
+    WaitFor([&] { return (found = Window(caption, prefix)) != nullptr && found != before; });
+    return found;
+  }
+  bool WaitGone(HWND window) const {
+    return WaitFor([&] { return !IsWindow(window) || !IsWindowVisible(window); });
+  }
+
+  // The author drags the window by its caption by the given distance.
+  void DragBy(HWND window, LONG dx, LONG dy) {
+    std::vector<POINT> points = CaptionPoints(window);
+    ASSERT_FALSE(points.empty()) << TextOf(window) << " has a caption";
+    POINT from = points[points.size() / 2];
+    MoveCursorTo(from);
+    PressButton(VK_LBUTTON);
+    MoveCursorTo(POINT{from.x + dx / 2, from.y + dy / 2});
+    MoveCursorTo(POINT{from.x + dx, from.y + dy});
+    ReleaseButton(VK_LBUTTON);
+    Sleep(kSettleMs);
+  }
+  // Drags the window so that its top-left corner lies at the point.
+  void DragTo(HWND window, POINT corner) {
+    RECT rect = RectOf(window);
+    DragBy(window, corner.x - rect.left, corner.y - rect.top);
+    EXPECT_TRUE(WaitFor([&] { return RectOf(window).left == corner.x && RectOf(window).top == corner.y; }))
+        << TextOf(window) << " dragged";
+  }
+  // A click on a point of the window's caption that no other window covers.
+  void ClickCaption(HWND window) {
+    for (POINT point : CaptionPoints(window))
+      if (WindowFromPoint(point) == window) return ClickAt(point);
+    ADD_FAILURE() << "the caption of " << TextOf(window) << " is covered";
+  }
+  void ClickPart(HWND window, LRESULT button) {
+    POINT middle = {};
+    ASSERT_TRUE(ButtonPoint(window, button, middle)) << TextOf(window) << " has the caption button " << button;
+    ClickAt(middle);
+  }
+
+  // A point of the window's caption over its owner's body and outside every other shown window of
+  // the editor, where a run of pixels along the caption is the window's alone.
+  bool CaptionPointOver(HWND window, HWND owner, POINT& found) const {
+    RECT ownerRect = RectOf(owner);
+    std::vector<RECT> others;
+    for (HWND other : Shown())
+      if (other != window && other != owner) others.push_back(RectOf(other));
+    std::vector<POINT> free;
+    for (POINT point : CaptionPoints(window)) {
+      POINT end = {point.x + kRun - 1, point.y};
+      bool clear = Inside(ownerRect, point) && Inside(ownerRect, end);
+      for (const RECT& rect : others) clear = clear && !Inside(rect, point) && !Inside(rect, end);
+      if (clear) free.push_back(point);
+    }
+    if (free.empty()) return false;
+    found = free[free.size() / 2];
+    return true;
+  }
+  // What the screen shows along the window's caption while it lies above its owner and is not the
+  // active window: what it must show again in each state.
+  void Remember(HWND window) {
+    HWND owner = GetWindow(window, GW_OWNER);
+    POINT point = {};
+    ASSERT_TRUE(CaptionPointOver(window, owner, point)) << TextOf(window) << " lies inside its owner";
+    ASSERT_TRUE(WaitFor([&] { return LiesAbove(window, owner) && WindowFromPoint(point) == window; }))
+        << TextOf(window) << " lies above its owner to begin with";
+    Sleep(kSettleMs);
+    RECT rect = RectOf(window);
+    m_Caption[TextOf(window)] = {POINT{point.x - rect.left, point.y - rect.top}, ScreenRun(point)};
+  }
+
+  // The window lies above its owner in the window order, the point of its caption is its own to the
+  // system, and the screen shows its caption there.
+  void ExpectAboveItsOwner(HWND window, const std::string& when) {
+    SCOPED_TRACE(when);
+    ASSERT_TRUE(window && IsWindowVisible(window)) << "the window is shown";
+    HWND owner = GetWindow(window, GW_OWNER);
+    auto remembered = m_Caption.find(TextOf(window));
+    ASSERT_NE(remembered, m_Caption.end()) << TextOf(window);
+    RECT rect = RectOf(window);
+    POINT point = {rect.left + remembered->second.m_ptOffset.x, rect.top + remembered->second.m_ptOffset.y};
+    auto holds = [&] {
+      return LiesAbove(window, owner) && WindowFromPoint(point) == window && ScreenRun(point) == remembered->second.m_vRun;
+    };
+    WaitFor(holds);
+    EXPECT_TRUE(LiesAbove(window, owner)) << TextOf(window) << " lies below " << TextOf(owner);
+    EXPECT_EQ(WindowFromPoint(point), window)
+        << "the point " << point.x << "," << point.y << " of its caption is " << TextOf(WindowFromPoint(point));
+    EXPECT_TRUE(ScreenRun(point) == remembered->second.m_vRun)
+        << "the screen at " << point.x << "," << point.y << " shows " << TextOf(window) << "'s caption";
+  }
+  // Each window of these captions above its owner, once the display has had time to report all it
+  // had to: a display that raises an owner later, as it maps it, must not leave a window under it.
+  void ExpectEachAboveItsOwner(const std::vector<const char*>& captions, const std::string& when) {
+    Sleep(kSettleMs);
+    for (const char* caption : captions) ExpectAboveItsOwner(WaitWindow(caption), when);
+  }
+
+  // A new stage saved under a name, its two block palettes dragged into the editor, side by side.
+  void MakeStageWithPalettesInside() {
+    PressWith(VK_CONTROL, 'N');
+    HWND dialog = WaitWindow("ステージの新規作成");
+    ASSERT_NE(dialog, nullptr);
+    Press(VK_RETURN);
+    ASSERT_NE(WaitWindow(kStageBlocks), nullptr);
+    PressWith(VK_CONTROL, 'S');
+    // The warning that no player is placed yet, then the name.
+    HWND warning = WaitWindow("警告");
+    ASSERT_NE(warning, nullptr);
+    Press(VK_RETURN);
+    ASSERT_NE(WaitWindow("保存先のファイルの選択"), nullptr);
+    Type(kStageName);
+    Press(VK_RETURN);
+    ASSERT_TRUE(WaitFor([&] { return fs::exists(std::string("run/data/stg4/") + kStageName + ".stg4_771"); }));
+    RECT editor = RectOf(Editor());
+    DragTo(WaitWindow(kCommonBlocks), POINT{editor.left + 70, editor.top + 190});
+    DragTo(WaitWindow(kStageBlocks), POINT{editor.left + 70, editor.top + 340});
+    ClickCaption(Editor());
+    Remember(WaitWindow(kCommonBlocks));
+    Remember(WaitWindow(kStageBlocks));
+  }
+  // The world map with its chip palette dragged inside it.
+  void OpenMapWithPaletteInside() {
+    OpenWorldMap();
+    HWND map = WaitWindow(kWorldMap);
+    ASSERT_NE(map, nullptr);
+    RECT rect = RectOf(map);
+    DragTo(WaitWindow(kChipPalette), POINT{rect.left + 180, rect.top + 240});
+    ClickCaption(map);
+    Remember(WaitWindow(kChipPalette));
+  }
+  void OpenWorldMap() {
+    ClickCaption(Editor());
+    Choose('P', {'W'});
+  }
+  // A menu of the active window by its mnemonic, then its items by theirs, each once its menu shows.
+  void Choose(WORD menu, std::initializer_list<WORD> items) {
+    // The menus of the choice before close first.
+    ASSERT_TRUE(WaitFor([&] { return Menus() == 0; })) << "no menu is open";
+    size_t open = 0;
+    PressWith(VK_MENU, menu);
+    for (WORD item : items) {
+      ASSERT_TRUE(WaitFor([&] { return Menus() > open; })) << "the menu opened";
+      open = Menus();
+      Press(item);
+    }
+  }
+  // The menus the editor shows now.
+  size_t Menus() const {
+    size_t count = 0;
+    char name[16] = {};
+    for (HWND window : Shown())
+      if (GetClassNameA(window, name, sizeof name) && std::string(name) == "#32768") ++count;
+    return count;
+  }
+
+  // The failures of this test so far.
+  static int Failures() {
+    return ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+  }
+
+  PROCESS_INFORMATION m_Process = {};
+  struct cCaptionRun {
+    POINT m_ptOffset;  // from the window's top-left
+    std::vector<COLORREF> m_vRun;
+  };
+  std::map<std::string, cCaptionRun> m_Caption;
+};
+
+const std::vector<const char*> kBlockPalettes = {kCommonBlocks, kStageBlocks};
+
+TEST_F(OwnedOrderRunTest, TheStageEditorsPalettesStayAboveIt) {
+  MakeStageWithPalettesInside();
+  if (HasFatalFailure()) return;
+  const struct cState {
+    const char* m_pName;
+    int m_nTimes;
+    std::function<void()> m_fnReach;
+  } states[] = {
+      {"a stage opened with Ctrl+O", 3,
+       [&] {
+         HWND before = Editor();
+         ClickCaption(before);
+         PressWith(VK_CONTROL, 'O');
+         ASSERT_NE(WaitWindow("読み込むファイルの選択"), nullptr);
+         Type(std::string(kStageName) + ".stg4_771");
+         Press(VK_RETURN);
+         ASSERT_NE(WaitNewWindow(kEditorCaption, before, true), nullptr) << "the editor made anew";
+       }},
+      {"the last stage opened by the start", 2,
+       [&] {
+         ClickCaption(Editor());
+         PressWith(VK_MENU, VK_F4);
+         ASSERT_EQ(WaitForSingleObject(m_Process.hProcess, kStateMs), WAIT_OBJECT_0) << "the editor ended";
+         End();
+         ASSERT_TRUE(Start());
+         ASSERT_NE(WaitWindow(kStageBlocks), nullptr);
+       }},
+      {"the editor shown again after the database closes", 3,
+       [&] {
+         ClickCaption(Editor());
+         Choose('P', {'D'});
+         HWND database = WaitWindow("データベース");
+         ASSERT_NE(database, nullptr);
+         PressWith(VK_MENU, VK_F4);
+         ASSERT_TRUE(WaitGone(database));
+       }},
+      {"the editor shown again after the world map closes", 3,
+       [&] {
+         OpenWorldMap();
+         HWND map = WaitWindow(kWorldMap);
+         ASSERT_NE(map, nullptr);
+         ClickPart(map, HTCLOSE);
+         ASSERT_TRUE(WaitGone(map));
+       }},
+      {"the editor shown again after a dialog closes", 2,
+       [&] {
+         ClickCaption(Editor());
+         PressWith(VK_CONTROL, 'N');
+         HWND dialog = WaitWindow("ステージの新規作成");
+         ASSERT_NE(dialog, nullptr);
+         ClickAt(Middle(RectOf(GetDlgItem(dialog, 1001))));  // キャンセル
+         ASSERT_TRUE(WaitGone(dialog));
+       }},
+      {"the editor minimised and restored", 3,
+       [&] {
+         HWND editor = Editor();
+         ClickPart(editor, HTMINBUTTON);
+         ASSERT_TRUE(WaitGone(editor));
+         // The program's icon, at the foot of the screen.
+         HWND icon = nullptr;
+         ASSERT_TRUE(WaitFor([&] {
+           for (HWND window : Shown())
+             if (IsIconic(window)) icon = window;
+           return icon != nullptr;
+         }));
+         DoubleClickAt(Middle(RectOf(icon)));
+         ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(editor); }));
+       }},
+      {"a warning box after the save question", 2,
+       [&] {
+         // A block painted: the stage is changed. Yes to saving it before another opens; the
+         // warning that follows waits over the editor; the open dialog is then left.
+         RECT editor = RectOf(Editor());
+         ClickAt(POINT{editor.right - 120, editor.top + 150});
+         PressWith(VK_CONTROL, 'O');
+         HWND question = WaitWindow("保存確認");
+         ASSERT_NE(question, nullptr) << "the save question";
+         Press(VK_RETURN);
+         HWND warning = WaitWindow("警告");
+         ASSERT_NE(warning, nullptr);
+         ExpectEachAboveItsOwner(kBlockPalettes, "while the warning waits");
+         for (const char* caption : kBlockPalettes)
+           EXPECT_TRUE(LiesAbove(warning, Window(caption))) << "the warning over " << caption;
+         Press(VK_RETURN);
+         HWND open = WaitWindow("読み込むファイルの選択");
+         ASSERT_NE(open, nullptr);
+         Press(VK_ESCAPE);
+         ASSERT_TRUE(WaitGone(open));
+       }},
+  };
+  // Each state is brought about until it fails once; the next state goes on from there.
+  for (const cState& state : states) {
+    int failures = Failures();
+    for (int time = 1; time <= state.m_nTimes && Failures() == failures; ++time) {
+      std::string when = std::string(state.m_pName) + ", time " + std::to_string(time);
+      SCOPED_TRACE(when);
+      state.m_fnReach();
+      if (Failures() == failures) ExpectEachAboveItsOwner(kBlockPalettes, when);
+    }
+  }
+}
+
+TEST_F(OwnedOrderRunTest, TheWorldMapsPalettesStayAboveIt) {
+  OpenMapWithPaletteInside();
+  if (HasFatalFailure()) return;
+  int failures = Failures();
+  for (int time = 1; time <= 20 && Failures() == failures; ++time) {
+    std::string when = "the world map opened again, time " + std::to_string(time);
+    HWND map = WaitWindow(kWorldMap);
+    ClickPart(map, HTCLOSE);
+    ASSERT_TRUE(WaitGone(map)) << when;
+    OpenWorldMap();
+    ASSERT_NE(WaitNewWindow(kWorldMap, map), nullptr) << when;
+    ExpectEachAboveItsOwner({kChipPalette}, when);
+  }
+  HWND map = WaitWindow(kWorldMap);
+  failures = Failures();
+  for (int time = 1; time <= 2 && Failures() == failures; ++time) {
+    std::string when = "while the map's save question waits, time " + std::to_string(time);
+    // A click on the map changes it; its close box asks whether to save; Cancel keeps it open.
+    RECT client = RectOf(map);
+    ClickAt(POINT{client.right - 80, client.bottom - 80});
+    ClickPart(map, HTCLOSE);
+    HWND question = WaitWindow("保存確認");
+    ASSERT_NE(question, nullptr) << when;
+    ExpectEachAboveItsOwner({kChipPalette}, when);
+    EXPECT_TRUE(LiesAbove(question, Window(kChipPalette))) << "the question over the palette";
+    Press(VK_ESCAPE);
+    ASSERT_TRUE(WaitGone(question));
+    ExpectEachAboveItsOwner({kChipPalette}, "after the question, time " + std::to_string(time));
+  }
+  // The event palette from the map's menu (Edit, the palette, events), dragged inside the map too.
+  ClickCaption(map);
+  Choose('E', {'P', 'E'});
+  HWND events = WaitWindow(kEventPalette);
+  ASSERT_NE(events, nullptr);
+  RECT rect = RectOf(map);
+  DragTo(events, POINT{rect.left + 380, rect.top + 240});
+  ClickCaption(map);
+  Remember(events);
+  failures = Failures();
+  for (int time = 1; time <= 5 && Failures() == failures; ++time) {
+    std::string when = "the event palette opened again, time " + std::to_string(time);
+    ClickCaption(map);
+    Choose('E', {'P', 'M'});
+    ASSERT_TRUE(WaitGone(events)) << when;
+    Choose('E', {'P', 'E'});
+    ExpectEachAboveItsOwner({kEventPalette}, when);
+  }
+}
+}  // namespace

@@ -1,0 +1,26 @@
+#!/bin/bash
+# The real editor keeps its palettes above their owners on a virtual X display, driven with the
+# mouse and the keys by OwnedOrderRunTest.cpp, in two parts: `stage` (the stage editor's block
+# palettes through stage openings, a restart, windows closing, a restore and boxes) and `worldmap`
+# (the world map's chip and event palettes). Usage: owned-order-run.sh BUILD_DIR stage|worldmap
+set -u
+build=$(cd "$1" && pwd)
+part=${2:-}
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+case $part in
+  stage) test=TheStageEditorsPalettesStayAboveIt ;;
+  worldmap) test=TheWorldMapsPalettesStayAboveIt ;;
+  *) echo "FAILED: usage: owned-order-run.sh BUILD_DIR stage|worldmap"; exit 1 ;;
+esac
+work=$build/testwork/e2e_owned_order_$part
+rm -rf "$work"
+mkdir -p "$work"
+
+source "$here/../../tools/wine/virtual-display.sh" "$build" "$work" 1024x768
+(cd "$work" && exec wine "$build/tests/e2e_editor.exe" --gtest_filter="OwnedOrderRunTest.$test" >"$work/wine.log" 2>&1)
+rc=$?
+wineserver -k; wineserver -w
+grep -a -E '^\[ +(OK|FAILED|SKIPPED) +\]' "$work/wine.log"
+[ $rc -eq 0 ] || { cat "$work/wine.log"; echo "FAILED: the editor's owned windows"; exit 1; }
+grep -aq 'SKIPPED' "$work/wine.log" && { echo "FAILED: the test did not run on the display"; exit 1; }
+echo "log in $work"
