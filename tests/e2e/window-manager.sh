@@ -117,6 +117,25 @@ drag_inside() {
   sleep 0.5
 }
 
+# file_name TITLE NAME: types the name into the file dialog of that title once it has the keyboard and
+# answers it, again while the dialog stays: keys typed as it shows can come before its name box takes
+# them.
+file_name() {
+  local dialog
+  shown dialog "$1"
+  for _ in $(seq 40); do [ "$(xdotool getwindowfocus 2>/dev/null)" = "$dialog" ] && break; sleep 0.25; done
+  for _ in $(seq 10); do
+    xdotool key Home shift+End
+    xdotool type --delay 30 "$2"
+    xdotool key Return
+    for _ in $(seq 20); do
+      xwininfo -id "$dialog" 2>/dev/null | grep -q 'IsViewable' || return 0
+      sleep 0.25
+    done
+  done
+  fail "the file dialog $1 took no name"
+}
+
 # inside WINDOW OWNER: the window lies whole inside the owner's window.
 inside() {
   local x y w h ox oy ow oh
@@ -201,9 +220,7 @@ click_caption "$stage"
 xdotool key ctrl+s
 shown dialog '警告'
 xdotool key Return
-shown dialog '保存先のファイルの選択'
-xdotool type --delay 30 'wm.stg4_771'
-xdotool key Return
+file_name '保存先のファイルの選択' wm.stg4_771
 for _ in $(seq 120); do [ -f "$work/run/data/stg4/wm.stg4_771" ] && break; sleep 0.25; done
 [ -f "$work/run/data/stg4/wm.stg4_771" ] || fail "the stage was not saved"
 settled "after the save"
@@ -211,9 +228,7 @@ settled "after the save"
 # Opening the stage makes the stage editor's window and palettes anew, at their places.
 click_caption "$stage"
 xdotool key ctrl+o
-shown dialog '読み込むファイルの選択'
-xdotool type --delay 30 'wm.stg4_771'
-xdotool key Return
+file_name '読み込むファイルの選択' wm.stg4_771
 for old in "$stage" "$common" "$own"; do gone "$old"; done
 shown stage 'ヴォンタリス  '
 shown common '\[コモン\]ブロックパレット'
