@@ -5,7 +5,7 @@
 # window and a click on the editor's caption brings the editor above it again; the block palettes
 # and the world map's chip palette, dragged inside their owners, lie above them after the stage
 # opens again, after the manager minimises and restores the editor, and after the map opens again.
-# After each step the display settles: the editor and the manager never restack each other for good.
+# After each step the display settles: the editor and the manager do not restack each other without end.
 # Usage: window-manager.sh BUILD_DIR
 set -u
 build=$(cd "$1" && pwd)
