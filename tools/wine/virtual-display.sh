@@ -1,6 +1,8 @@
-# Sourced by the screenshot scripts with BUILD_DIR WORK_DIR SIZE (e.g. 1024x768): starts a virtual X
-# display of their own, ended when the script exits, and gives the build tree's Wine a server
-# session that draws on it. Sets DISPLAY and Wine's environment, or ends the script with FAILED.
+# Sourced by the screenshot scripts with BUILD_DIR WORK_DIR SIZE (e.g. 1024x768) [WINDOW_MANAGER]:
+# starts a virtual X display of their own (with that window manager running on it, from the
+# installed packages), ended when the script exits, and gives the build tree's Wine a server session
+# that draws on it, its windows the manager's where there is one. Sets DISPLAY and Wine's
+# environment, or ends the script with FAILED.
 vd_build=$1
 vd_work=$2
 vd_tools=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -14,6 +16,14 @@ trap 'kill $vd_xvfb 2>/dev/null' EXIT
 for _ in $(seq 200); do [ -s "$vd_work/display" ] && break; sleep 0.05; done
 [ -s "$vd_work/display" ] || { echo "FAILED: no virtual display"; exit 1; }
 export DISPLAY=:$(cat "$vd_work/display")
+source "$vd_tools/window-manager.sh"
+if [ -n "${4:-}" ]; then
+  "$4" >"$vd_work/window-manager.log" 2>&1 &
+  vd_manager=$!
+  trap 'kill $vd_manager $vd_xvfb 2>/dev/null' EXIT
+  for _ in $(seq 200); do vx_window_manager "$DISPLAY" && break; sleep 0.05; done
+  vx_window_manager "$DISPLAY" || { cat "$vd_work/window-manager.log"; echo "FAILED: $4 did not start"; exit 1; }
+fi
 
 # The tests behind a picture hold each window until the script says it is taken (tests/support/win's
 # HoldForShot); this is only the longest they wait, for a script that stopped.
@@ -28,6 +38,7 @@ vd_root=$vd_build/wine-display${VX_DISPLAY_PREFIX:-1}
 VX_WINE_DISPLAY=$DISPLAY source "$vd_tools/wine-env.sh" "$vd_root"
 wineserver -k 2>/dev/null
 wineserver -w
+vx_manage_windows || { echo "FAILED: Managed=$vx_managed not written into $WINEPREFIX"; exit 1; }
 
 # visible_window TITLE: the id of a mapped window of that title, waiting for it (a minute at most,
 # as a loaded machine maps and names a window shown just now only a little later); empty if none.

@@ -1,0 +1,284 @@
+#!/bin/bash
+# With a window manager the editor's windows are the manager's: the editor on the factory project on
+# a virtual display where openbox runs, another program (an xterm) opened over it, all driven with
+# the mouse and keys. In the screen's stacking, the other program clicked comes above the editor's
+# window and a click on the editor's caption brings the editor above it again; the block palettes
+# and the world map's chip palette, dragged inside their owners, lie above them after the stage
+# opens again, after the manager minimises and restores the editor, and after the map opens again.
+# After each step the display settles: the editor and the manager do not restack each other without end.
+# Usage: window-manager.sh BUILD_DIR
+set -u
+build=$(cd "$1" && pwd)
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+work=$build/testwork/e2e_window_manager
+rm -rf "$work"
+mkdir -p "$work/run"
+cp -r "$build/project/bmp" "$build/project/e_bmp" "$work/run/"
+cp -r "$build/project/default" "$work/run/data"
+
+source "$here/../../tools/wine/virtual-display.sh" "$build" "$work" 1024x768 openbox
+(cd "$work/run" && exec wine "$build/tests/VontarisQuick.exe" >"$work/wine.log" 2>&1) &
+# Every change of the root's children (the manager's frames, unmanaged windows): restacks among them.
+stdbuf -oL xev -root -event substructure >"$work/root-events.log" 2>&1 &
+watcher=$!
+trap 'kill $watcher $vd_manager $vd_xvfb 2>/dev/null' EXIT
+root=$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')
+
+fail() {
+  import -window root "$work/failed.png"
+  wineserver -k
+  tail -n 20 "$work/wine.log"
+  echo "FAILED: $* (the screen: $work/failed.png)"
+  exit 1
+}
+
+# window TITLE: the decimal id of the largest mapped window whose title begins with TITLE, waiting for
+# it (a minute at most: a loaded machine maps a window shown just now a little later); empty if none.
+window() {
+  local id best="" area most=0
+  for _ in $(seq 240); do
+    for id in $(xdotool search --onlyvisible --name "^$1" 2>/dev/null); do
+      area=$(xwininfo -id "$id" 2>/dev/null | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w * h}')
+      [ "${area:-0}" -gt "$most" ] && { most=$area; best=$id; }
+    done
+    [ -n "$best" ] && break
+    sleep 0.25
+  done
+  echo "$best"
+}
+
+# shown VAR TITLE: the window of that title into VAR, or the test fails.
+shown() {
+  local id
+  id=$(window "$2")
+  [ -n "$id" ] || fail "no window $2 on the screen"
+  printf -v "$1" '%s' "$id"
+}
+
+# gone ID: waits until the window is no longer mapped (a minute at most).
+gone() {
+  for _ in $(seq 240); do
+    xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable' || return 0
+    sleep 0.25
+  done
+  fail "window $1 stays on the screen"
+}
+
+# frame ID: the window's child of the root, the manager's frame around it where it has one.
+frame() {
+  local window=$1 parent
+  while parent=$(xwininfo -children -id "$window" 2>/dev/null | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p') &&
+    [ -n "$parent" ] && [ "$parent" != "$root" ]; do
+    window=$parent
+  done
+  printf '%d\n' "$window"
+}
+
+# geometry ID: left top width height on the screen.
+geometry() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
+    /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}'
+}
+
+# caption ID: the middle of the title bar that the manager's frame puts above the window, into
+# caption_x and caption_y.
+caption() {
+  local outer fx fy fw inner
+  outer=$(frame "$1")
+  [ "$outer" != "$(printf '%d' "$1")" ] || fail "$(xdotool getwindowname "$1") has no frame of the window manager"
+  read -r fx fy fw _ <<<"$(geometry "$outer")"
+  read -r _ inner _ _ <<<"$(geometry "$1")"
+  caption_x=$((fx + fw / 2))
+  caption_y=$(((fy + inner) / 2))
+}
+
+click_caption() {
+  caption "$1"
+  xdotool mousemove "$caption_x" "$caption_y" click 1
+  sleep 0.5
+}
+
+# drag_inside WINDOW OWNER DX DY: drags the window by its title bar so that it lies at DX,DY inside
+# the owner's window.
+drag_inside() {
+  local x y ox oy wx wy
+  caption "$1"
+  x=$caption_x
+  y=$caption_y
+  read -r ox oy _ _ <<<"$(geometry "$2")"
+  read -r wx wy _ _ <<<"$(geometry "$1")"
+  xdotool mousemove "$x" "$y" mousedown 1
+  sleep 0.3
+  xdotool mousemove $((x + 5)) $((y + 5))
+  sleep 0.2
+  xdotool mousemove $((x + ox + $3 - wx)) $((y + oy + $4 - wy))
+  sleep 0.3
+  xdotool mouseup 1
+  sleep 0.5
+}
+
+# file_name TITLE NAME: types the name into the file dialog of that title once it has the keyboard and
+# answers it, again while the dialog stays: keys typed as it shows can come before its name box takes
+# them.
+file_name() {
+  local dialog
+  shown dialog "$1"
+  for _ in $(seq 40); do [ "$(xdotool getwindowfocus 2>/dev/null)" = "$dialog" ] && break; sleep 0.25; done
+  for _ in $(seq 10); do
+    xdotool key Home shift+End
+    xdotool type --delay 30 "$2"
+    xdotool key Return
+    for _ in $(seq 20); do
+      xwininfo -id "$dialog" 2>/dev/null | grep -q 'IsViewable' || return 0
+      sleep 0.25
+    done
+  done
+  fail "the file dialog $1 took no name"
+}
+
+# inside WINDOW OWNER: the window lies whole inside the owner's window.
+inside() {
+  local x y w h ox oy ow oh
+  read -r x y w h <<<"$(geometry "$1")"
+  read -r ox oy ow oh <<<"$(geometry "$2")"
+  [ "$x" -ge "$ox" ] && [ "$y" -ge "$oy" ] && [ $((x + w)) -le $((ox + ow)) ] && [ $((y + h)) -le $((oy + oh)) ] ||
+    fail "$(xdotool getwindowname "$1") at $x,$y ${w}x$h is not inside its owner at $ox,$oy ${ow}x$oh"
+}
+
+# managed ID: the window is in the manager's own stacking.
+managed() {
+  local id
+  for id in $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g'); do
+    [ $((id)) -eq "$1" ] && return 0
+  done
+  return 1
+}
+
+# above A B: window A, the manager's, lies above the manager's window B in the screen's stacking.
+above() {
+  local id a b top
+  for id in "$1" "$2"; do managed "$id" || fail "$(xdotool getwindowname "$id") is not the window manager's"; done
+  a=$(frame "$1")
+  b=$(frame "$2")
+  # The root's children from the top down.
+  for top in $(xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p'); do
+    [ $((top)) -eq "$a" ] && return 0
+    [ $((top)) -eq "$b" ] && fail "$(xdotool getwindowname "$1") lies under $(xdotool getwindowname "$2") $3"
+  done
+  fail "$(xdotool getwindowname "$1") is not on the screen $3"
+}
+
+# settled STEP: the root's children stop changing, two seconds without a change within half a minute:
+# the editor and the manager do not restack each other without end.
+settled() {
+  local count last=-1 still=0
+  for _ in $(seq 120); do
+    count=$(wc -l <"$work/root-events.log")
+    if [ "$count" -eq "$last" ]; then
+      still=$((still + 1))
+      [ $still -ge 8 ] && return 0
+    else
+      still=0
+      last=$count
+    fi
+    sleep 0.25
+  done
+  fail "the windows are still restacked half a minute $1"
+}
+
+shown stage 'ヴォンタリス'
+settled "after the start"
+
+xterm -geometry 60x20+430+300 -title vx-other >"$work/xterm.log" 2>&1 &
+other_program=$!
+trap 'kill $other_program $watcher $vd_manager $vd_xvfb 2>/dev/null' EXIT
+shown other 'vx-other'
+read -r x y w h <<<"$(geometry "$(frame "$other")")"
+read -r sx _ sw _ <<<"$(geometry "$(frame "$stage")")"
+[ $((x + w)) -gt $((sx + sw + 20)) ] || fail "the other program lies whole over the editor"
+xdotool mousemove $((x + w - 10)) $((y + h / 2)) click 1
+sleep 0.5
+above "$other" "$stage" "after a click on the other program"
+settled "after a click on the other program"
+click_caption "$stage"
+above "$stage" "$other" "after a click on the editor's caption"
+settled "after a click on the editor's caption"
+echo "the other program comes above the editor when clicked, the editor above it again"
+
+# A new stage makes the editor's window anew, with the block palettes; inside the editor's window
+# they go with the stage saved.
+xdotool key ctrl+n
+shown dialog 'ステージの新規作成'
+xdotool key Return
+gone "$stage"
+shown stage 'ヴォンタリス'
+shown common '\[コモン\]ブロックパレット'
+shown own '\[ステージ\]ブロックパレット'
+drag_inside "$common" "$stage" 150 120
+drag_inside "$own" "$stage" 150 340
+click_caption "$stage"
+xdotool key ctrl+s
+shown dialog '警告'
+xdotool key Return
+file_name '保存先のファイルの選択' wm.stg4_771
+for _ in $(seq 120); do [ -f "$work/run/data/stg4/wm.stg4_771" ] && break; sleep 0.25; done
+[ -f "$work/run/data/stg4/wm.stg4_771" ] || fail "the stage was not saved"
+settled "after the save"
+
+# Opening the stage makes the stage editor's window and palettes anew, at their places.
+click_caption "$stage"
+xdotool key ctrl+o
+file_name '読み込むファイルの選択' wm.stg4_771
+for old in "$stage" "$common" "$own"; do gone "$old"; done
+shown stage 'ヴォンタリス  '
+shown common '\[コモン\]ブロックパレット'
+shown own '\[ステージ\]ブロックパレット'
+settled "after the stage opened"
+for palette in "$common" "$own"; do
+  inside "$palette" "$stage"
+  above "$palette" "$stage" "after the stage opened"
+done
+echo "the block palettes lie above the stage editor after the stage opened"
+
+# The manager's keys: its window menu minimises the editor, its window switch restores it.
+click_caption "$stage"
+xdotool key alt+space
+sleep 0.5
+xdotool key n
+gone "$stage"
+settled "after the editor was minimised"
+xdotool key alt+Tab
+shown stage 'ヴォンタリス  '
+settled "after the editor was restored"
+for palette in "$common" "$own"; do
+  inside "$palette" "$stage"
+  above "$palette" "$stage" "after the editor was restored"
+done
+echo "the block palettes lie above the stage editor after the manager minimised and restored it"
+
+# The world map's chip palette, dragged inside the map, lies above it when the map opens again.
+click_caption "$stage"
+xdotool key alt+p
+sleep 0.5
+xdotool key w
+shown map 'ワールドマップ'
+shown chips 'マップチップパレット'
+drag_inside "$chips" "$map" 200 200
+click_caption "$map"
+xdotool key alt+F4
+gone "$map"
+shown stage 'ヴォンタリス  '
+click_caption "$stage"
+xdotool key alt+p
+sleep 0.5
+xdotool key w
+shown map 'ワールドマップ'
+shown chips 'マップチップパレット'
+settled "after the map opened again"
+inside "$chips" "$map"
+above "$chips" "$map" "after the map opened again"
+echo "the chip palette lies above the world map after it opened again"
+import -window root "$work/screen.png"
+wineserver -k
+wineserver -w
+echo "pictures and logs in $work"
