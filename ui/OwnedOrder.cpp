@@ -45,12 +45,3 @@ std::vector<uintptr_t> WindowsToLift(const std::vector<cStackedWindow>& order, c
   }
   return std::vector<uintptr_t>(wanted.rend() - static_cast<std::ptrdiff_t>(lift), wanted.rend());
 }
-
-bool OwnerAboveItsWindows(const std::vector<cStackedWindow>& order, uintptr_t owner) {
-  bool ownerSeen = false;
-  for (const cStackedWindow& window : order) {
-    if (window.m_nWindow == owner) ownerSeen = true;
-    else if (ownerSeen && window.m_nOwner == owner) return true;
-  }
-  return false;
-}

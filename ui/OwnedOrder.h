@@ -22,6 +22,3 @@ std::vector<uintptr_t> OwnedAboveOwners(const std::vector<cStackedWindow>& order
 // the display has them) come to lie as OwnedAboveOwners has them, also above each window of
 // `raised` that the display raised to the top meanwhile. Empty when the order holds.
 std::vector<uintptr_t> WindowsToLift(const std::vector<cStackedWindow>& order, const std::vector<uintptr_t>& raised);
-
-// Whether a window that `owner` owns lies under it.
-bool OwnerAboveItsWindows(const std::vector<cStackedWindow>& order, uintptr_t owner);

@@ -80,22 +80,3 @@ TEST(OwnedOrder, WindowsToLiftAreTheLeastThatRestoreTheOrderLowestFirst) {
     EXPECT_EQ(Names(WindowsToLift(Stack(row.m_pOrder, row.m_pOwners), raised)), row.m_pExpected) << row.m_pWhy;
   }
 }
-
-TEST(OwnedOrder, OwnerAboveItsWindowsSeesAWindowUnderItsOwner) {
-  const struct Row {
-    const char* m_pOrder;
-    const char* m_pOwners;
-    char m_cOwner;
-    bool m_bExpected;
-    const char* m_pWhy;
-  } rows[] = {
-      {"PQE", "EE-", 'E', false, "its palettes above it"},
-      {"PEQ", "E-E", 'E', true, "one palette under it"},
-      {"EPQ", "-EE", 'E', true, "both under it"},
-      {"EOP", "--E", 'O', false, "a window of its own owns nothing"},
-      {"MEC", "E-M", 'E', false, "the map's palette under the editor is not the editor's"},
-      {"", "", 'E', false, "no window"},
-  };
-  for (const Row& row : rows)
-    EXPECT_EQ(OwnerAboveItsWindows(Stack(row.m_pOrder, row.m_pOwners), Id(row.m_cOwner)), row.m_bExpected) << row.m_pWhy;
-}

@@ -102,14 +102,8 @@ std::vector<cStackedWindow> ShownStack() {
   return stack;
 }
 
-// Whether this thread's display has been seen to raise the window that takes the keyboard above its
-// own windows: one of them found under its owner while the owner is the active window. Such a display
-// says nothing of it; from then on every window that takes the keyboard is noted, and the windows
-// that belong above it are lifted again once the change is done. Elsewhere nothing is lifted but what
-// the window order shows out of place: a window manager that keeps owned windows above their owners
-// is never asked to restack, nor is the system where it does so itself.
-thread_local bool t_bDisplayRaises = false;
-// The windows the display raised to the top since the last check.
+// The windows this thread's display raised to the top since the last check: each one that takes the
+// keyboard, as it takes it.
 thread_local std::vector<uintptr_t> t_vRaised;
 thread_local UINT_PTR t_nCheck = 0;
 
@@ -139,11 +133,10 @@ void CALLBACK CheckSoon(HWND, UINT, UINT_PTR, DWORD) {
   }
 }
 
-// On a display that raises the window that takes the keyboard, the window is noted as it takes it,
-// and the check made once the change is done (one check for many changes).
+// Some displays raise the window that takes the keyboard as it takes it, above its own windows too:
+// the window is noted, and the check made once the change is done (one check for many changes).
 LRESULT CALLBACK WatchFocus(int code, WPARAM wParam, LPARAM lParam) {
-  HWND taking = !t_bDisplayRaises       ? nullptr
-                : code == HCBT_ACTIVATE ? reinterpret_cast<HWND>(wParam)
+  HWND taking = code == HCBT_ACTIVATE   ? reinterpret_cast<HWND>(wParam)
                 : code == HCBT_SETFOCUS ? GetAncestor(reinterpret_cast<HWND>(wParam), GA_ROOT)
                                         : nullptr;
   if (taking) {
@@ -166,10 +159,7 @@ void KeepOwnedAbove() {
   // Another program in front keeps its place above the editor's windows.
   HWND front = GetForegroundWindow();
   if (!front || GetWindowThreadProcessId(front, nullptr) != GetCurrentThreadId()) return;
-  std::vector<cStackedWindow> stack = ShownStack();
-  if (!t_bDisplayRaises)
-    t_bDisplayRaises = OwnerAboveItsWindows(stack, reinterpret_cast<uintptr_t>(GetActiveWindow()));
-  Lift(WindowsToLift(stack, raised));
+  Lift(WindowsToLift(ShownStack(), raised));
 }
 
 void KeepInWorkArea(HWND window) {

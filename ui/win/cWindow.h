@@ -67,10 +67,10 @@ void KeepInWorkArea(HWND window);
 // the window that takes the keyboard, or is mapped with it, above everything without a word, and then
 // take their own stacking into the window order as they report what is exposed. The message loops
 // call this each time they have handled every message, the display's events among them (the main
-// loop, and the window base for a modal dialog's or menu's loop as it idles); on a display seen to
-// raise that way, the window base calls it too after each window takes the keyboard. Lifts only what
-// lies out of order, or under a window the display raised; nothing while another program is in
-// front; nothing at all where the system or a window manager keeps owned windows above their owners.
+// loop, and the window base for a modal dialog's or menu's loop as it idles); the window base calls it
+// too once a window has taken the keyboard. Lifts only what lies out of order, or the windows that
+// belong above one that took the keyboard; nothing while another program is in front. Where the
+// system keeps owned windows above their owners itself, the order it ends with is the one it had.
 void KeepOwnedAbove();
 
 // 1 while the window's top-level window is enabled (null: no owner to wait for).
