@@ -17,6 +17,7 @@
 
 #include "tests/support/TestSupport.h"
 #include "tests/support/win/ScreenInput.h"
+#include "tests/support/win/WindowStacking.h"
 
 namespace fs = std::filesystem;
 
@@ -37,22 +38,6 @@ std::string TextOf(HWND window) {
   char text[512] = {};
   GetWindowTextA(window, text, sizeof text);
   return text;
-}
-
-RECT RectOf(HWND window) {
-  RECT rect = {};
-  GetWindowRect(window, &rect);
-  return rect;
-}
-
-bool Inside(const RECT& rect, POINT point) {
-  return point.x >= rect.left && point.x < rect.right && point.y >= rect.top && point.y < rect.bottom;
-}
-
-bool LiesAbove(HWND window, HWND other) {
-  for (HWND below = GetWindow(window, GW_HWNDNEXT); below; below = GetWindow(below, GW_HWNDNEXT))
-    if (below == other) return true;
-  return false;
 }
 
 // Waits (polling) until the condition holds; whether it came to hold within the time.
@@ -259,20 +244,10 @@ protected:
   // A point of the window's caption over its owner's body and outside every other shown window of
   // the editor, where a run of pixels along the caption is the window's alone.
   bool CaptionPointOver(HWND window, HWND owner, POINT& found) const {
-    RECT ownerRect = RectOf(owner);
     std::vector<RECT> others;
     for (HWND other : Shown())
       if (other != window && other != owner) others.push_back(RectOf(other));
-    std::vector<POINT> free;
-    for (POINT point : CaptionPoints(window)) {
-      POINT end = {point.x + kRun - 1, point.y};
-      bool clear = Inside(ownerRect, point) && Inside(ownerRect, end);
-      for (const RECT& rect : others) clear = clear && !Inside(rect, point) && !Inside(rect, end);
-      if (clear) free.push_back(point);
-    }
-    if (free.empty()) return false;
-    found = free[free.size() / 2];
-    return true;
+    return FreeRunPoint(CaptionPoints(window), RectOf(owner), others, kRun, found);
   }
   // What the screen shows along the window's caption while it lies above its owner and is not the
   // active window: what it must show again in each state.

@@ -257,23 +257,21 @@ done
 echo "the block palettes lie above the stage editor after the manager minimised and restored it"
 
 # The world map's chip palette, dragged inside the map, lies above it when the map opens again.
-click_caption "$stage"
-xdotool key alt+p
-sleep 0.5
-xdotool key w
-shown map 'ワールドマップ'
-shown chips 'マップチップパレット'
+open_map() {
+  click_caption "$stage"
+  xdotool key alt+p
+  sleep 0.5
+  xdotool key w
+  shown map 'ワールドマップ'
+  shown chips 'マップチップパレット'
+}
+open_map
 drag_inside "$chips" "$map" 200 200
 click_caption "$map"
 xdotool key alt+F4
 gone "$map"
 shown stage 'ヴォンタリス  '
-click_caption "$stage"
-xdotool key alt+p
-sleep 0.5
-xdotool key w
-shown map 'ワールドマップ'
-shown chips 'マップチップパレット'
+open_map
 settled "after the map opened again"
 inside "$chips" "$map"
 above "$chips" "$map" "after the map opened again"

@@ -21,22 +21,13 @@
 #include "tests/support/win/ShownRecordInput.h"
 #include "tests/support/win/ShownRecordTable.h"
 #include "tests/support/win/UserInput.h"
+#include "tests/support/win/WindowStacking.h"
 #include "ui/win/cModelessList.h"
 
 namespace {
 std::string RectText(const RECT& rect) {
   return std::to_string(rect.left) + "," + std::to_string(rect.top) + " - " + std::to_string(rect.right) + "," +
          std::to_string(rect.bottom);
-}
-
-RECT RectOf(HWND window) {
-  RECT rect = {};
-  GetWindowRect(window, &rect);
-  return rect;
-}
-
-bool Inside(const RECT& rect, POINT point) {
-  return point.x >= rect.left && point.x < rect.right && point.y >= rect.top && point.y < rect.bottom;
 }
 
 // The middle row of the window's caption.
@@ -61,13 +52,6 @@ std::vector<POINT> CaptionPoints(HWND window) {
   for (LONG x = rect.left; x < rect.right; ++x)
     if (SendMessageA(window, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTCAPTION) points.push_back(POINT{x, y});
   return points;
-}
-
-// Whether the window lies above the other in the window order.
-bool LiesAbove(HWND window, HWND other) {
-  for (HWND below = GetWindow(window, GW_HWNDNEXT); below; below = GetWindow(below, GW_HWNDNEXT))
-    if (below == other) return true;
-  return false;
 }
 
 class OwnedWindowTest : public EditorWndTest {
@@ -215,18 +199,7 @@ public:
   // A point of the window's caption over its owner's body and outside every other shown window of
   // this thread.
   static bool OwnCaptionPointOver(HWND window, HWND owner, POINT& found) {
-    std::vector<RECT> others = OtherWindowRects(window, owner);
-    RECT ownerRect = RectOf(owner);
-    std::vector<POINT> free;
-    for (POINT point : CaptionPoints(window)) {
-      POINT end = {point.x + kRun - 1, point.y};
-      bool clear = Inside(ownerRect, point) && Inside(ownerRect, end);
-      for (const RECT& rect : others) clear = clear && !Inside(rect, point) && !Inside(rect, end);
-      if (clear) free.push_back(point);
-    }
-    if (free.empty()) return false;
-    found = free[free.size() / 2];
-    return true;
+    return FreeRunPoint(CaptionPoints(window), RectOf(owner), OtherWindowRects(window, owner), kRun, found);
   }
 
   // A run of pixels along the caption: enough that a window's pixels and its owner's cannot agree
