@@ -18,9 +18,5 @@ mkdir -p "$work"
 
 source "$here/../../tools/wine/virtual-display.sh" "$build" "$work" 1024x768
 (cd "$work" && exec wine "$build/tests/e2e_editor.exe" --gtest_filter="OwnedOrderRunTest.$test" >"$work/wine.log" 2>&1)
-rc=$?
-wineserver -k; wineserver -w
-grep -a -E '^\[ +(OK|FAILED|SKIPPED) +\]' "$work/wine.log"
-[ $rc -eq 0 ] || { cat "$work/wine.log"; echo "FAILED: the editor's owned windows"; exit 1; }
-grep -aq 'SKIPPED' "$work/wine.log" && { echo "FAILED: the test did not run on the display"; exit 1; }
+tests_ended $? "the editor's owned windows"
 echo "log in $work"

@@ -74,3 +74,14 @@ shoot() {
   [ $# -ge 5 ] && import -window "$(visible_window "$4")" "$vd_work/$5"
   touch "${ready%.ready}.taken"
 }
+
+# tests_ended RC WHAT: after a test program on the display ended with RC (its output in WORK_DIR's
+# wine.log), ends the server session, lists the tests' results, and ends the script with FAILED
+# when one failed or none ran on the display.
+tests_ended() {
+  wineserver -k; wineserver -w
+  grep -a -E '^\[ +(OK|FAILED|SKIPPED) +\]' "$vd_work/wine.log"
+  [ "$1" -eq 0 ] || { cat "$vd_work/wine.log"; echo "FAILED: $2"; exit 1; }
+  grep -aq 'SKIPPED' "$vd_work/wine.log" && { echo "FAILED: the tests did not run on the display"; exit 1; }
+  return 0
+}

@@ -23,9 +23,5 @@ runner=$!
 
 [ $part = worldmap ] && shoot 0 '' worldmap_chip_palette.png
 wait $runner
-rc=$?
-wineserver -k; wineserver -w
-grep -a -E '^\[ +(OK|FAILED|SKIPPED) +\]' "$work/wine.log"
-[ $rc -eq 0 ] || { cat "$work/wine.log"; echo "FAILED: the owned windows' table"; exit 1; }
-grep -aq 'SKIPPED' "$work/wine.log" && { echo "FAILED: the table did not run on the display"; exit 1; }
+tests_ended $? "the owned windows' table"
 echo "pictures and log in $work"
