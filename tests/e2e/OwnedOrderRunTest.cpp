@@ -229,10 +229,15 @@ protected:
     EXPECT_TRUE(WaitFor([&] { return RectOf(window).left == corner.x && RectOf(window).top == corner.y; }))
         << TextOf(window) << " dragged";
   }
-  // A click on a point of the window's caption that no other window covers.
+  // A click on a point of the window's caption that no other window covers; the window is active then.
   void ClickCaption(HWND window) {
     for (POINT point : CaptionPoints(window))
-      if (WindowFromPoint(point) == window) return ClickAt(point);
+      if (WindowFromPoint(point) == window) {
+        ClickAt(point);
+        EXPECT_TRUE(WaitFor([&] { return Input().hwndActive == window; }))
+            << TextOf(window) << " active after a click on its caption; " << InputState();
+        return;
+      }
     ADD_FAILURE() << "the caption of " << TextOf(window) << " is covered";
   }
   void ClickPart(HWND window, LRESULT button) {
@@ -331,11 +336,13 @@ protected:
     // The menus of the choice before close first.
     ASSERT_TRUE(WaitFor([&] { return Menus() == 0; })) << "no menu is open";
     size_t open = 0;
+    WORD pressed = menu;
     PressWith(VK_MENU, menu);
     for (WORD item : items) {
-      ASSERT_TRUE(WaitFor([&] { return Menus() > open; })) << "the menu opened";
+      ASSERT_TRUE(WaitFor([&] { return Menus() > open; }))
+          << "the menu opened for " << static_cast<char>(pressed) << "; " << InputState();
       open = Menus();
-      Press(item);
+      Press(pressed = item);
     }
   }
   // The menus the editor shows now.
@@ -345,6 +352,23 @@ protected:
     for (HWND window : Shown())
       if (GetClassNameA(window, name, sizeof name) && std::string(name) == "#32768") ++count;
     return count;
+  }
+
+  // Where the editor's keys go now.
+  GUITHREADINFO Input() const {
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    GetGUIThreadInfo(m_Process.dwThreadId, &info);
+    return info;
+  }
+  std::string InputState() const {
+    GUITHREADINFO info = Input();
+    char focus[64] = {};
+    GetClassNameA(info.hwndFocus, focus, sizeof focus);
+    return "active \"" + TextOf(info.hwndActive) + "\", focus in a " + focus + " of \"" +
+           TextOf(GetAncestor(info.hwndFocus, GA_ROOT)) + "\"" + (info.flags & GUI_INMENUMODE ? ", in a menu" : "") +
+           (info.flags & GUI_INMOVESIZE ? ", moving a window" : "") + ", foreground \"" +
+           TextOf(GetForegroundWindow()) + "\"";
   }
 
   // The failures of this test so far.
