@@ -1,6 +1,8 @@
 #include "ui/win/cWindow.h"
 
+#include <algorithm>
 #include <exception>
+#include <iterator>
 #include <vector>
 
 #include "app/Fault.h"
@@ -107,17 +109,47 @@ std::vector<cStackedWindow> ShownStack() {
 thread_local std::vector<uintptr_t> t_vRaised;
 thread_local UINT_PTR t_nCheck = 0;
 
-// Raises the windows to the top, lowest first. A window at the top of the order already would not
-// move, and a display raises only a window that moves there: a hidden window, made for the moment,
-// holds the top meanwhile.
+bool IsTopmost(HWND window) { return (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
+
+void PutAt(HWND window, HWND place) {
+  SetWindowPos(window, place, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+// This thread's topmost windows from the top down, hidden ones too; `foreign` tells whether a shown
+// one of another thread lies among them.
+std::vector<HWND> TopmostWindows(bool& foreign) {
+  std::vector<HWND> topmost;
+  foreign = false;
+  for (HWND window = GetTopWindow(nullptr); window && IsTopmost(window); window = GetWindow(window, GW_HWNDNEXT))
+    if (GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId())
+      topmost.push_back(window);
+    else
+      foreign = foreign || IsWindowVisible(window);
+  return topmost;
+}
+
+// Raises the windows to the top, lowest first. A display raises a window only as it comes to the
+// very top of the order and moves there: a hidden window, made for the moment, holds the top while
+// the lowest is there already. Under a tooltip or menu of this thread that shows, the windows go up
+// as topmost for the moment, those shown go up again over them, and every window made topmost on
+// the way comes down under them again, in its order.
 void Lift(const std::vector<uintptr_t>& windows) {
   if (windows.empty()) return;
   HWND lowest = reinterpret_cast<HWND>(windows.front());
   HWND spacer = GetWindow(lowest, GW_HWNDFIRST) == lowest
                     ? CreateWindowExA(0, "STATIC", nullptr, WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr)
                     : nullptr;
-  for (uintptr_t window : windows)
-    SetWindowPos(reinterpret_cast<HWND>(window), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  bool foreign = false;
+  std::vector<HWND> before = TopmostWindows(foreign), shown;
+  std::copy_if(before.begin(), before.end(), std::back_inserter(shown), IsWindowVisible);
+  bool over = !shown.empty() && !foreign;
+  for (uintptr_t window : windows) PutAt(reinterpret_cast<HWND>(window), over ? HWND_TOPMOST : HWND_TOP);
+  if (over) {
+    for (auto window = shown.rbegin(); window != shown.rend(); ++window) PutAt(*window, HWND_TOPMOST);
+    std::vector<HWND> after = TopmostWindows(foreign);
+    for (auto window = after.rbegin(); window != after.rend(); ++window)
+      if (std::find(before.begin(), before.end(), *window) == before.end()) PutAt(*window, HWND_NOTOPMOST);
+  }
   if (spacer) DestroyWindow(spacer);
 }
 

@@ -2,8 +2,12 @@
 // screen: opened over its owner's body, when the author clicks the owner and drags it over the
 // window, when the window opens again there, and after a restart that puts it at its saved place
 // inside its owner; and in every state the owner comes to with its windows inside it: a stage
-// opened, the owner shown again after another window closes, a restore, a box waiting over it.
+// opened, the owner shown again after another window closes (also while a tooltip shows), a restore,
+// a box waiting over it.
 // With the mouse and the keys themselves.
+
+#include <windows.h>
+#include <commctrl.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -423,6 +427,37 @@ void CheckUnderBox(const std::vector<HWND>& owned, HWND box, const tCheck& check
   for (HWND window : owned) EXPECT_TRUE(LiesAbove(box, window)) << "the box over " << WindowText(window) << ", " << when;
 }
 
+// The author opens the new-stage dialog over the editor and cancels it.
+void CancelNewStageDialog(tTest& t) {
+  ClickEditor(t);
+  cModalDriver dialog([](HWND shown) { ClickItem(shown, kIdcCancel, &g_ModelessList); });
+  PressKeyWith(VK_CONTROL, 'N', &g_ModelessList);
+  EXPECT_TRUE(dialog.Ran()) << "the new-stage dialog came";
+  EXPECT_FALSE(dialog.TimedOut()) << "its Cancel closed it";
+}
+
+// A tooltip of the owner that shows at the point until it goes: topmost over every other window, as
+// one of the editor's own while the pointer rests on a tool.
+struct cShownTip {
+  cShownTip(HWND owner, POINT at)
+      : m_hWnd(CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, 0, 0,
+                               0, 0, owner, nullptr, nullptr, nullptr)) {
+    TOOLINFOA tool = {};
+    tool.cbSize = TTTOOLINFOA_V1_SIZE;
+    tool.uFlags = TTF_TRACK | TTF_ABSOLUTE;
+    tool.hwnd = owner;
+    tool.lpszText = const_cast<char*>("tooltip");
+    SendMessageA(m_hWnd, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+    SendMessageA(m_hWnd, TTM_TRACKPOSITION, 0, MAKELPARAM(at.x, at.y));
+    SendMessageA(m_hWnd, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
+    EXPECT_TRUE(IsWindowVisible(m_hWnd)) << "the tooltip shows";
+  }
+  ~cShownTip() { DestroyWindow(m_hWnd); }
+  cShownTip(const cShownTip&) = delete;
+  cShownTip& operator=(const cShownTip&) = delete;
+  HWND m_hWnd;
+};
+
 // The stage editor's states: a stage opened, shown again after another window closes, a restore,
 // a box waiting over it.
 std::vector<cOwnerState> StageEditorStates() {
@@ -480,11 +515,17 @@ std::vector<cOwnerState> StageEditorStates() {
        2},
       {"the editor shown again after a dialog closes", BlockPalettes,
        [](tTest& t, const std::vector<HWND>& owned, const tCheck&, const std::string&) {
-         ClickEditor(t);
-         cModalDriver dialog([](HWND shown) { ClickItem(shown, kIdcCancel, &g_ModelessList); });
-         PressKeyWith(VK_CONTROL, 'N', &g_ModelessList);
-         EXPECT_TRUE(dialog.Ran()) << "the new-stage dialog came";
-         EXPECT_FALSE(dialog.TimedOut()) << "its Cancel closed it";
+         CancelNewStageDialog(t);
+         return owned;
+       },
+       2},
+      {"the editor shown again after a dialog closes, a tooltip showing", BlockPalettes,
+       [](tTest& t, const std::vector<HWND>& owned, const tCheck& check, const std::string& when) {
+         RECT editor = RectOf(t.Editor().m_hWnd);
+         cShownTip tip(t.Editor().m_hWnd, POINT{editor.left + 16, editor.bottom - 48});
+         CancelNewStageDialog(t);
+         check(owned, when + ", the tooltip showing");
+         for (HWND window : owned) EXPECT_TRUE(LiesAbove(tip.m_hWnd, window)) << "the tooltip over " << WindowText(window);
          return owned;
        },
        2},
@@ -526,15 +567,19 @@ void ClickToolbarButton(tTest& t, HWND toolbar, int command) {
   t.ClickAt(POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
 }
 
+std::vector<HWND> ReopenChipPalette(tTest& t, const std::vector<HWND>&, const tCheck&, const std::string&) {
+  return std::vector<HWND>{ReopenMapPalette(t, 0)};
+}
+
 // The world map's states: opened again, its event palette from the toolbar, a restore of the
 // program, its save question waiting.
 std::vector<cOwnerState> WorldMapStates() {
   return {
+      // Twenty openings, in two rows that the table's parts spread.
       {"the world map opened again", [](tTest& t) { return std::vector<HWND>{OpenMapPalette(t, 0)}; },
-       [](tTest& t, const std::vector<HWND>&, const tCheck&, const std::string&) {
-         return std::vector<HWND>{ReopenMapPalette(t, 0)};
-       },
-       20},
+       ReopenChipPalette, 10},
+      {"the world map opened again, ten times more", [](tTest& t) { return std::vector<HWND>{OpenMapPalette(t, 0)}; },
+       ReopenChipPalette, 10},
       {"the event palette opened from the toolbar", [](tTest& t) { return std::vector<HWND>{OpenMapPalette(t, 1)}; },
        [](tTest& t, const std::vector<HWND>&, const tCheck&, const std::string&) {
          ClickToolbarButton(t, Map(t)->m_hWndToolbar, kWorldMapModeButtons[0]);
@@ -606,8 +651,8 @@ private:
   }
 };
 
-class StageEditorStatesTest : public cOwnerStateTest<8> {};
-class WorldMapStatesTest : public cOwnerStateTest<4> {};
+class StageEditorStatesTest : public cOwnerStateTest<9> {};
+class WorldMapStatesTest : public cOwnerStateTest<5> {};
 }  // namespace
 
 TEST_P(StageEditorOwnedOrderTest, AnOwnedWindowStaysAboveItsOwner) { RunRows(StageEditorRows()); }

@@ -1,17 +1,28 @@
 #!/bin/bash
 # The editor's owned windows stay above their owners on a virtual X display, where the system raises
 # a window that takes the keyboard above its own palettes: the tables of OwnedWindowOrderWndTest.cpp,
-# with the mouse itself, in two parts: `stage` (the stage editor's palettes and group window, a data
-# sheet) and `worldmap` (the world map's two palettes; the map with its chip palette inside it after
-# a restart is photographed). Usage: owned-order.sh BUILD_DIR stage|worldmap
+# with the mouse itself, in four parts: `stage` (the stage editor's palettes and group window, a data
+# sheet, and its first states) and `stage_states` (its other states); `worldmap` (the world map's two
+# palettes and its first ten openings; the map with its chip palette inside it after a restart is
+# photographed) and `worldmap_states` (its other states).
+# Usage: owned-order.sh BUILD_DIR stage|stage_states|worldmap|worldmap_states
 set -u
 build=$(cd "$1" && pwd)
 part=${2:-}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# rows SUITE N...: the filter for those rows of a table whose rows are tests of their own.
+rows() {
+  local suite=$1 filter="" row
+  shift
+  for row in "$@"; do filter+="${filter:+:}Rows/$suite.*/$row"; done
+  echo "$filter"
+}
 case $part in
-  stage) suite="Rows/StageEditorOwnedOrderTest.*:Rows/StageEditorStatesTest.*" ;;
-  worldmap) suite="Rows/WorldMapOwnedOrderTest.*:Rows/WorldMapStatesTest.*" ;;
-  *) echo "FAILED: usage: owned-order.sh BUILD_DIR stage|worldmap"; exit 1 ;;
+  stage) suite="Rows/StageEditorOwnedOrderTest.*:$(rows StageEditorStatesTest 0 1 2)" ;;
+  stage_states) suite=$(rows StageEditorStatesTest 3 4 5 6 7 8) ;;
+  worldmap) suite="Rows/WorldMapOwnedOrderTest.*:$(rows WorldMapStatesTest 0)" ;;
+  worldmap_states) suite=$(rows WorldMapStatesTest 1 2 3 4) ;;
+  *) echo "FAILED: usage: owned-order.sh BUILD_DIR stage|stage_states|worldmap|worldmap_states"; exit 1 ;;
 esac
 work=$build/testwork/editors_owned_order_$part
 rm -rf "$work"
