@@ -280,12 +280,24 @@ protected:
     auto holds = [&] {
       return LiesAbove(window, owner) && WindowFromPoint(point) == window && ScreenRun(point) == remembered->second.m_vRun;
     };
-    WaitFor(holds);
+    // The editor may still be lifting its windows as the state's last messages come (a window
+    // shown again is activated on the way, which the display raises): a window lifted again shows
+    // its caption once the editor has repainted it, a moment later. So it must hold, and hold again
+    // a moment after.
+    bool held = WaitFor(holds);
+    if (held) {
+      Sleep(kSettleMs);
+      held = WaitFor(holds);
+    }
+    if (held) return;
+    int failures = Failures();
     EXPECT_TRUE(LiesAbove(window, owner)) << TextOf(window) << " lies below " << TextOf(owner);
     EXPECT_EQ(WindowFromPoint(point), window)
         << "the point " << point.x << "," << point.y << " of its caption is " << TextOf(WindowFromPoint(point));
     EXPECT_TRUE(ScreenRun(point) == remembered->second.m_vRun)
-        << "the screen at " << point.x << "," << point.y << " shows " << TextOf(window) << "'s caption";
+        << "the screen at " << point.x << "," << point.y << " shows " << TextOf(window) << "'s caption; "
+        << InputState();
+    if (Failures() == failures) ADD_FAILURE() << TextOf(window) << " was not seen above its owner within the time";
   }
   // Each window of these captions above its owner, once the display has had time to report all it
   // had to: a display that raises an owner later, as it maps it, must not leave a window under it.

@@ -2,9 +2,9 @@
 # The editor's owned windows stay above their owners on a virtual X display, where the system raises
 # a window that takes the keyboard above its own palettes: the tables of OwnedWindowOrderWndTest.cpp,
 # with the mouse itself, in four parts: `stage` (the stage editor's palettes and group window, a data
-# sheet, and its first states) and `stage_states` (its other states); `worldmap` (the world map's two
-# palettes and its first ten openings; the map with its chip palette inside it after a restart is
-# photographed) and `worldmap_states` (its other states).
+# sheet, and its first states) and `stage_states` (its other states); `worldmap` (the world map's chip
+# palette and its first ten openings; the map with its chip palette inside it after a restart is
+# photographed) and `worldmap_states` (its event palette and its other states).
 # Usage: owned-order.sh BUILD_DIR stage|stage_states|worldmap|worldmap_states
 set -u
 build=$(cd "$1" && pwd)
@@ -20,8 +20,8 @@ rows() {
 case $part in
   stage) suite="Rows/StageEditorOwnedOrderTest.*:$(rows StageEditorStatesTest 0 1 2)" ;;
   stage_states) suite=$(rows StageEditorStatesTest 3 4 5 6 7 8) ;;
-  worldmap) suite="Rows/WorldMapOwnedOrderTest.*:$(rows WorldMapStatesTest 0)" ;;
-  worldmap_states) suite=$(rows WorldMapStatesTest 1 2 3 4) ;;
+  worldmap) suite="$(rows WorldMapOwnedOrderTest 0):$(rows WorldMapStatesTest 0)" ;;
+  worldmap_states) suite="$(rows WorldMapOwnedOrderTest 1):$(rows WorldMapStatesTest 1 2 3 4)" ;;
   *) echo "FAILED: usage: owned-order.sh BUILD_DIR stage|stage_states|worldmap|worldmap_states"; exit 1 ;;
 esac
 work=$build/testwork/editors_owned_order_$part
