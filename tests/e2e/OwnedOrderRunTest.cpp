@@ -171,15 +171,16 @@ protected:
       DWORD m_nProcess;
       std::vector<HWND> m_vFound;
     } search{m_Process.dwProcessId, {}};
-    EnumWindows(
-        [](HWND window, LPARAM data) -> BOOL {
-          auto& found = *reinterpret_cast<cSearch*>(data);
-          DWORD process = 0;
-          GetWindowThreadProcessId(window, &process);
-          if (process == found.m_nProcess && IsWindowVisible(window)) found.m_vFound.push_back(window);
-          return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
+    struct cVisit {
+      static BOOL CALLBACK Proc(HWND window, LPARAM data) {
+        auto& found = *reinterpret_cast<cSearch*>(data);
+        DWORD process = 0;
+        GetWindowThreadProcessId(window, &process);
+        if (process == found.m_nProcess && IsWindowVisible(window)) found.m_vFound.push_back(window);
+        return TRUE;
+      }
+    };
+    EnumWindows(cVisit::Proc, reinterpret_cast<LPARAM>(&search));
     return search.m_vFound;
   }
   // The shown window of that caption (the start of it for the editor, whose caption names the

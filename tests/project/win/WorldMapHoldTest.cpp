@@ -107,11 +107,14 @@ public:
       const char* m_pTitle;
       HWND m_hWnd;
     } search = {title, nullptr};
-    EnumThreadWindows(GetCurrentThreadId(), [](HWND window, LPARAM data) {
-      cSearch* search = reinterpret_cast<cSearch*>(data);
-      if (WindowText(window) == search->m_pTitle) search->m_hWnd = window;
-      return search->m_hWnd ? FALSE : TRUE;
-    }, reinterpret_cast<LPARAM>(&search));
+    struct cVisit {
+      static BOOL CALLBACK Proc(HWND window, LPARAM data) {
+        cSearch* search = reinterpret_cast<cSearch*>(data);
+        if (WindowText(window) == search->m_pTitle) search->m_hWnd = window;
+        return search->m_hWnd ? FALSE : TRUE;
+      }
+    };
+    EnumThreadWindows(GetCurrentThreadId(), cVisit::Proc, reinterpret_cast<LPARAM>(&search));
     return search.m_hWnd;
   }
 
