@@ -2,10 +2,14 @@
 # With a window manager the editor's windows are the manager's: the editor on the factory project on
 # a virtual display where openbox runs, another program (an xterm) opened over it, all driven with
 # the mouse and keys. In the screen's stacking, the other program clicked comes above the editor's
-# window and a click on the editor's caption brings the editor above it again; the block palettes
-# and the world map's chip palette, dragged inside their owners, lie above them after the stage
-# opens again, after the manager minimises and restores the editor, and after the map opens again.
-# After each step the display settles: the editor and the manager do not restack each other without end.
+# window and its palettes, also after a menu of the editor opened while a palette had the keyboard
+# and after a dialog of the editor closed, and a click on the editor's caption brings the editor
+# above it again; the block palettes and the world map's chip palette, dragged inside their owners,
+# lie above them after the stage opens again, after the manager minimises and restores the editor,
+# after the database closes and after the map opens again, and a dialog opens above the palettes.
+# After the stage opens again, the restore and the database closing, the keys typed reach the stage
+# editor: Alt+P opens its Project menu. After each step the display settles: the editor and the
+# manager do not restack each other without end.
 # Usage: window-manager.sh BUILD_DIR
 set -u
 build=$(cd "$1" && pwd)
@@ -136,6 +140,32 @@ file_name() {
   fail "the file dialog $1 took no name"
 }
 
+# menus: how many menus of the editor are on the screen (unnamed windows of its own, mapped).
+menus() {
+  xwininfo -root -children | grep -c '(has no name): ("vontarisquick.exe" "vontarisquick.exe")  [0-9][0-9][0-9]*x[0-9]'
+}
+
+# project_menu WHEN: Alt+P opens the stage editor's Project menu (the keys reach the editor), which
+# Escape closes again.
+project_menu() {
+  local before
+  before=$(menus)
+  xdotool key alt+p
+  for _ in $(seq 40); do [ "$(menus)" -gt "$before" ] && break; sleep 0.25; done
+  [ "$(menus)" -gt "$before" ] || fail "Alt+P opened no menu $1: the keys went to $(xdotool getwindowfocus getwindowname 2>/dev/null)"
+  xdotool key Escape Escape
+  for _ in $(seq 40); do [ "$(menus)" -le "$before" ] && break; sleep 0.25; done
+}
+
+# other_above WHEN: a click on the other program brings it above the editor and its block palettes.
+other_above() {
+  read -r x y w h <<<"$(geometry "$(frame "$other")")"
+  xdotool mousemove $((x + w - 10)) $((y + h / 2)) click 1
+  sleep 0.5
+  for window in "$stage" "$common" "$own"; do above "$other" "$window" "$1"; done
+  settled "$1"
+}
+
 # inside WINDOW OWNER: the window lies whole inside the owner's window.
 inside() {
   local x y w h ox oy ow oh
@@ -225,6 +255,18 @@ for _ in $(seq 120); do [ -f "$work/run/data/stg4/wm.stg4_771" ] && break; sleep
 [ -f "$work/run/data/stg4/wm.stg4_771" ] || fail "the stage was not saved"
 settled "after the save"
 
+# A menu of the stage editor opened from its menu bar while a palette has the keyboard, closed again:
+# the other program clicked comes above them all.
+click_caption "$own"
+read -r x y _ _ <<<"$(geometry "$stage")"
+before=$(menus)
+xdotool mousemove $((x + 150)) $((y + 10)) click 1
+for _ in $(seq 40); do [ "$(menus)" -gt "$before" ] && break; sleep 0.25; done
+[ "$(menus)" -gt "$before" ] || fail "the editor's menu did not open from its menu bar"
+xdotool key Escape Escape
+other_above "after a menu of the editor closed"
+echo "the other program comes above the editor and its palettes after a menu of the editor"
+
 # Opening the stage makes the stage editor's window and palettes anew, at their places.
 click_caption "$stage"
 xdotool key ctrl+o
@@ -238,7 +280,8 @@ for palette in "$common" "$own"; do
   inside "$palette" "$stage"
   above "$palette" "$stage" "after the stage opened"
 done
-echo "the block palettes lie above the stage editor after the stage opened"
+project_menu "after the stage opened"
+echo "the block palettes lie above the stage editor after the stage opened, and the keys reach it"
 
 # The manager's keys: its window menu minimises the editor, its window switch restores it.
 click_caption "$stage"
@@ -254,7 +297,34 @@ for palette in "$common" "$own"; do
   inside "$palette" "$stage"
   above "$palette" "$stage" "after the editor was restored"
 done
-echo "the block palettes lie above the stage editor after the manager minimised and restored it"
+project_menu "after the editor was restored"
+echo "the block palettes lie above the stage editor after the manager minimised and restored it, and the keys reach it"
+
+# The database opened from the Project menu and closed: the palettes above the editor, the keys in it.
+xdotool key alt+p
+sleep 0.5
+xdotool key d
+shown database 'データベース'
+xdotool key alt+F4
+gone "$database"
+shown stage 'ヴォンタリス  '
+settled "after the database closed"
+for palette in "$common" "$own"; do above "$palette" "$stage" "after the database closed"; done
+project_menu "after the database closed"
+echo "the block palettes lie above the stage editor after the database closed, and the keys reach it"
+
+# A dialog of the editor opens above its palettes; once it is cancelled, the other program clicked
+# comes above them all.
+click_caption "$stage"
+xdotool key ctrl+n
+shown dialog 'ステージの新規作成'
+settled "after the new-stage dialog opened"
+for palette in "$common" "$own"; do above "$dialog" "$palette" "as the new-stage dialog opened"; done
+read -r x y w h <<<"$(geometry "$dialog")"
+xdotool mousemove $((x + w - 57)) $((y + h - 22)) click 1
+gone "$dialog"
+other_above "after a dialog of the editor closed"
+echo "a dialog opens above the palettes; the other program comes above them all after it closes"
 
 # The world map's chip palette, dragged inside the map, lies above it when the map opens again.
 open_map() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 #include "app/Fault.h"
@@ -108,6 +109,7 @@ std::vector<cStackedWindow> ShownStack() {
 // keyboard, as it takes it.
 thread_local std::vector<uintptr_t> t_vRaised;
 thread_local UINT_PTR t_nCheck = 0;
+thread_local bool t_bLifting = false;
 
 bool IsTopmost(HWND window) { return (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
 
@@ -128,6 +130,47 @@ std::vector<HWND> TopmostWindows(bool& foreign) {
   return topmost;
 }
 
+// Whether a window manager, or the system itself, keeps owned windows above their owners: it takes a
+// minimised window away (to -32000, -32000), where a display without one lays it out as an icon
+// itself. Asked once, with a window of the moment shown minimised, never active.
+bool SystemKeepsOwnedAbove() {
+  static const bool s_bKeeps = [] {
+    HWND probe = CreateWindowExA(WS_EX_TOOLWINDOW, "STATIC", nullptr, WS_POPUP | WS_CAPTION, 0, 0, 0, 0, nullptr,
+                                 nullptr, nullptr, nullptr);
+    if (!probe) return false;
+    ShowWindow(probe, SW_SHOWMINNOACTIVE);
+    RECT rect = {};
+    GetWindowRect(probe, &rect);
+    DestroyWindow(probe);
+    return rect.left <= -32000 && rect.top <= -32000;
+  }();
+  return s_bKeeps;
+}
+
+// A hidden window of the moment, at the top of the windows that are not topmost: a place to put
+// windows at that the system takes as asked.
+struct cMark {
+  cMark() : m_hWnd(CreateWindowExA(0, "STATIC", nullptr, WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr)) {
+    if (m_hWnd) PutAt(m_hWnd, HWND_TOP);
+  }
+  ~cMark() {
+    if (m_hWnd) DestroyWindow(m_hWnd);
+  }
+  cMark(const cMark&) = delete;
+  cMark& operator=(const cMark&) = delete;
+  HWND m_hWnd;
+};
+
+// Brings windows (from the top down) from the topmost ones down again, in their order, right under
+// the mark. Asked to go under no topmost window at all, the system keeps an owned window right
+// above its owner where it lies there already, and leaves it topmost.
+void BringDown(const std::vector<HWND>& windows) {
+  if (windows.empty()) return;
+  cMark mark;
+  for (auto window = windows.rbegin(); window != windows.rend(); ++window)
+    PutAt(*window, mark.m_hWnd ? mark.m_hWnd : HWND_NOTOPMOST);
+}
+
 // Raises the windows to the top, lowest first. A display raises a window only as it comes to the
 // very top of the order and moves there: a hidden window, made for the moment, holds the top while
 // the lowest is there already. Under a tooltip or menu of this thread that shows, the windows go up
@@ -136,21 +179,21 @@ std::vector<HWND> TopmostWindows(bool& foreign) {
 void Lift(const std::vector<uintptr_t>& windows) {
   if (windows.empty()) return;
   HWND lowest = reinterpret_cast<HWND>(windows.front());
-  HWND spacer = GetWindow(lowest, GW_HWNDFIRST) == lowest
-                    ? CreateWindowExA(0, "STATIC", nullptr, WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr)
-                    : nullptr;
   bool foreign = false;
   std::vector<HWND> before = TopmostWindows(foreign), shown;
   std::copy_if(before.begin(), before.end(), std::back_inserter(shown), IsWindowVisible);
   bool over = !shown.empty() && !foreign;
+  // A window manager restacks only a window that comes to the very top: the lift waits until what
+  // shows above is gone, and the check after that makes it.
+  if (over && SystemKeepsOwnedAbove()) return;
+  std::unique_ptr<cMark> spacer(!over && GetWindow(lowest, GW_HWNDFIRST) == lowest ? new cMark : nullptr);
   for (uintptr_t window : windows) PutAt(reinterpret_cast<HWND>(window), over ? HWND_TOPMOST : HWND_TOP);
-  if (over) {
-    for (auto window = shown.rbegin(); window != shown.rend(); ++window) PutAt(*window, HWND_TOPMOST);
-    std::vector<HWND> after = TopmostWindows(foreign);
-    for (auto window = after.rbegin(); window != after.rend(); ++window)
-      if (std::find(before.begin(), before.end(), *window) == before.end()) PutAt(*window, HWND_NOTOPMOST);
-  }
-  if (spacer) DestroyWindow(spacer);
+  if (!over) return;
+  for (auto window = shown.rbegin(); window != shown.rend(); ++window) PutAt(*window, HWND_TOPMOST);
+  std::vector<HWND> made;
+  for (HWND window : TopmostWindows(foreign))
+    if (std::find(before.begin(), before.end(), window) == before.end()) made.push_back(window);
+  BringDown(made);
 }
 
 void CALLBACK CheckSoon(HWND, UINT, UINT_PTR, DWORD) {
@@ -165,32 +208,95 @@ void CALLBACK CheckSoon(HWND, UINT, UINT_PTR, DWORD) {
   }
 }
 
-// Some displays raise the window that takes the keyboard as it takes it, above its own windows too:
-// the window is noted, and the check made once the change is done (one check for many changes).
+// Notes a window that the display may have raised above its own windows, and checks the order once
+// the change is done (one check for many changes).
+void NoteRaised(HWND window) {
+  t_vRaised.push_back(reinterpret_cast<uintptr_t>(window));
+  if (!t_nCheck) t_nCheck = SetTimer(nullptr, 0, 0, CheckSoon);
+}
+
+// A display without a window manager raises the window that takes the keyboard as it takes it, or
+// as it is mapped with it, above its own windows too.
 LRESULT CALLBACK WatchFocus(int code, WPARAM wParam, LPARAM lParam) {
-  HWND taking = code == HCBT_ACTIVATE   ? reinterpret_cast<HWND>(wParam)
-                : code == HCBT_SETFOCUS ? GetAncestor(reinterpret_cast<HWND>(wParam), GA_ROOT)
-                                        : nullptr;
-  if (taking) {
-    t_vRaised.push_back(reinterpret_cast<uintptr_t>(taking));
-    if (!t_nCheck) t_nCheck = SetTimer(nullptr, 0, 0, CheckSoon);
+  if (code == HCBT_ACTIVATE) NoteRaised(reinterpret_cast<HWND>(wParam));
+  if (code == HCBT_SETFOCUS && wParam) NoteRaised(GetAncestor(reinterpret_cast<HWND>(wParam), GA_ROOT));
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// Such a raise shows only once the window overlaps its own; a window the author presses a button on
+// (to drag it over them, say) has them lifted above it first.
+LRESULT CALLBACK WatchPresses(int code, WPARAM wParam, LPARAM lParam) {
+  if (code == HC_ACTION) {
+    switch (wParam) {
+      case WM_LBUTTONDOWN: case WM_RBUTTONDOWN: case WM_MBUTTONDOWN:
+      case WM_NCLBUTTONDOWN: case WM_NCRBUTTONDOWN: case WM_NCMBUTTONDOWN:
+        if (HWND window = reinterpret_cast<const MOUSEHOOKSTRUCT*>(lParam)->hwnd) NoteRaised(GetAncestor(window, GA_ROOT));
+        break;
+      default:
+        break;
+    }
   }
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-// The focus is watched on each thread that makes windows, from its first window on.
+// A window manager offers the keyboard to a window through the display's driver, which asks the
+// window as if its menu bar were clicked with no button down, then activates it: a palette mapped
+// anew, or one the manager falls back on as another window closes. While the editor is in front, an
+// offer to a window whose owner shows is declined, and the keyboard stays where it is (the driver then
+// gives the manager's focus to that window); a click the author makes activates its window as it
+// comes.
+thread_local HWND t_hOffered = nullptr;
+
+LRESULT CALLBACK WatchOffers(int code, WPARAM wParam, LPARAM lParam) {
+  const CWPSTRUCT& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam);
+  if (code == HC_ACTION && sent.message == WM_MOUSEACTIVATE &&
+      sent.lParam == MAKELPARAM(HTMENU, WM_LBUTTONDOWN) && !(GetKeyState(VK_LBUTTON) & 0x8000))
+    t_hOffered = sent.hwnd;
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+LRESULT CALLBACK KeepKeyboard(int code, WPARAM wParam, LPARAM lParam) {
+  if (code == HCBT_ACTIVATE) {
+    HWND offered = t_hOffered, front = GetForegroundWindow();
+    t_hOffered = nullptr;
+    if (offered && offered == reinterpret_cast<HWND>(wParam) && IsWindowVisible(GetWindow(offered, GW_OWNER)) && front &&
+        GetWindowThreadProcessId(front, nullptr) == GetCurrentThreadId())
+      return 1;
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// Each thread that makes windows is watched from its first window on: where nothing keeps owned
+// windows above their owners, the focus and the presses; elsewhere, the manager's offers.
 void WatchFocusOfThisThread() {
-  static thread_local HHOOK s_hWatch = SetWindowsHookExA(WH_CBT, WatchFocus, nullptr, GetCurrentThreadId());
-  (void)s_hWatch;
+  static thread_local bool s_bWatched = false;
+  if (s_bWatched) return;
+  s_bWatched = true;
+  if (SystemKeepsOwnedAbove()) {
+    SetWindowsHookExA(WH_CALLWNDPROC, WatchOffers, nullptr, GetCurrentThreadId());
+    SetWindowsHookExA(WH_CBT, KeepKeyboard, nullptr, GetCurrentThreadId());
+    return;
+  }
+  SetWindowsHookExA(WH_CBT, WatchFocus, nullptr, GetCurrentThreadId());
+  SetWindowsHookExA(WH_MOUSE, WatchPresses, nullptr, GetCurrentThreadId());
 }
 }  // namespace
 
 void KeepOwnedAbove() {
+  // A lift's own moves may bring a check about: it waits until the lift is done.
+  if (t_bLifting) {
+    if (!t_nCheck) t_nCheck = SetTimer(nullptr, 0, 0, CheckSoon);
+    return;
+  }
   std::vector<uintptr_t> raised;
   raised.swap(t_vRaised);
   // Another program in front keeps its place above the editor's windows.
   HWND front = GetForegroundWindow();
   if (!front || GetWindowThreadProcessId(front, nullptr) != GetCurrentThreadId()) return;
+  struct cLifting {
+    cLifting() { t_bLifting = true; }
+    ~cLifting() { t_bLifting = false; }
+  } lifting;
   Lift(WindowsToLift(ShownStack(), raised));
 }
 

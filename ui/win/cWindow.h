@@ -63,14 +63,17 @@ cRect DesktopWorkArea();
 // larger than the area goes to the area's top-left, so that its caption can be reached.
 void KeepInWorkArea(HWND window);
 
-// Keeps every shown window of this thread above its owner, on the display too. Some displays raise
-// the window that takes the keyboard, or is mapped with it, above everything without a word, and then
-// take their own stacking into the window order as they report what is exposed. The message loops
-// call this each time they have handled every message, the display's events among them (the main
-// loop, and the window base for a modal dialog's or menu's loop as it idles); the window base calls it
-// too once a window has taken the keyboard. Lifts only what lies out of order, or the windows that
-// belong above one that took the keyboard; nothing while another program is in front. Where the
-// system keeps owned windows above their owners itself, the order it ends with is the one it had.
+// Keeps every shown window of this thread above its owner, on the display too. A display without a
+// window manager raises the window that takes the keyboard, or is mapped with it, above everything
+// without a word, and then takes its own stacking into the window order as it reports what is
+// exposed. The message loops call this each time they have handled every message, the display's
+// events among them (the main loop, and the window base for a modal dialog's or menu's loop as it
+// idles); on such a display the window base calls it too once a window has taken the keyboard or the
+// author has pressed a button on it. Lifts only what lies out of order, or there the windows that
+// belong above one that took the keyboard or the press; nothing while another program is in front,
+// and no window is left topmost. Where a window manager or the system keeps owned windows above their
+// owners, it lifts only what the window order shows under its owner, never while a tooltip or menu
+// shows; the order it ends with is the one it had.
 void KeepOwnedAbove();
 
 // 1 while the window's top-level window is enabled (null: no owner to wait for).

@@ -2,8 +2,10 @@
 // screen: opened over its owner's body, when the author clicks the owner and drags it over the
 // window, when the window opens again there, and after a restart that puts it at its saved place
 // inside its owner; and in every state the owner comes to with its windows inside it: a stage
-// opened, the owner shown again after another window closes (also while a tooltip shows), a restore,
-// a box waiting over it.
+// opened, the owner shown again after another window closes (also while a tooltip shows), a menu of
+// the owner opened while a window has the keyboard, a restore, a box waiting over it; and with its
+// windows beside it, once the owner is dragged over them. Once a tooltip or menu is gone no window
+// of the editor is left topmost, and a dialog opened next lies above the owner's windows.
 // With the mouse and the keys themselves.
 
 #include <windows.h>
@@ -80,21 +82,41 @@ public:
   }
 
   // A press of the left button on the window's caption at from, the cursor moved to to, and the
-  // button let go: all queued before they are served, as the system's own loop of the move takes
-  // them.
+  // button let go: the moves and the release come once the system's own loop of the move holds the
+  // mouse, as for the author, so that none goes to a window under the cursor before.
   void DragCaption(POINT from, POINT to) {
+    // A press soon after a click there would be a double click, which moves nothing.
+    DWORD since = GetTickCount() - t_nLastClick;
+    if (since <= GetDoubleClickTime()) PumpFor(static_cast<int>(GetDoubleClickTime() - since) + 50, &g_ModelessList);
     MoveCursorTo(from);
     PressButton(VK_LBUTTON);
-    MoveCursorTo(POINT{(from.x + to.x) / 2, (from.y + to.y) / 2});
-    MoveCursorTo(to);
-    ReleaseButton(VK_LBUTTON);
+    t_Drag = {from, to, false};
+    UINT_PTR timer = SetTimer(nullptr, 0, 10, EndDrag);
+    EXPECT_TRUE(ServeUntil([] { return t_Drag.m_bDone; }, &g_ModelessList)) << "the drag took the mouse";
+    KillTimer(nullptr, timer);
+    if (!t_Drag.m_bDone) ReleaseButton(VK_LBUTTON);
     Serve();
   }
   void ClickAt(POINT point) {
     MoveCursorTo(point);
     PressButton(VK_LBUTTON);
     ReleaseButton(VK_LBUTTON);
+    t_nLastClick = GetTickCount();
     Serve();
+  }
+
+  struct cDrag {
+    POINT m_ptFrom, m_ptTo;
+    bool m_bDone;
+  };
+  static inline thread_local cDrag t_Drag = {};
+  static inline thread_local DWORD t_nLastClick = 0;
+  static void CALLBACK EndDrag(HWND, UINT, UINT_PTR, DWORD) {
+    if (t_Drag.m_bDone || !GetCapture()) return;
+    t_Drag.m_bDone = true;
+    MoveCursorTo(POINT{(t_Drag.m_ptFrom.x + t_Drag.m_ptTo.x) / 2, (t_Drag.m_ptFrom.y + t_Drag.m_ptTo.y) / 2});
+    MoveCursorTo(t_Drag.m_ptTo);
+    ReleaseButton(VK_LBUTTON);
   }
 
   // The author drags the window by its caption until its top-left corner lies at the point.
@@ -166,6 +188,25 @@ public:
     EXPECT_TRUE(ScreenShowsRun(window, point))
         << "the screen at " << point.x << "," << point.y << " shows the window's own caption";
   }
+  // The window's caption drawn above its owner on the screen within the time, as the author sees it.
+  void ExpectDrawnAboveWithin(HWND window, HWND owner, DWORD milliseconds, const std::string& when) {
+    POINT point = {};
+    ASSERT_TRUE(OwnCaptionPointOver(window, owner, point)) << WindowText(window) << ", " << when;
+    ServeUntil([&] { return ScreenShowsRun(window, point); }, &g_ModelessList, milliseconds);
+    EXPECT_TRUE(ScreenShowsRun(window, point))
+        << "the screen at " << point.x << "," << point.y << " shows " << WindowText(window) << "'s caption, " << when;
+  }
+  // No window of the editor is topmost but a menu or a tooltip, which go as they are done.
+  static void ExpectNoneTopmost(const std::string& when) {
+    for (HWND window : ThreadWindows()) {
+      char name[32] = {};
+      GetClassNameA(window, name, sizeof name);
+      bool menuOrTip = lstrcmpiA(name, "#32768") == 0 || lstrcmpiA(name, TOOLTIPS_CLASSA) == 0;
+      EXPECT_TRUE(menuOrTip || !(GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST))
+          << WindowText(window) << " (" << name << ") is topmost, " << when;
+    }
+  }
+
   // Each window above its owner once the display has had time to report all it had to: a display
   // that raises an owner later, as it maps it, must not leave a window under it.
   void ExpectEachAboveItsOwner(const std::vector<HWND>& windows, const std::string& when) {
@@ -354,9 +395,12 @@ private:
     this->ExpectAboveItsOwner(window, owner, "dragged into its owner");
     this->ClickAt(this->FreeCaptionPoint(owner));
     this->ExpectAboveItsOwner(window, owner, "its owner clicked");
-    POINT from = this->FreeCaptionPoint(owner);
-    this->DragCaption(from, POINT{from.x + 40, from.y + 30});
-    this->ExpectAboveItsOwner(window, owner, "its owner dragged over it");
+    // An owner that waits for its window (a sheet's) takes no drag.
+    if (IsWindowEnabled(owner)) {
+      POINT from = this->FreeCaptionPoint(owner);
+      this->DragCaption(from, POINT{from.x + 40, from.y + 30});
+      this->ExpectAboveItsOwner(window, owner, "its owner dragged over it");
+    }
     window = row.m_fnReopen(*this);
     ASSERT_NE(window, nullptr);
     owner = GetWindow(window, GW_OWNER);
@@ -388,9 +432,16 @@ struct cOwnerState {
   std::function<std::vector<HWND>(tTest&, const std::vector<HWND>&, const tCheck&, const std::string&)> m_fnReach;
   // How often in a row: a state the display gets wrong only now and then is brought about again.
   int m_nTimes;
+  // Whether the windows lie beside their owner, not inside it, as the state is brought about.
+  bool m_bBeside = false;
 };
 
 constexpr const char* kSavedStage = "data\\stg4\\test.stg4_771";
+// How soon the screen shows what the author did: a display busy with other work draws a little later.
+constexpr DWORD kAtOnceMs = 500;
+// An owner narrower than the screen, its windows beside it, and how far the author drags it over them.
+constexpr LONG kNarrowWidth = 520;
+constexpr LONG kDragOver = 300;
 
 std::vector<HWND> LayerWindows(tTest& t, int layerCommand, std::initializer_list<int> indices) {
   std::vector<HWND> windows;
@@ -421,19 +472,66 @@ std::vector<HWND> ServeUntilRemade(tTest& t, HWND before) {
 // The author clicks the editor's caption, as before any key for it.
 void ClickEditor(tTest& t) { t.ClickAt(t.FreeCaptionPoint(t.Editor().m_hWnd)); }
 
+// The author opens the saved stage with Ctrl+O; the block palettes made anew with it.
+std::vector<HWND> OpenSavedStage(tTest& t) {
+  HWND before = t.Editor().m_hWnd;
+  g_StageEditState.m_bStageModified = 0;
+  ClickEditor(t);
+  cModalDriver open([](HWND) {
+    TypeText("test.stg4_771", &g_ModelessList);
+    PressKey(VK_RETURN, false, &g_ModelessList);
+  });
+  PressKeyWith(VK_CONTROL, 'O', &g_ModelessList);
+  EXPECT_TRUE(open.Ran() && !open.TimedOut()) << "the open dialog came and took the name";
+  return ServeUntilRemade(t, before);
+}
+
 // The owner's windows above it and under the box that waits over it, while the box waits.
 void CheckUnderBox(const std::vector<HWND>& owned, HWND box, const tCheck& check, const std::string& when) {
   check(owned, when);
   for (HWND window : owned) EXPECT_TRUE(LiesAbove(box, window)) << "the box over " << WindowText(window) << ", " << when;
 }
 
-// The author opens the new-stage dialog over the editor and cancels it.
-void CancelNewStageDialog(tTest& t) {
+// The author opens the new-stage dialog over the editor and cancels it; seen is given the dialog
+// while it waits.
+void CancelNewStageDialog(tTest& t, const std::function<void(HWND)>& seen = {}) {
   ClickEditor(t);
-  cModalDriver dialog([](HWND shown) { ClickItem(shown, kIdcCancel, &g_ModelessList); });
+  cModalDriver dialog([&](HWND shown) {
+    if (seen) seen(shown);
+    ClickItem(shown, kIdcCancel, &g_ModelessList);
+  });
   PressKeyWith(VK_CONTROL, 'N', &g_ModelessList);
   EXPECT_TRUE(dialog.Ran()) << "the new-stage dialog came";
   EXPECT_FALSE(dialog.TimedOut()) << "its Cancel closed it";
+}
+
+// The author opens the owner's menu at the item of its menu bar with a click and closes it with
+// Escape twice, the palette having the keyboard before.
+void OpenAndCloseMenu(tTest& t, HWND palette, HWND owner, int item) {
+  t.ClickAt(t.FreeCaptionPoint(palette));
+  EXPECT_EQ(GetForegroundWindow(), palette) << "the palette has the keyboard";
+  RECT rect = {};
+  ASSERT_TRUE(GetMenuItemRect(owner, GetMenu(owner), item, &rect)) << WindowText(owner) << " has a menu bar";
+  bool shown = false;
+  cPopupMenuWatch escape([&](HWND) {
+    shown = true;
+    TypeKey(VK_ESCAPE);
+    TypeKey(VK_ESCAPE);
+  });
+  t.ClickAt(POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+  EXPECT_TRUE(shown) << "the menu showed";
+}
+
+// Once a menu or tooltip is gone: no window of the editor is topmost, each window lies above its
+// owner, and a dialog the author opens next (opened by the function, given what it sees) lies above
+// each of them.
+void ExpectSettled(tTest& t, const std::vector<HWND>& owned, const tCheck& check, const std::string& when,
+                   const std::function<void(tTest&, const std::function<void(HWND)>&)>& openDialog) {
+  tTest::ExpectNoneTopmost(when);
+  check(owned, when);
+  openDialog(t, [&](HWND dialog) {
+    for (HWND window : owned) EXPECT_TRUE(LiesAbove(dialog, window)) << "the dialog over " << WindowText(window) << ", " << when;
+  });
 }
 
 // A tooltip of the owner that shows at the point until it goes: topmost over every other window, as
@@ -458,6 +556,40 @@ struct cShownTip {
   HWND m_hWnd;
 };
 
+// The owner made narrow at the top-left, and its windows dragged beside it, one under the other:
+// nothing shows how the display stacks them.
+std::vector<HWND> PutBeside(tTest& t, const std::vector<HWND>& owned) {
+  if (owned.empty() || !owned[0]) return owned;
+  SetWindowPos(GetWindow(owned[0], GW_OWNER), nullptr, 0, 0, kNarrowWidth, 500, SWP_NOZORDER | SWP_NOACTIVATE);
+  LONG top = 60;
+  for (HWND window : owned) {
+    t.DragTo(window, POINT{kNarrowWidth + 40, top});
+    top = RectOf(window).bottom + 10;
+  }
+  return owned;
+}
+
+// The owner dragged back to the left where it lies over its windows beside it, as the author leaves it.
+void DragBack(tTest& t, const std::vector<HWND>& owned) {
+  HWND owner = GetWindow(owned[0], GW_OWNER);
+  RECT common = {}, own = RectOf(owner), other = RectOf(owned[0]);
+  if (!IntersectRect(&common, &own, &other)) return;
+  POINT from = t.FreeCaptionPoint(owner);
+  t.DragCaption(from, POINT{from.x - kDragOver, from.y});
+}
+
+// The author drags the owner by its caption over its windows beside it and clicks its caption: its
+// windows are drawn above it at once, and still a second later.
+void DragOverAndClick(tTest& t, const std::vector<HWND>& owned, const std::string& when) {
+  HWND owner = GetWindow(owned[0], GW_OWNER);
+  POINT from = t.FreeCaptionPoint(owner);
+  t.DragCaption(from, POINT{from.x + kDragOver, from.y});
+  t.ClickAt(t.FreeCaptionPoint(owner));
+  for (HWND window : owned) t.ExpectDrawnAboveWithin(window, owner, kAtOnceMs, when + ", at once");
+  PumpFor(1000, &g_ModelessList);
+  for (HWND window : owned) t.ExpectDrawnAboveWithin(window, owner, 0, when + ", a second later");
+}
+
 // The stage editor's states: a stage opened, shown again after another window closes, a restore,
 // a box waiting over it.
 std::vector<cOwnerState> StageEditorStates() {
@@ -467,18 +599,7 @@ std::vector<cOwnerState> StageEditorStates() {
          EXPECT_EQ(SaveStageFile(g_StageDoc, kSavedStage), 1);
          return BlockPalettes(t);
        },
-       [](tTest& t, const std::vector<HWND>&, const tCheck&, const std::string&) {
-         HWND before = t.Editor().m_hWnd;
-         g_StageEditState.m_bStageModified = 0;
-         ClickEditor(t);
-         cModalDriver open([](HWND) {
-           TypeText("test.stg4_771", &g_ModelessList);
-           PressKey(VK_RETURN, false, &g_ModelessList);
-         });
-         PressKeyWith(VK_CONTROL, 'O', &g_ModelessList);
-         EXPECT_TRUE(open.Ran() && !open.TimedOut()) << "the open dialog came and took the name";
-         return ServeUntilRemade(t, before);
-       },
+       [](tTest& t, const std::vector<HWND>&, const tCheck&, const std::string&) { return OpenSavedStage(t); },
        3},
       {"the last stage opened again at a restart", BlockPalettes,
        [](tTest& t, const std::vector<HWND>&, const tCheck&, const std::string&) {
@@ -522,13 +643,37 @@ std::vector<cOwnerState> StageEditorStates() {
       {"the editor shown again after a dialog closes, a tooltip showing", BlockPalettes,
        [](tTest& t, const std::vector<HWND>& owned, const tCheck& check, const std::string& when) {
          RECT editor = RectOf(t.Editor().m_hWnd);
-         cShownTip tip(t.Editor().m_hWnd, POINT{editor.left + 16, editor.bottom - 48});
-         CancelNewStageDialog(t);
-         check(owned, when + ", the tooltip showing");
-         for (HWND window : owned) EXPECT_TRUE(LiesAbove(tip.m_hWnd, window)) << "the tooltip over " << WindowText(window);
+         {
+           cShownTip tip(t.Editor().m_hWnd, POINT{editor.left + 16, editor.bottom - 48});
+           CancelNewStageDialog(t);
+           check(owned, when + ", the tooltip showing");
+           for (HWND window : owned)
+             EXPECT_TRUE(LiesAbove(tip.m_hWnd, window)) << "the tooltip over " << WindowText(window);
+         }
+         ExpectSettled(t, owned, check, when + ", the tooltip gone", CancelNewStageDialog);
          return owned;
        },
        2},
+      {"a menu of the editor opened from its menu bar while a palette has the keyboard", BlockPalettes,
+       [](tTest& t, const std::vector<HWND>& owned, const tCheck& check, const std::string& when) {
+         OpenAndCloseMenu(t, owned[1], t.Editor().m_hWnd, 2);
+         ExpectSettled(t, owned, check, when + ", the menu closed", CancelNewStageDialog);
+         return owned;
+       },
+       3},
+      {"a stage opened, its palettes beside the editor, the editor dragged over them and clicked",
+       [](tTest& t) {
+         EXPECT_EQ(SaveStageFile(g_StageDoc, kSavedStage), 1);
+         return PutBeside(t, BlockPalettes(t));
+       },
+       [](tTest& t, const std::vector<HWND>& before, const tCheck& check, const std::string& when) {
+         DragBack(t, before);
+         std::vector<HWND> owned = OpenSavedStage(t);
+         DragOverAndClick(t, owned, when);
+         ExpectSettled(t, owned, check, when, CancelNewStageDialog);
+         return owned;
+       },
+       2, true},
       {"the editor minimised and restored", BlockPalettes,
        [](tTest& t, const std::vector<HWND>& owned, const tCheck&, const std::string&) {
          t.ClickCaptionButton(t.Editor().m_hWnd, HTMINBUTTON);
@@ -571,6 +716,32 @@ std::vector<HWND> ReopenChipPalette(tTest& t, const std::vector<HWND>&, const tC
   return std::vector<HWND>{ReopenMapPalette(t, 0)};
 }
 
+// The author opens the world map from the editor's menu with the keys; its chip palette with it.
+HWND OpenMapFromTheMenu(tTest& t) {
+  ClickEditor(t);
+  cPopupMenuWatch choose([](HWND) { TypeKey('W'); });
+  PressKeyWith(VK_MENU, 'P', &g_ModelessList);
+  t.Serve();
+  cWorldMapWnd* map = Map(t);
+  EXPECT_TRUE(map && map->m_pChipPalette) << "the world map opened with its chip palette";
+  return map && map->m_pChipPalette ? map->m_pChipPalette->m_hWnd : nullptr;
+}
+
+// The author opens the world map's settings from its menu with the keys and cancels them; seen is
+// given the dialog while it waits.
+void CancelMapSettings(tTest& t, const std::function<void(HWND)>& seen) {
+  t.ClickAt(t.FreeCaptionPoint(Map(t)->m_hWnd));
+  cPopupMenuWatch choose([](HWND) { TypeKey('W'); });
+  cModalDriver dialog([&](HWND shown) {
+    seen(shown);
+    ClickItem(shown, kIdcCancel, &g_ModelessList);
+  });
+  PressKeyWith(VK_MENU, 'S', &g_ModelessList);
+  t.Serve();
+  EXPECT_TRUE(dialog.Ran()) << "the world map's settings came";
+  EXPECT_FALSE(dialog.TimedOut()) << "their Cancel closed them";
+}
+
 // The world map's states: opened again, its event palette from the toolbar, a restore of the
 // program, its save question waiting.
 std::vector<cOwnerState> WorldMapStates() {
@@ -600,6 +771,26 @@ std::vector<cOwnerState> WorldMapStates() {
          return owned;
        },
        2},
+      {"a menu of the world map opened from its menu bar while its palette has the keyboard",
+       [](tTest& t) { return std::vector<HWND>{OpenMapPalette(t, 0)}; },
+       [](tTest& t, const std::vector<HWND>& owned, const tCheck& check, const std::string& when) {
+         OpenAndCloseMenu(t, owned[0], Map(t)->m_hWnd, 1);
+         ExpectSettled(t, owned, check, when + ", the menu closed", CancelMapSettings);
+         return owned;
+       },
+       3},
+      {"the world map opened from the menu, its palette beside it, the map dragged over it and clicked",
+       [](tTest& t) { return PutBeside(t, std::vector<HWND>{OpenMapPalette(t, 0)}); },
+       [](tTest& t, const std::vector<HWND>& owned, const tCheck& check, const std::string& when) {
+         DragBack(t, owned);
+         ClickCloseBox(Map(t)->m_hWnd, &g_ModelessList);
+         t.Serve();
+         std::vector<HWND> opened = {OpenMapFromTheMenu(t)};
+         DragOverAndClick(t, opened, when);
+         ExpectSettled(t, opened, check, when, CancelMapSettings);
+         return opened;
+       },
+       2, true},
       {"the world map's save question waiting", [](tTest& t) { return std::vector<HWND>{OpenMapPalette(t, 0)}; },
        [](tTest& t, const std::vector<HWND>& owned, const tCheck& check, const std::string& when) {
          RECT client = {};
@@ -638,7 +829,7 @@ private:
     std::vector<HWND> windows = state.m_fnOpen(*this);
     for (HWND window : windows) {
       ASSERT_NE(window, nullptr);
-      this->DragInto(window, GetWindow(window, GW_OWNER));
+      if (!state.m_bBeside) this->DragInto(window, GetWindow(window, GW_OWNER));
     }
     tCheck check = [this](const std::vector<HWND>& owned, const std::string& when) {
       this->ExpectEachAboveItsOwner(owned, when);
@@ -651,8 +842,8 @@ private:
   }
 };
 
-class StageEditorStatesTest : public cOwnerStateTest<9> {};
-class WorldMapStatesTest : public cOwnerStateTest<5> {};
+class StageEditorStatesTest : public cOwnerStateTest<11> {};
+class WorldMapStatesTest : public cOwnerStateTest<7> {};
 }  // namespace
 
 TEST_P(StageEditorOwnedOrderTest, AnOwnedWindowStaysAboveItsOwner) { RunRows(StageEditorRows()); }

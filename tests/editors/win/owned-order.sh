@@ -19,9 +19,9 @@ rows() {
 }
 case $part in
   stage) suite="Rows/StageEditorOwnedOrderTest.*:$(rows StageEditorStatesTest 0 1 2)" ;;
-  stage_states) suite=$(rows StageEditorStatesTest 3 4 5 6 7 8) ;;
+  stage_states) suite=$(rows StageEditorStatesTest 3 4 5 6 7 8 9 10) ;;
   worldmap) suite="$(rows WorldMapOwnedOrderTest 0):$(rows WorldMapStatesTest 0)" ;;
-  worldmap_states) suite="$(rows WorldMapOwnedOrderTest 1):$(rows WorldMapStatesTest 1 2 3 4)" ;;
+  worldmap_states) suite="$(rows WorldMapOwnedOrderTest 1):$(rows WorldMapStatesTest 1 2 3 4 5 6)" ;;
   *) echo "FAILED: usage: owned-order.sh BUILD_DIR stage|stage_states|worldmap|worldmap_states"; exit 1 ;;
 esac
 work=$build/testwork/editors_owned_order_$part

@@ -55,12 +55,12 @@ void PumpFor(int milliseconds, cModelessList* list) {
   }
 }
 
-bool ServeUntil(const std::function<bool()>& condition, cModelessList* list) {
+bool ServeUntil(const std::function<bool()>& condition, cModelessList* list, DWORD milliseconds) {
   DWORD start = GetTickCount();
   for (;;) {
     PumpOnce(list);
     if (condition()) return true;
-    if (GetTickCount() - start > 5000) return false;
+    if (GetTickCount() - start > milliseconds) return false;
     // A condition may also change without a message (another thread's work): look again soon.
     MsgWaitForMultipleObjectsEx(0, nullptr, 5, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
   }
