@@ -232,9 +232,9 @@ protected:
 }  // namespace
 
 // 300 characters typed stay whole in the name box, and so do 600 pasted: the box names the whole
-// path on lines that lie on the screen. 200 make a path as long with the folder, the folder the
-// author has gone into too, and so do double-byte names of fewer characters than the dialog's path
-// buffer holds. A name that climbs out of the folder by ".." names a short path, but the dialog takes
+// path on lines that lie on the screen. A name that makes a path one byte past the limit with the
+// folder is refused too, in the folder the author has gone into as well, and so are double-byte
+// names of fewer characters than the dialog's path buffer holds. A name that climbs out of the folder by ".." names a short path, but the dialog takes
 // it into its path buffer as it is.
 TEST_F(FileDialogNamesWndTest, ANameTooLongForAPathIsRefusedAndTheDialogClosesOnEscape) {
   // The editor's box for a name of the kind's dialog, in its folder or a subfolder.
@@ -243,6 +243,12 @@ TEST_F(FileDialogNamesWndTest, ANameTooLongForAPathIsRefusedAndTheDialogClosesOn
     const std::string whole = WholePath(about.m_pFolder).GetStr() + into + "\\" + name + about.m_pExtension;
     return kRefused + std::string("パスが長すぎます！（") + std::to_string(whole.size()) + " バイト。" +
            std::to_string(about.m_nMost) + " バイトまでです）\n" + PathOnLines(whole.c_str()).GetStr();
+  };
+  // Letters that make a path one byte past the kind's limit in its folder or a subfolder.
+  auto pastLimit = [](eKind kind, const std::string& into = "") {
+    const cKind& about = kKinds[kind];
+    return Letters(about.m_nMost + 1 - WholePath(about.m_pFolder).size() - into.size() - 1 -
+                   std::strlen(about.m_pExtension));
   };
   std::string climbing;
   for (int up = 0; up < 80; ++up) climbing += "..\\";
@@ -255,17 +261,17 @@ TEST_F(FileDialogNamesWndTest, ANameTooLongForAPathIsRefusedAndTheDialogClosesOn
     std::string m_strBox;
   } rows[] = {
       {kOpenStage, "読み込むファイルの選択", {Letters(300)}, tooLong(kOpenStage, Letters(300))},
-      {kOpenStage, "読み込むファイルの選択", {Letters(200)}, tooLong(kOpenStage, Letters(200))},
+      {kOpenStage, "読み込むファイルの選択", {pastLimit(kOpenStage)}, tooLong(kOpenStage, pastLimit(kOpenStage))},
       {kOpenStage, "読み込むファイルの選択", {climbing + "a.stg4_771"}, unknownLength},
       {kOpenStage, "読み込むファイルの選択", {Letters(600), true}, tooLong(kOpenStage, Letters(600))},
-      {kOpenStage, "読み込むファイルの選択", {Letters(200), false, "old_ver"},
-       tooLong(kOpenStage, Letters(200), "\\old_ver")},
+      {kOpenStage, "読み込むファイルの選択", {pastLimit(kOpenStage, "\\old_ver"), false, "old_ver"},
+       tooLong(kOpenStage, pastLimit(kOpenStage, "\\old_ver"), "\\old_ver")},
       {kOpenStage, "読み込むファイルの選択", {kanji, true}, tooLong(kOpenStage, kanji)},
       {kSaveStage, "保存先のファイルの選択", {Letters(300)}, tooLong(kSaveStage, Letters(300))},
-      {kSaveStage, "保存先のファイルの選択", {Letters(200)}, tooLong(kSaveStage, Letters(200))},
+      {kSaveStage, "保存先のファイルの選択", {pastLimit(kSaveStage)}, tooLong(kSaveStage, pastLimit(kSaveStage))},
       {kSaveStage, "保存先のファイルの選択", {mixed, true}, tooLong(kSaveStage, mixed)},
       {kBitmapList, "bmpの選択", {Letters(300)}, tooLong(kBitmapList, Letters(300))},
-      {kBitmapList, "bmpの選択", {Letters(200)}, tooLong(kBitmapList, Letters(200))},
+      {kBitmapList, "bmpの選択", {pastLimit(kBitmapList)}, tooLong(kBitmapList, pastLimit(kBitmapList))},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(std::string(row.m_pCaption) + ", " + std::to_string(row.m_Typing.m_strName.size()) +
