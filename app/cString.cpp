@@ -39,7 +39,7 @@ cString& cString::AppendBounded(const char* text, int maxBytes) {
   if (!text || maxBytes <= 0) return *this;
   int length = 0;
   while (text[length] != 0 && length < maxBytes) {
-    int step = IsDoubleByteChar(text + length) ? 2 : 1;
+    int step = CharBytes(text + length);
     if (length + step > maxBytes) break;
     length += step;
   }
