@@ -1,5 +1,6 @@
 #include "app/win/FileDialogs.h"
 
+#include <commctrl.h>
 #include <dlgs.h>
 #include <shlobj.h>
 
@@ -105,6 +106,21 @@ std::string FolderOf(HWND dialog) {
   return length > 0 ? std::string(folder.data(), strnlen(folder.data(), folder.size())) : std::string();
 }
 
+// At its OK the dialog goes into the folder its list has chosen alone, before it reads its name box:
+// 1 when it has one.
+int GoesIntoChosenFolder(HWND dialog, const std::string& folder) {
+  HWND view = FindWindowExA(dialog, nullptr, "SHELLDLL_DefView", nullptr);
+  HWND list = view ? FindWindowExA(view, nullptr, WC_LISTVIEWA, nullptr) : nullptr;
+  if (!list || SendMessageA(list, LVM_GETSELECTEDCOUNT, 0, 0) != 1) return 0;
+  std::vector<char> name(2 * kMaxPath, '\0');
+  LVITEMA item = {};
+  item.pszText = name.data();
+  item.cchTextMax = static_cast<int>(name.size());
+  SendMessageA(list, LVM_GETITEMTEXTA, SendMessageA(list, LVM_GETNEXTITEM, -1, LVNI_SELECTED),
+               reinterpret_cast<LPARAM>(&item));
+  return name[0] && DirectoryExists(JoinedPath(folder, name.data()).c_str()) ? 1 : 0;
+}
+
 // The edit inside a window (the window itself, or one of its own windows); null without one.
 HWND EditIn(HWND window) {
   char name[16] = {};
@@ -208,6 +224,7 @@ LRESULT CALLBACK cNameGuard::DialogProc(HWND dialog, UINT message, WPARAM wParam
 int cNameGuard::Refused() const {
   cNameBox box;
   box.m_strFolder = FolderOf(m_hDialog);
+  if (GoesIntoChosenFolder(m_hDialog, box.m_strFolder)) return 0;
   box.m_strText = WindowTextOf(m_hNameBox);
   box.m_strExtension = AddedExtension(m_pFilter, m_nFilter, m_pDefaultExtension);
   box.m_bForSave = m_bForSave;

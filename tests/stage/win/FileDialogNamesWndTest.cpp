@@ -7,6 +7,8 @@
 // a name) and the bitmap tool's list (many files at once). Every box lies whole on the screen.
 #include <gtest/gtest.h>
 
+#include <commctrl.h>
+
 #include <algorithm>
 #include <cstring>
 #include <functional>
@@ -66,15 +68,17 @@ struct cSeenBox {
 };
 
 // What the author does in a dialog: goes into a subfolder first (when given), types or pastes the
-// name and presses Return; after the boxes over the dialog takes back as many letters, and presses
-// Return again.
+// name and presses Return, or chooses a name in the dialog's list with the mouse and clicks OK; after
+// the boxes over the dialog takes back as many letters, and presses Return again.
 struct cTyping {
-  cTyping(const std::string& name, bool paste = false, const std::string& into = "", int takenBack = 0)
-      : m_strName(name), m_bPaste(paste), m_strInto(into), m_nTakenBack(takenBack) {}
+  cTyping(const std::string& name, bool paste = false, const std::string& into = "", int takenBack = 0,
+          const std::string& chosen = "")
+      : m_strName(name), m_bPaste(paste), m_strInto(into), m_nTakenBack(takenBack), m_strChosen(chosen) {}
   std::string m_strName;
   bool m_bPaste;
   std::string m_strInto;
   int m_nTakenBack;
+  std::string m_strChosen;
 };
 
 // What one dialog met: the boxes over it, the text its name box kept after them and the folder it
@@ -88,6 +92,37 @@ struct cDialogRun {
   bool m_bClosedByEscape = false;
   bool m_bClosedByReturn = false;
 };
+
+// A click with the left button at a point of the screen.
+void ClickAt(POINT point) {
+  MoveCursorTo(point);
+  PressButton(VK_LBUTTON);
+  ReleaseButton(VK_LBUTTON);
+  PumpUntilIdle();
+}
+
+POINT MiddleOf(RECT rect) { return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}; }
+
+POINT MiddleOf(HWND window) {
+  RECT rect = {};
+  GetWindowRect(window, &rect);
+  return MiddleOf(rect);
+}
+
+// The middle of a name in a file dialog's list, on the screen; the list's corner without the name.
+POINT MiddleOfListed(HWND dialog, const std::string& name) {
+  HWND view = FindWindowExA(dialog, nullptr, "SHELLDLL_DefView", nullptr);
+  HWND list = view ? FindWindowExA(view, nullptr, WC_LISTVIEWA, nullptr) : nullptr;
+  LVFINDINFOA find = {};
+  find.flags = LVFI_STRING;
+  find.psz = name.c_str();
+  LRESULT item = list ? SendMessageA(list, LVM_FINDITEMA, -1, reinterpret_cast<LPARAM>(&find)) : -1;
+  RECT rect = {LVIR_LABEL, 0, 0, 0};
+  if (item >= 0) SendMessageA(list, LVM_GETITEMRECT, item, reinterpret_cast<LPARAM>(&rect));
+  POINT point = MiddleOf(rect);
+  ClientToScreen(list, &point);
+  return point;
+}
 
 // The folder a file dialog shows.
 std::string ShownFolder(HWND dialog) {
@@ -141,11 +176,12 @@ protected:
     PostClick(box, IDOK);
   }
 
-  // Return in the dialog: each box over it is read and answered; the run is over once the dialog is
+  // Return (or a click on OK) in the dialog: each box over it is read and answered; the run is over once the dialog is
   // gone, or its box is, or its messages are served (it went into a folder or showed a wildcard's).
-  static void PressReturn(HWND dialog, cDialogRun& run) {
+  static void PressReturn(HWND dialog, cDialogRun& run, bool clickOk = false) {
     cModalDriver boxDriver([&](HWND box) { SeeBox(box, run); });
-    PressKey(VK_RETURN);
+    if (clickOk) ClickAt(MiddleOf(GetDlgItem(dialog, IDOK)));
+    else PressKey(VK_RETURN);
     ServeUntil([&] {
       if (!IsWindowVisible(dialog)) return true;
       if (boxDriver.Ran()) return !IsWindow(boxDriver.Dialog());
@@ -160,12 +196,7 @@ protected:
     run.m_strCaption = WindowText(dialog);
     HWND edit = FileNameEdit(dialog);
     ASSERT_NE(edit, nullptr);
-    RECT rect = {};
-    GetWindowRect(edit, &rect);
-    MoveCursorTo(POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
-    PressButton(VK_LBUTTON);
-    ReleaseButton(VK_LBUTTON);
-    PumpUntilIdle();
+    ClickAt(MiddleOf(edit));
     if (!typing.m_strInto.empty()) {
       TypeText(typing.m_strInto);
       PressKey(VK_RETURN);
@@ -176,7 +207,8 @@ protected:
     } else {
       TypeText(typing.m_strName);
     }
-    PressReturn(dialog, run);
+    if (!typing.m_strChosen.empty()) ClickAt(MiddleOfListed(dialog, typing.m_strChosen));
+    PressReturn(dialog, run, !typing.m_strChosen.empty());
     if (IsWindowVisible(dialog)) run.m_strKept = WindowText(edit);
     if (typing.m_nTakenBack && IsWindowVisible(dialog)) {
       PressKey(VK_END);
@@ -297,8 +329,9 @@ TEST_F(FileDialogNamesWndTest, ANameTooLongForAPathIsRefusedAndTheDialogClosesOn
 
 // Names the dialog takes go to it whole: a save at the editor's limit once the author has taken back
 // the letter the box refused, a folder to go into and a wildcard however long their paths would be
-// with the save's extension, and many pictures pasted at once, each inside the folder. A stage the
-// folder lacks is the dialog's own answer.
+// with the save's extension, a folder chosen in the list with the mouse whatever the name box holds,
+// and many pictures pasted at once, each inside the folder. A stage the folder lacks is the dialog's
+// own answer.
 TEST_F(FileDialogNamesWndTest, ANameTheDialogTakesGoesToItWhole) {
   const std::string stg4 = WholePath("data\\stg4").GetStr(), extension = kKinds[kSaveStage].m_pExtension;
   // Subfolders whose paths have 254 and 250 bytes; a save's extension would take either past its limit.
@@ -325,6 +358,7 @@ TEST_F(FileDialogNamesWndTest, ANameTheDialogTakesGoesToItWhole) {
     std::string m_strSaved;             // the stage file a save wrote
   } rows[] = {
       {kOpenStage, {"nofile.stg4_771"}, {""}, stg4, 0, ""},
+      {kOpenStage, {Letters(300), false, "", 0, "old_ver"}, {}, stg4 + "\\old_ver", 0, ""},
       {kBitmapList, {"pic.bmp"}, {}, "", 1, ""},
       {kSaveStage, {at255, false, "", 1}, {refused255}, "", 0, stg4 + "\\" + at255.substr(0, at255.size() - 1) + extension},
       {kSaveStage, {deep254}, {}, stg4 + "\\" + deep254, 0, ""},
