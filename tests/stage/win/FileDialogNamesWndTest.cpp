@@ -24,6 +24,7 @@
 #include "tests/stage/win/StageWndTest.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/win/DialogItems.h"
+#include "tests/support/win/ShownRecordInput.h"
 #include "tests/support/win/UserInput.h"
 #include "ui/win/cModelessList.h"
 
@@ -93,21 +94,7 @@ struct cDialogRun {
   bool m_bClosedByReturn = false;
 };
 
-// A click with the left button at a point of the screen.
-void ClickAt(POINT point) {
-  MoveCursorTo(point);
-  PressButton(VK_LBUTTON);
-  ReleaseButton(VK_LBUTTON);
-  PumpUntilIdle();
-}
-
 POINT MiddleOf(RECT rect) { return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}; }
-
-POINT MiddleOf(HWND window) {
-  RECT rect = {};
-  GetWindowRect(window, &rect);
-  return MiddleOf(rect);
-}
 
 // The middle of a name in a file dialog's list, on the screen; the list's corner without the name.
 POINT MiddleOfListed(HWND dialog, const std::string& name) {
@@ -180,7 +167,7 @@ protected:
   // gone, or its box is, or its messages are served (it went into a folder or showed a wildcard's).
   static void PressReturn(HWND dialog, cDialogRun& run, bool clickOk = false) {
     cModalDriver boxDriver([&](HWND box) { SeeBox(box, run); });
-    if (clickOk) ClickAt(MiddleOf(GetDlgItem(dialog, IDOK)));
+    if (clickOk) ClickItem(dialog, IDOK);
     else PressKey(VK_RETURN);
     ServeUntil([&] {
       if (!IsWindowVisible(dialog)) return true;
@@ -196,7 +183,9 @@ protected:
     run.m_strCaption = WindowText(dialog);
     HWND edit = FileNameEdit(dialog);
     ASSERT_NE(edit, nullptr);
-    ClickAt(MiddleOf(edit));
+    RECT rect = {};
+    GetWindowRect(edit, &rect);
+    ClickScreen(MiddleOf(rect));
     if (!typing.m_strInto.empty()) {
       TypeText(typing.m_strInto);
       PressKey(VK_RETURN);
@@ -207,7 +196,7 @@ protected:
     } else {
       TypeText(typing.m_strName);
     }
-    if (!typing.m_strChosen.empty()) ClickAt(MiddleOfListed(dialog, typing.m_strChosen));
+    if (!typing.m_strChosen.empty()) ClickScreen(MiddleOfListed(dialog, typing.m_strChosen));
     PressReturn(dialog, run, !typing.m_strChosen.empty());
     if (IsWindowVisible(dialog)) run.m_strKept = WindowText(edit);
     if (typing.m_nTakenBack && IsWindowVisible(dialog)) {
