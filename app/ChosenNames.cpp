@@ -38,8 +38,9 @@ std::string JoinedPath(const std::string& folder, const std::string& name) {
 std::string AddedExtension(const char* filter, int chosen, const char* defaultExtension) {
   if (!defaultExtension) return std::string();
   std::string extension = defaultExtension;
-  // Label and pattern pairs, ended by an empty label; a pattern missing ends them too.
-  for (const char* label = filter; label && *label; --chosen) {
+  // Label and pattern pairs, ended by an empty label; a pattern missing ends them too, and a list
+  // with none chosen gives none.
+  for (const char* label = chosen >= 0 ? filter : nullptr; label && *label; --chosen) {
     const char* pattern = label + std::strlen(label) + 1;
     if (!*pattern) break;
     if (chosen > 0) {

@@ -83,6 +83,7 @@ TEST(AddedExtension, TheChosenFiltersOrTheDefault) {
       {kTwo, 0, "bmp", ".bmp"},   {kTwo, 1, "bmp", ".WAV"},   {kTwo, 2, "bmp", ".bmp"},
       {kTwo, 1, nullptr, ""},     {kStages, 0, "stg4_771", ".stg4_771"}, {kAll, 0, "plt4", ".plt4"},
       {kBare, 0, "bmp", ""},      {nullptr, 0, "bmp", ".bmp"}, {kTwo, 0, "", ".bmp"},
+      {kTwo, -1, "dib", ".dib"},  {"Label only\0", 0, "bmp", ".bmp"},
   };
   for (const auto& row : rows)
     EXPECT_EQ(AddedExtension(row.m_pFilter, row.m_nChosen, row.m_pDefault), row.m_strAdded)
