@@ -94,17 +94,20 @@ int CloseDataFile(cWriteStream* stream) {
 
 cString PathOnLines(const char* path) {
   constexpr size_t kLineBytes = 60;
+  auto fits = [](const std::string& piece) { return piece.size() <= kLineBytes; };
   cString lines, line;
   for (const char* at = path; *at;) {
     const char* end = at;
-    while (*end && *end != '\\') end += IsDoubleByteChar(end) ? 2 : 1;
+    while (*end && *end != '\\') end += CharBytes(end);
     if (*end) ++end;
-    std::string part(at, end);
-    if (!line.empty() && line.size() + part.size() > kLineBytes) {
-      lines.append(line).append("\n");
-      line.clear();
+    // A name longer than a line goes on lines of its own, broken between its characters.
+    for (const std::string& piece : BrokenLine(std::string(at, end), fits)) {
+      if (!line.empty() && line.size() + piece.size() > kLineBytes) {
+        lines.append(line).append("\n");
+        line.clear();
+      }
+      line.append(piece);
     }
-    line.append(part);
     at = end;
   }
   return lines + line;

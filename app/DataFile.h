@@ -32,8 +32,9 @@ void CloseDataFile(cReadStream* stream);
 // Finishes the file; 0 when anything written failed (the previous file then stays whole).
 int CloseDataFile(cWriteStream* stream);
 
-// A path on lines of at most 60 bytes, each ended after a separator (a longer name has a line of its
-// own): a box breaks no word, and a path is one.
+// A path on lines of at most 60 bytes, each ended after a separator, so that a box that shows it
+// fits the screen: a box breaks no word, and a path is one. A longer name is broken between whole
+// characters, on lines of its own.
 cString PathOnLines(const char* path);
 // The lines of a box that refuse a path too long: that it is, its bytes and the most that fit
 // (spare bytes fewer than a path buffer holds), and the whole path on lines.

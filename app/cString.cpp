@@ -39,7 +39,7 @@ cString& cString::AppendBounded(const char* text, int maxBytes) {
   if (!text || maxBytes <= 0) return *this;
   int length = 0;
   while (text[length] != 0 && length < maxBytes) {
-    int step = IsDoubleByteChar(text + length) ? 2 : 1;
+    int step = CharBytes(text + length);
     if (length + step > maxBytes) break;
     length += step;
   }
@@ -99,4 +99,28 @@ int IsDoubleByteChar(const char* text) {
   if (!IsLeadByte(static_cast<unsigned char>(text[0]))) return 0;
   unsigned char trail = static_cast<unsigned char>(text[1]);
   return (trail >= 0x40 && trail <= 0x7E) || (trail >= 0x80 && trail <= 0xFC) ? 1 : 0;
+}
+
+int CharBytes(const char* text) { return !text || !*text ? 0 : IsDoubleByteChar(text) ? 2 : 1; }
+
+int CharCount(const std::string& text) {
+  int count = 0;
+  for (const char* at = text.c_str(); *at; at += CharBytes(at)) ++count;
+  return count;
+}
+
+std::vector<std::string> BrokenLine(const std::string& line, const std::function<bool(const std::string&)>& fits) {
+  std::vector<std::string> pieces;
+  std::string piece;
+  for (const char* at = line.c_str(); *at;) {
+    std::string character(at, CharBytes(at));
+    at += character.size();
+    if (!piece.empty() && !fits(piece + character)) {
+      pieces.push_back(piece);
+      piece.clear();
+    }
+    piece += character;
+  }
+  if (!piece.empty() || pieces.empty()) pieces.push_back(piece);
+  return pieces;
 }

@@ -2,7 +2,9 @@
 // The editor's one string type: a byte string in code page 932.
 
 #include <cstdarg>
+#include <functional>
 #include <string>
+#include <vector>
 
 class cReadStream;
 class cWriteStream;
@@ -52,3 +54,10 @@ void FormatBounded(char* buffer, int size, const char* format, va_list args);
 // 1 when the byte is a code page 932 lead byte and the next one a trail byte.
 int IsDoubleByteChar(const char* text);
 int IsLeadByte(unsigned char byte);
+// The bytes of the character at text: 2 for a double-byte character, else 1 (0 at the end).
+int CharBytes(const char* text);
+// The characters of a text, each double-byte character one.
+int CharCount(const std::string& text);
+// A line broken between whole characters into the longest pieces that fits takes; a piece holds
+// one character at least, so that every line is used up.
+std::vector<std::string> BrokenLine(const std::string& line, const std::function<bool(const std::string&)>& fits);

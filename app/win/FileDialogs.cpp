@@ -1,14 +1,15 @@
 #include "app/win/FileDialogs.h"
 
+#include <commctrl.h>
 #include <dlgs.h>
 #include <shlobj.h>
-#include <shlwapi.h>
 
 #include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "app/ChosenNames.h"
 #include "app/DataFile.h"
 #include "app/MessageBox.h"
 #include "app/PathUtil.h"
@@ -92,45 +93,6 @@ int ChoicesFit(HWND owner, const cVector<cString>& paths, int forSave) {
   return 1;
 }
 
-// The names typed into a dialog's name box, as the dialog reads them: each between quotes, or else
-// the whole text.
-std::vector<std::string> TypedNames(const std::string& text) {
-  std::vector<std::string> names;
-  for (size_t open = text.find('"'); open != std::string::npos;) {
-    size_t close = text.find('"', open + 1);
-    names.push_back(text.substr(open + 1, close == std::string::npos ? close : close - open - 1));
-    if (close == std::string::npos) break;
-    open = text.find('"', close + 1);
-  }
-  if (names.empty() && !text.empty()) names.push_back(text);
-  return names;
-}
-
-// The path a dialog makes of its folder and a typed name: a whole path as it is, a path from the root
-// on the folder's drive, else the name inside the folder.
-std::string JoinedPath(const std::string& folder, const std::string& name) {
-  if (!PathIsRelativeA(name.c_str())) return PathGetDriveNumberA(name.c_str()) < 0 ? folder.substr(0, 2) + name : name;
-  // By whole characters: a double-byte name may end in the byte of a backslash.
-  const char* end = folder.c_str() + folder.size();
-  bool closed = folder.empty() || *CharPrevA(folder.c_str(), end) == '\\';
-  return folder + (closed ? "" : "\\") + name;
-}
-
-// What a dialog adds to a single name without an extension: the extension of its first filter's
-// pattern when that is one, else the default extension; nothing without a default.
-std::string AddedExtension(const OPENFILENAMEA& record) {
-  if (!record.lpstrDefExt) return std::string();
-  std::string extension = record.lpstrDefExt;
-  if (record.lpstrFilter) {
-    const char* pattern = record.lpstrFilter + std::strlen(record.lpstrFilter) + 1;
-    std::string first(pattern, std::strcspn(pattern, ";"));
-    size_t dot = first.find('.');
-    if (dot != std::string::npos && first.find_first_of("*?", dot) == std::string::npos)
-      extension = first.substr(dot + 1);
-  }
-  return extension.empty() ? extension : "." + extension;
-}
-
 std::string WindowTextOf(HWND window) {
   std::string text(GetWindowTextLengthA(window) + 1, '\0');
   text.resize(GetWindowTextA(window, &text[0], static_cast<int>(text.size())));
@@ -144,6 +106,21 @@ std::string FolderOf(HWND dialog) {
   return length > 0 ? std::string(folder.data(), strnlen(folder.data(), folder.size())) : std::string();
 }
 
+// At its OK the dialog goes into the folder its list has chosen alone, before it reads its name box:
+// 1 when it has one.
+int GoesIntoChosenFolder(HWND dialog, const std::string& folder) {
+  HWND view = FindWindowExA(dialog, nullptr, "SHELLDLL_DefView", nullptr);
+  HWND list = view ? FindWindowExA(view, nullptr, WC_LISTVIEWA, nullptr) : nullptr;
+  if (!list || SendMessageA(list, LVM_GETSELECTEDCOUNT, 0, 0) != 1) return 0;
+  std::vector<char> name(2 * kMaxPath, '\0');
+  LVITEMA item = {};
+  item.pszText = name.data();
+  item.cchTextMax = static_cast<int>(name.size());
+  SendMessageA(list, LVM_GETITEMTEXTA, SendMessageA(list, LVM_GETNEXTITEM, -1, LVNI_SELECTED),
+               reinterpret_cast<LPARAM>(&item));
+  return name[0] && DirectoryExists(JoinedPath(folder, name.data()).c_str()) ? 1 : 0;
+}
+
 // The edit inside a window (the window itself, or one of its own windows); null without one.
 HWND EditIn(HWND window) {
   char name[16] = {};
@@ -155,31 +132,18 @@ HWND EditIn(HWND window) {
   return nullptr;
 }
 
-// 1 when the dialog can take each typed path into its path buffer, counted in characters as it
-// counts; else the editor's box refuses the first that it cannot, or, for a path that fits only
-// once its ".." are resolved, says that the path is too long.
-int TypedPathsFit(HWND dialog, const cVector<cString>& paths, int forSave) {
-  cVector<cString> over;
-  for (const cString& path : paths)
-    if (MultiByteToWideChar(CP_ACP, 0, path.data(), static_cast<int>(path.size()), nullptr, 0) >= kMaxPath)
-      over.Add(path);
-  if (over.empty()) return 1;
-  if (ChoicesFit(dialog, over, forSave)) ErrorBoxOwnerF(dialog, "%s", UnknownChoiceRefusal("", forSave).GetStr());
-  return 0;
-}
-
 constexpr char kNameGuardProp[] = "cNameGuard";
 
 // Under Wine the open and save dialogs join their folder and the name typed into a path buffer on
 // the stack without a check: a name past it ends the editor, or leaves the dialog stuck. While a
-// dialog runs, its name box holds no more than a path buffer, and a name whose path the dialog could
-// not hold is refused with the editor's box before the dialog reads it; the dialog stays open. Every
-// other name goes to the dialog as before.
+// dialog runs, a text whose choices the editor would refuse after the dialog, or whose paths the
+// dialog could not hold, is refused with the editor's box before the dialog reads it; the dialog stays
+// open with the text. Every other text goes to the dialog as before, and its name box cuts none.
 class cNameGuard {
 public:
   cNameGuard(const OPENFILENAMEA& record, int forSave)
-      : m_hOwner(GetAncestor(record.hwndOwner, GA_ROOT)), m_strExtension(AddedExtension(record)), m_bForSave(forSave),
-        m_pOuter(t_pNameGuard) {
+      : m_hOwner(GetAncestor(record.hwndOwner, GA_ROOT)), m_pFilter(record.lpstrFilter),
+        m_pDefaultExtension(record.lpstrDefExt), m_bForSave(forSave), m_pOuter(t_pNameGuard) {
     t_pNameGuard = this;
     m_hHook = SetWindowsHookExA(WH_CBT, WatchActivation, nullptr, GetCurrentThreadId());
   }
@@ -201,17 +165,20 @@ private:
   static LRESULT CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
   int Take(HWND dialog);
   void Release();
-  cVector<cString> TypedPaths() const;
+  int Refused() const;
 
   static thread_local cNameGuard* t_pNameGuard;
   HWND m_hOwner;
-  std::string m_strExtension;
+  const char* m_pFilter;
+  const char* m_pDefaultExtension;
   int m_bForSave;
   cNameGuard* m_pOuter;
   HHOOK m_hHook = nullptr;
   HWND m_hDialog = nullptr;
   HWND m_hNameBox = nullptr;
   WNDPROC m_pfnDialogProc = nullptr;
+  // The filter chosen in the dialog, from 0: the dialog starts at its first.
+  int m_nFilter = 0;
 };
 thread_local cNameGuard* cNameGuard::t_pNameGuard = nullptr;
 
@@ -222,8 +189,9 @@ int cNameGuard::Take(HWND dialog) {
   HWND box = GetDlgItem(dialog, edt1) ? GetDlgItem(dialog, edt1) : GetDlgItem(dialog, cmb13);
   HWND edit = box ? EditIn(box) : nullptr;
   if (!edit) return 0;
-  // A longer name never fits; under Wine the dialog also fails on some hundreds of characters typed.
-  SendMessageA(edit, EM_LIMITTEXT, kMaxPath - 1, 0);
+  // As long as it goes: many names pasted to be chosen at once are each a path, and the guard refuses
+  // whatever the dialog could not hold.
+  SendMessageA(edit, EM_LIMITTEXT, 0, 0);
   m_hDialog = dialog;
   m_hNameBox = box;
   SetOwnProp(dialog, kNameGuardProp, this);
@@ -242,24 +210,28 @@ void cNameGuard::Release() {
 LRESULT CALLBACK cNameGuard::DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   cNameGuard* guard = static_cast<cNameGuard*>(OwnProp(dialog, kNameGuardProp));
   WNDPROC own = guard->m_pfnDialogProc;
+  // The dialog takes a filter as its list closes on it, and adds that filter's extension.
+  if (message == WM_COMMAND && LOWORD(wParam) == cmb1 && HIWORD(wParam) == CBN_SELENDOK)
+    guard->m_nFilter = static_cast<int>(SendDlgItemMessageA(dialog, cmb1, CB_GETCURSEL, 0, 0));
   // OK, Return and a double click on a file all come as IDOK.
-  if (message == WM_COMMAND && LOWORD(wParam) == IDOK &&
-      GuardedItemMessage([&] { return TypedPathsFit(dialog, guard->TypedPaths(), guard->m_bForSave) ? 0 : 1; }))
+  if (message == WM_COMMAND && LOWORD(wParam) == IDOK && GuardedItemMessage([&] { return guard->Refused(); }))
     return 0;
   if (message == WM_NCDESTROY) guard->Release();
   return CallWindowProcW(own, dialog, message, wParam, lParam);
 }
 
-cVector<cString> cNameGuard::TypedPaths() const {
-  std::string folder = FolderOf(m_hDialog);
-  std::vector<std::string> names = TypedNames(WindowTextOf(m_hNameBox));
-  cVector<cString> paths;
-  for (const std::string& name : names) {
-    std::string path = JoinedPath(folder, name);
-    if (names.size() == 1 && !*PathFindExtensionA(path.c_str())) path += m_strExtension;
-    paths.Add(cString(path));
-  }
-  return paths;
+// 1 when the name box's text is refused, with the editor's box over the dialog.
+int cNameGuard::Refused() const {
+  cNameBox box;
+  box.m_strFolder = FolderOf(m_hDialog);
+  if (GoesIntoChosenFolder(m_hDialog, box.m_strFolder)) return 0;
+  box.m_strText = WindowTextOf(m_hNameBox);
+  box.m_strExtension = AddedExtension(m_pFilter, m_nFilter, m_pDefaultExtension);
+  box.m_bForSave = m_bForSave;
+  cString refusal = NameBoxRefusal(box);
+  if (refusal.IsEmpty()) return 0;
+  ErrorBoxOwnerF(m_hDialog, "%s", refusal.GetStr());
+  return 1;
 }
 
 // An open or save dialog runs with the names typed into it guarded.

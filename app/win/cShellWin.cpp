@@ -2,19 +2,62 @@
 
 #include <mmsystem.h>
 
+#include <algorithm>
+#include <string>
+
+#include "app/cString.h"
 #include "app/win/cWorkerThread.h"
 #include "ui/win/cModelessList.h"
 
 HWND g_hMainWnd = nullptr;
 DWORD g_nUiThreadId = 0;
 
+namespace {
+// What a box takes beside its text on the screen: its icon, margins and frame.
+constexpr int kBoxBesideText = 160;
+
+// A box widens itself to its longest line, past the screen if need be: a line wider than the screen
+// leaves room for, in the box's own font, is broken between whole characters.
+std::string FittedBoxText(HWND owner, const char* text) {
+  NONCLIENTMETRICSA metrics = {};
+  metrics.cbSize = sizeof metrics;
+  MONITORINFO monitor = {};
+  monitor.cbSize = sizeof monitor;
+  if (!SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0) ||
+      !GetMonitorInfoA(MonitorFromWindow(owner, MONITOR_DEFAULTTOPRIMARY), &monitor))
+    return text;
+  const int room = monitor.rcWork.right - monitor.rcWork.left - kBoxBesideText;
+  HDC screen = GetDC(nullptr);
+  HFONT font = CreateFontIndirectA(&metrics.lfMessageFont);
+  HGDIOBJ previous = SelectObject(screen, font);
+  auto fits = [&](const std::string& piece) {
+    SIZE size = {};
+    GetTextExtentPoint32A(screen, piece.data(), static_cast<int>(piece.size()), &size);
+    return size.cx <= room;
+  };
+  const std::string whole = text;
+  std::string fitted;
+  for (size_t begin = 0; begin <= whole.size();) {
+    size_t end = std::min(whole.find('\n', begin), whole.size());
+    for (const std::string& piece : BrokenLine(whole.substr(begin, end - begin), fits)) fitted += piece + "\n";
+    begin = end + 1;
+  }
+  fitted.pop_back();
+  SelectObject(screen, previous);
+  DeleteObject(font);
+  ReleaseDC(nullptr, screen);
+  return fitted;
+}
+}  // namespace
+
 int cShellWin::ShowBox(void* owner, const char* text, const char* caption, unsigned type) {
   HWND window = static_cast<HWND>(owner);
+  const std::string fitted = FittedBoxText(window, text ? text : "");
   // The windows belong to the user-interface thread: a worker's box holds none of them.
-  if (GetCurrentThreadId() != g_nUiThreadId) return MessageBoxA(window, text, caption, type);
+  if (GetCurrentThreadId() != g_nUiThreadId) return MessageBoxA(window, fitted.c_str(), caption, type);
   // Every window of the editor waits for the answer, not only the box's owner.
   cModalHold hold(g_ModelessList, window);
-  return MessageBoxA(window, text, caption, type);
+  return MessageBoxA(window, fitted.c_str(), caption, type);
 }
 
 void cShellWin::DestroyMainWindow() {

@@ -340,16 +340,22 @@ TEST_F(DataFileTest, ASaveWhoseTemporaryWouldNotFitIsRefusedBeforeItWritesAndSay
 }
 
 // A box breaks no word: a long path goes on lines of at most 60 bytes, each ended after a separator,
-// never after the second byte of a double-byte character (ソ ends in 5C).
-TEST(PathOnLines, ALongPathIsBrokenAfterItsSeparators) {
-  const std::string a30(30, 'a'), b28(28, 'b'), c70(70, 'c'), so = "ソソソソソソソソソソソソソソ";  // 28 bytes
+// never after the second byte of a double-byte character (ソ ends in 5C). A longer name goes on lines
+// of its own, broken between whole characters, so that the box fits the screen.
+TEST(PathOnLines, ALongPathIsBrokenAfterItsSeparatorsAndALongNameBetweenItsCharacters) {
+  const std::string a30(30, 'a'), b28(28, 'b'), c60(60, 'c'), so = "ソソソソソソソソソソソソソソ";  // 28 bytes
+  const std::string so30 = so + so + "ソソ", hyo10 = "表表表表表表表表表表";  // 60 and 20 bytes
   const struct {
     std::string m_strPath, m_strLines;
   } rows[] = {
       {"C:\\data\\x.dat", "C:\\data\\x.dat"},
       {a30 + "\\" + b28 + "\\x", a30 + "\\" + b28 + "\\\nx"},  // 60 bytes, then the next
       {a30 + "\\" + b28 + "x\\y", a30 + "\\\n" + b28 + "x\\y"},
-      {"C:\\" + c70 + "\\z", "C:\\\n" + c70 + "\\\nz"},  // a longer name on a line of its own
+      {"C:\\" + c60 + "\\z", "C:\\\n" + c60 + "\n\\z"},  // a name of a line, its separator after it
+      {"C:\\" + c60 + "dddddddddd\\z", "C:\\\n" + c60 + "\ndddddddddd\\z"},
+      {"C:\\" + c60 + c60 + c60 + "e", "C:\\\n" + c60 + "\n" + c60 + "\n" + c60 + "\ne"},
+      {"C:\\" + so30 + hyo10 + "\\z", "C:\\\n" + so30 + "\n" + hyo10 + "\\z"},
+      {"C:\\x" + so30 + "\\z", "C:\\\nx" + so30.substr(0, 58) + "\nソ\\z"},  // never half a character
       {so + "\\" + so + "\\" + so, so + "\\" + so + "\\\n" + so},
   };
   for (const auto& row : rows) EXPECT_EQ(PathOnLines(row.m_strPath.c_str()), row.m_strLines) << row.m_strPath;

@@ -147,3 +147,32 @@ TEST(String, DamagedStoredFormFails) {
     EXPECT_EQ(in.Failed(), 1);
   }
 }
+
+// A line goes into the longest pieces the measure takes, never between the bytes of a double-byte
+// character (ソ ends in the byte of a backslash); a piece holds one character even where none fits,
+// and a lead byte without its trail is a character of its own, as it counts.
+TEST(String, BrokenLineGivesTheLongestPiecesThatFitBetweenWholeCharacters) {
+  const std::function<bool(const std::string&)> atMost3 = [](const std::string& piece) { return piece.size() <= 3; };
+  const std::function<bool(const std::string&)> none = [](const std::string&) { return false; };
+  const struct {
+    std::string m_strLine;
+    const std::function<bool(const std::string&)>* m_pFits;
+    std::string m_strPieces;
+    int m_nCharacters;
+  } rows[] = {
+      {"", &atMost3, "<>", 0},
+      {"abc", &atMost3, "<abc>", 3},
+      {"abcdefg", &atMost3, "<abc><def><g>", 7},
+      {"aソソ", &atMost3, "<aソ><ソ>", 3},
+      {"ソ\\x", &atMost3, "<ソ\\><x>", 3},
+      {"ab\x83", &atMost3, "<ab\x83>", 3},
+      {"abcd\x83", &atMost3, "<abc><d\x83>", 5},
+      {"aソ", &none, "<a><ソ>", 2},
+  };
+  for (const auto& row : rows) {
+    std::string pieces;
+    for (const std::string& piece : BrokenLine(row.m_strLine, *row.m_pFits)) pieces += "<" + piece + ">";
+    EXPECT_EQ(pieces, row.m_strPieces) << row.m_strLine;
+    EXPECT_EQ(CharCount(row.m_strLine), row.m_nCharacters) << row.m_strLine;
+  }
+}

@@ -1,9 +1,13 @@
-// Names typed into the shell's own file dialogs of the editor, with the keyboard: a name whose path
-// with the dialog's folder does not fit a path buffer is refused with the editor's box while the
-// dialog stays; Escape then closes it, its caller takes that for a cancel and the changed stage is
-// still changed. A name that fits goes to the dialog as before. Each kind: the open-stage dialog
-// (Ctrl+O), the save dialog (save under a name) and the bitmap tool's list (many files at once).
+// Names typed or pasted into the shell's own file dialogs of the editor, with the keyboard: a choice
+// that the editor would refuse after the dialog (its path in bytes of the code page past 259, or 254
+// for a save), or a path the dialog could not hold, is refused with the editor's box while the dialog
+// stays with the text; Escape then closes it, its caller takes that for a cancel and the changed
+// stage is still changed. Every other name goes to the dialog whole: a choice, a folder to go into, a
+// wildcard, many names at once. Each kind: the open-stage dialog (Ctrl+O), the save dialog (save under
+// a name) and the bitmap tool's list (many files at once). Every box lies whole on the screen.
 #include <gtest/gtest.h>
+
+#include <commctrl.h>
 
 #include <algorithm>
 #include <cstring>
@@ -20,6 +24,7 @@
 #include "tests/stage/win/StageWndTest.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/win/DialogItems.h"
+#include "tests/support/win/ShownRecordInput.h"
 #include "tests/support/win/UserInput.h"
 #include "ui/win/cModelessList.h"
 
@@ -29,14 +34,15 @@ const char* const kRefused = "選択されたファイルを使えません！\n
 
 enum eKind { kOpenStage, kSaveStage, kBitmapList };
 
-// Where each kind's dialog opens, what it adds to a name without an extension, and how many bytes
-// a path may have there (a save keeps room for its temporary name).
+// Where each kind's dialog opens, what it adds to a name without an extension (an open dialog hands
+// back a name as typed where no file has the extension), and how many bytes a path may have there
+// (a save keeps room for its temporary name).
 struct cKind {
   const char* m_pFolder;
   const char* m_pExtension;
   int m_nMost;
 };
-const cKind kKinds[] = {{"data\\stg4", "", 259}, {"data\\stg4", ".stg4_771", 254}, {"bmp", ".bmp", 259}};
+const cKind kKinds[] = {{"data\\stg4", "", 259}, {"data\\stg4", ".stg4_771", 254}, {"bmp", "", 259}};
 
 // Puts the text on the clipboard, as another program the author copied it from does.
 void CopyText(const std::string& text) {
@@ -59,16 +65,71 @@ std::string Letters(size_t count) {
 struct cSeenBox {
   HWND m_hOwner;
   std::string m_strText;
+  RECT m_rcBox;
 };
 
-// What one dialog met: the boxes over it, and whether Return or Escape closed it.
+// What the author does in a dialog: goes into a subfolder first (when given), types or pastes the
+// name and presses Return, or chooses a name in the dialog's list with the mouse and clicks OK; after
+// the boxes over the dialog takes back as many letters, and presses Return again.
+struct cTyping {
+  cTyping(const std::string& name, bool paste = false, const std::string& into = "", int takenBack = 0,
+          const std::string& chosen = "")
+      : m_strName(name), m_bPaste(paste), m_strInto(into), m_nTakenBack(takenBack), m_strChosen(chosen) {}
+  std::string m_strName;
+  bool m_bPaste;
+  std::string m_strInto;
+  int m_nTakenBack;
+  std::string m_strChosen;
+};
+
+// What one dialog met: the boxes over it, the text its name box kept after them and the folder it
+// showed at the end, and whether Return or Escape closed it.
 struct cDialogRun {
   HWND m_hDialog = nullptr;
   std::string m_strCaption;
   std::vector<cSeenBox> m_vBoxes;
+  std::string m_strKept;
+  std::string m_strFolder;
   bool m_bClosedByEscape = false;
   bool m_bClosedByReturn = false;
 };
+
+POINT MiddleOf(RECT rect) { return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}; }
+
+// The middle of a name in a file dialog's list, on the screen; the list's corner without the name.
+POINT MiddleOfListed(HWND dialog, const std::string& name) {
+  HWND view = FindWindowExA(dialog, nullptr, "SHELLDLL_DefView", nullptr);
+  HWND list = view ? FindWindowExA(view, nullptr, WC_LISTVIEWA, nullptr) : nullptr;
+  LVFINDINFOA find = {};
+  find.flags = LVFI_STRING;
+  find.psz = name.c_str();
+  LRESULT item = list ? SendMessageA(list, LVM_FINDITEMA, -1, reinterpret_cast<LPARAM>(&find)) : -1;
+  RECT rect = {LVIR_LABEL, 0, 0, 0};
+  if (item >= 0) SendMessageA(list, LVM_GETITEMRECT, item, reinterpret_cast<LPARAM>(&rect));
+  POINT point = MiddleOf(rect);
+  ClientToScreen(list, &point);
+  return point;
+}
+
+// The folder a file dialog shows.
+std::string ShownFolder(HWND dialog) {
+  char folder[2 * MAX_PATH] = {};
+  SendMessageA(dialog, CDM_GETFOLDERPATH, sizeof folder, reinterpret_cast<LPARAM>(folder));
+  return folder;
+}
+
+// Whether a box lies whole in the screen's work area.
+bool OnTheScreen(const RECT& box) {
+  RECT work = {};
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+  return box.left >= work.left && box.top >= work.top && box.right <= work.right && box.bottom <= work.bottom;
+}
+
+std::string Repeated(const std::string& unit, size_t count) {
+  std::string text;
+  for (size_t i = 0; i < count; ++i) text += unit;
+  return text;
+}
 
 class FileDialogNamesWndTest : public StageWndTest {
 protected:
@@ -95,52 +156,74 @@ protected:
            g_StageEditState.m_strStagePath.GetStr() + "|" + Title();
   }
 
-  // The name typed (or pasted with Ctrl+V) into the dialog's name box, then Return; each box over the
-  // dialog is read and answered, and Escape is pressed once the dialog is still there after them.
-  // A subfolder given is typed and entered first, as the author goes into it.
-  static void TypeName(HWND dialog, const std::string& name, bool paste, const char* into, cDialogRun& run) {
+  static void SeeBox(HWND box, cDialogRun& run) {
+    RECT rect = {};
+    GetWindowRect(box, &rect);
+    run.m_vBoxes.push_back({GetWindow(box, GW_OWNER), ItemText(box, 0xFFFF), rect});
+    PostClick(box, IDOK);
+  }
+
+  // Return (or a click on OK) in the dialog: each box over it is read and answered; the run is over once the dialog is
+  // gone, or its box is, or its messages are served (it went into a folder or showed a wildcard's).
+  static void PressReturn(HWND dialog, cDialogRun& run, bool clickOk = false) {
+    cModalDriver boxDriver([&](HWND box) { SeeBox(box, run); });
+    if (clickOk) ClickItem(dialog, IDOK);
+    else PressKey(VK_RETURN);
+    ServeUntil([&] {
+      if (!IsWindowVisible(dialog)) return true;
+      if (boxDriver.Ran()) return !IsWindow(boxDriver.Dialog());
+      return HIWORD(GetQueueStatus(QS_ALLINPUT)) == 0;
+    });
+  }
+
+  // The author's typing in the dialog's name box (the name pasted with Ctrl+V when asked); Escape is
+  // pressed once the dialog is still there after it.
+  static void TypeName(HWND dialog, const cTyping& typing, cDialogRun& run) {
     run.m_hDialog = dialog;
     run.m_strCaption = WindowText(dialog);
     HWND edit = FileNameEdit(dialog);
     ASSERT_NE(edit, nullptr);
     RECT rect = {};
     GetWindowRect(edit, &rect);
-    MoveCursorTo(POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
-    PressButton(VK_LBUTTON);
-    ReleaseButton(VK_LBUTTON);
-    PumpUntilIdle();
-    if (into) {
-      TypeText(into);
+    ClickScreen(MiddleOf(rect));
+    if (!typing.m_strInto.empty()) {
+      TypeText(typing.m_strInto);
       PressKey(VK_RETURN);
     }
-    if (paste) {
-      CopyText(name);
+    if (typing.m_bPaste) {
+      CopyText(typing.m_strName);
       PressKeyWith(VK_CONTROL, 'V');
     } else {
-      TypeText(name);
+      TypeText(typing.m_strName);
     }
-    cModalDriver boxDriver([&](HWND box) {
-      run.m_vBoxes.push_back({GetWindow(box, GW_OWNER), ItemText(box, 0xFFFF)});
-      PostClick(box, IDOK);
-    });
-    PressKey(VK_RETURN);
-    ServeUntil([&] { return !IsWindowVisible(dialog) || (boxDriver.Ran() && !IsWindow(boxDriver.Dialog())); });
+    if (!typing.m_strChosen.empty()) ClickScreen(MiddleOfListed(dialog, typing.m_strChosen));
+    PressReturn(dialog, run, !typing.m_strChosen.empty());
+    if (IsWindowVisible(dialog)) run.m_strKept = WindowText(edit);
+    if (typing.m_nTakenBack && IsWindowVisible(dialog)) {
+      PressKey(VK_END);
+      for (int letter = 0; letter < typing.m_nTakenBack; ++letter) PressKey(VK_BACK);
+      PressReturn(dialog, run);
+    }
     if (!IsWindowVisible(dialog)) {
       run.m_bClosedByReturn = true;
       return;
     }
+    run.m_strFolder = ShownFolder(dialog);
     PressKey(VK_ESCAPE);
     run.m_bClosedByEscape = !IsWindowVisible(dialog);
   }
 
   // Opens the kind's dialog as the author does and runs the action in it; 0 files in the bitmap
   // tool's list after the dialog, unless a name went through.
-  cDialogRun RunDialog(eKind kind, const std::string& name, size_t* listed = nullptr, bool paste = false,
-                       const char* into = nullptr) {
+  cDialogRun RunDialog(eKind kind, const cTyping& typing, size_t* listed = nullptr) {
     cDialogRun run;
-    std::optional<cModalDriver> fileDriver;
+    std::optional<cModalDriver> fileDriver, afterDriver;
     auto openFileDialog = [&](const std::function<void()>& trigger) {
-      fileDriver.emplace([&](HWND dialog) { TypeName(dialog, name, paste, into, run); });
+      fileDriver.emplace([&](HWND dialog) {
+        TypeName(dialog, typing, run);
+        // A box that the editor shows once the dialog has closed is read and answered too.
+        if (run.m_bClosedByReturn) afterDriver.emplace([&](HWND box) { SeeBox(box, run); });
+      });
       trigger();
     };
     if (kind == kOpenStage) {
@@ -169,51 +252,61 @@ protected:
 
 }  // namespace
 
-// 300 characters typed leave a name of a path buffer in the box, and so do 600 pasted; 200 make a
-// path as long with the folder, the folder the author has gone into too. A name that climbs out of
-// the folder by ".." names a short path, but the dialog takes it into its path buffer as it is.
+// 300 characters typed stay whole in the name box, and so do 600 pasted: the box names the whole
+// path on lines that lie on the screen. A name that makes a path one byte past the limit with the
+// folder is refused too, in the folder the author has gone into as well, and so are double-byte
+// names of fewer characters than the dialog's path buffer holds. A name that climbs out of the folder by ".." names a short path, but the dialog takes
+// it into its path buffer as it is.
 TEST_F(FileDialogNamesWndTest, ANameTooLongForAPathIsRefusedAndTheDialogClosesOnEscape) {
-  // The editor's box for a name of the kind's dialog, typed to that many characters, in its folder or
-  // a subfolder.
-  auto tooLong = [](eKind kind, size_t typed, const std::string& into = "") {
+  // The editor's box for a name of the kind's dialog, in its folder or a subfolder.
+  auto tooLong = [](eKind kind, const std::string& name, const std::string& into = "") {
     const cKind& about = kKinds[kind];
-    const std::string whole = WholePath(about.m_pFolder).GetStr() + into + "\\" +
-                              Letters(std::min<size_t>(typed, kMaxPath - 1)) + about.m_pExtension;
+    const std::string whole = WholePath(about.m_pFolder).GetStr() + into + "\\" + name + about.m_pExtension;
     return kRefused + std::string("パスが長すぎます！（") + std::to_string(whole.size()) + " バイト。" +
            std::to_string(about.m_nMost) + " バイトまでです）\n" + PathOnLines(whole.c_str()).GetStr();
+  };
+  // Letters that make a path one byte past the kind's limit in its folder or a subfolder.
+  auto pastLimit = [](eKind kind, const std::string& into = "") {
+    const cKind& about = kKinds[kind];
+    return Letters(about.m_nMost + 1 - WholePath(about.m_pFolder).size() - into.size() - 1 -
+                   std::strlen(about.m_pExtension));
   };
   std::string climbing;
   for (int up = 0; up < 80; ++up) climbing += "..\\";
   const std::string unknownLength = kRefused + std::string("パスが長すぎます！（259 バイトまでです）");
+  const std::string kanji = Repeated("能", 130), mixed = Repeated("表ソ", 50);
   const struct {
     eKind m_nKind;
     const char* m_pCaption;
-    std::string m_strTyped;
+    cTyping m_Typing;
     std::string m_strBox;
-    bool m_bPasted;
-    const char* m_pInto;
   } rows[] = {
-      {kOpenStage, "読み込むファイルの選択", Letters(300), tooLong(kOpenStage, 300), false, nullptr},
-      {kOpenStage, "読み込むファイルの選択", Letters(200), tooLong(kOpenStage, 200), false, nullptr},
-      {kOpenStage, "読み込むファイルの選択", climbing + "a.stg4_771", unknownLength, false, nullptr},
-      {kOpenStage, "読み込むファイルの選択", Letters(600), tooLong(kOpenStage, 600), true, nullptr},
-      {kOpenStage, "読み込むファイルの選択", Letters(200), tooLong(kOpenStage, 200, "\\old_ver"), false, "old_ver"},
-      {kSaveStage, "保存先のファイルの選択", Letters(300), tooLong(kSaveStage, 300), false, nullptr},
-      {kSaveStage, "保存先のファイルの選択", Letters(200), tooLong(kSaveStage, 200), false, nullptr},
-      {kBitmapList, "bmpの選択", Letters(300), tooLong(kBitmapList, 300), false, nullptr},
-      {kBitmapList, "bmpの選択", Letters(200), tooLong(kBitmapList, 200), false, nullptr},
+      {kOpenStage, "読み込むファイルの選択", {Letters(300)}, tooLong(kOpenStage, Letters(300))},
+      {kOpenStage, "読み込むファイルの選択", {pastLimit(kOpenStage)}, tooLong(kOpenStage, pastLimit(kOpenStage))},
+      {kOpenStage, "読み込むファイルの選択", {climbing + "a.stg4_771"}, unknownLength},
+      {kOpenStage, "読み込むファイルの選択", {Letters(600), true}, tooLong(kOpenStage, Letters(600))},
+      {kOpenStage, "読み込むファイルの選択", {pastLimit(kOpenStage, "\\old_ver"), false, "old_ver"},
+       tooLong(kOpenStage, pastLimit(kOpenStage, "\\old_ver"), "\\old_ver")},
+      {kOpenStage, "読み込むファイルの選択", {kanji, true}, tooLong(kOpenStage, kanji)},
+      {kSaveStage, "保存先のファイルの選択", {Letters(300)}, tooLong(kSaveStage, Letters(300))},
+      {kSaveStage, "保存先のファイルの選択", {pastLimit(kSaveStage)}, tooLong(kSaveStage, pastLimit(kSaveStage))},
+      {kSaveStage, "保存先のファイルの選択", {mixed, true}, tooLong(kSaveStage, mixed)},
+      {kBitmapList, "bmpの選択", {Letters(300)}, tooLong(kBitmapList, Letters(300))},
+      {kBitmapList, "bmpの選択", {pastLimit(kBitmapList)}, tooLong(kBitmapList, pastLimit(kBitmapList))},
   };
   for (const auto& row : rows) {
-    SCOPED_TRACE(std::string(row.m_pCaption) + ", " + std::to_string(row.m_strTyped.size()) +
-                 (row.m_bPasted ? " characters pasted" : " characters") + (row.m_pInto ? " in " : "") +
-                 (row.m_pInto ? row.m_pInto : ""));
+    SCOPED_TRACE(std::string(row.m_pCaption) + ", " + std::to_string(row.m_Typing.m_strName.size()) +
+                 (row.m_Typing.m_bPaste ? " bytes pasted" : " characters") +
+                 (row.m_Typing.m_strInto.empty() ? "" : " in " + row.m_Typing.m_strInto));
     const std::string before = StageState();
     size_t listed = 99;
-    cDialogRun run = RunDialog(row.m_nKind, row.m_strTyped, &listed, row.m_bPasted, row.m_pInto);
+    cDialogRun run = RunDialog(row.m_nKind, row.m_Typing, &listed);
     EXPECT_EQ(run.m_strCaption, row.m_pCaption);
     ASSERT_EQ(run.m_vBoxes.size(), 1u);
     EXPECT_EQ(run.m_vBoxes[0].m_hOwner, run.m_hDialog);
     EXPECT_EQ(run.m_vBoxes[0].m_strText, row.m_strBox);
+    EXPECT_TRUE(OnTheScreen(run.m_vBoxes[0].m_rcBox));
+    EXPECT_EQ(run.m_strKept, row.m_Typing.m_strName) << "the dialog keeps the text";
     EXPECT_TRUE(run.m_bClosedByEscape);
     EXPECT_EQ(StageState(), before) << "the changed stage is as it was";
     EXPECT_EQ(GetActiveWindow(), Window()) << "the stage editor is in front again";
@@ -223,19 +316,73 @@ TEST_F(FileDialogNamesWndTest, ANameTooLongForAPathIsRefusedAndTheDialogClosesOn
   }
 }
 
-// Names that fit: a stage the folder lacks is the dialog's own answer, and a picture that is there
-// goes into the bitmap tool's list.
-TEST_F(FileDialogNamesWndTest, ANameThatFitsGoesToTheDialogAsBefore) {
-  const std::string before = StageState();
-  cDialogRun missing = RunDialog(kOpenStage, "nofile.stg4_771");
-  ASSERT_EQ(missing.m_vBoxes.size(), 1u);
-  EXPECT_EQ(missing.m_vBoxes[0].m_hOwner, missing.m_hDialog);
-  EXPECT_EQ(missing.m_vBoxes[0].m_strText.rfind(kRefused, 0), std::string::npos) << missing.m_vBoxes[0].m_strText;
-  EXPECT_TRUE(missing.m_bClosedByEscape);
-  EXPECT_EQ(StageState(), before);
-  size_t listed = 0;
-  cDialogRun picture = RunDialog(kBitmapList, "pic.bmp", &listed);
-  EXPECT_TRUE(picture.m_vBoxes.empty());
-  EXPECT_TRUE(picture.m_bClosedByReturn);
-  EXPECT_EQ(listed, 1u);
+// Names the dialog takes go to it whole: a save at the editor's limit once the author has taken back
+// the letter the box refused, a folder to go into and a wildcard however long their paths would be
+// with the save's extension, a folder chosen in the list with the mouse whatever the name box holds,
+// and many pictures pasted at once, each inside the folder. A stage the folder lacks is the dialog's
+// own answer.
+TEST_F(FileDialogNamesWndTest, ANameTheDialogTakesGoesToItWhole) {
+  const std::string stg4 = WholePath("data\\stg4").GetStr(), extension = kKinds[kSaveStage].m_pExtension;
+  // Subfolders whose paths have 254 and 250 bytes; a save's extension would take either past its limit.
+  const std::string deep254 = Letters(254 - stg4.size() - 1), deep250(250 - stg4.size() - 1, 'w');
+  for (const std::string& folder : {deep254, deep250}) CreateDirectoryA(("data\\stg4\\" + folder).c_str(), nullptr);
+  // A name whose path has 255 bytes with the extension; one letter fewer makes 254.
+  const std::string at255 = Letters(255 - stg4.size() - 1 - extension.size());
+  // Fourteen pictures as the dialog lists the names of files chosen with the mouse: 265 characters.
+  std::string pictures;
+  for (int picture = 1; picture <= 14; ++picture) {
+    char name[32];
+    snprintf(name, sizeof name, "pic%02d-abcdef.bmp", picture);
+    WriteFileBytes(std::string("bmp\\") + name, Bytes(64, 0x42));
+    pictures += std::string(picture > 1 ? " " : "") + "\"" + name + "\"";
+  }
+  const std::string refused255 = kRefused + std::string("パスが長すぎます！（255 バイト。254 バイトまでです）\n") +
+                                 PathOnLines((stg4 + "\\" + at255 + extension).c_str()).GetStr();
+  const struct {
+    eKind m_nKind;
+    cTyping m_Typing;
+    std::vector<std::string> m_vBoxes;  // each box's text; empty for the dialog's own box
+    std::string m_strFolder;            // shown as Escape closes the dialog; empty: Return closed it
+    size_t m_nListed;                   // in the bitmap tool's list
+    std::string m_strSaved;             // the stage file a save wrote
+  } rows[] = {
+      {kOpenStage, {"nofile.stg4_771"}, {""}, stg4, 0, ""},
+      {kOpenStage, {Letters(300), false, "", 0, "old_ver"}, {}, stg4 + "\\old_ver", 0, ""},
+      {kBitmapList, {"pic.bmp"}, {}, "", 1, ""},
+      {kSaveStage, {at255, false, "", 1}, {refused255}, "", 0, stg4 + "\\" + at255.substr(0, at255.size() - 1) + extension},
+      {kSaveStage, {deep254}, {}, stg4 + "\\" + deep254, 0, ""},
+      {kSaveStage, {"*", false, deep250}, {}, stg4 + "\\" + deep250, 0, ""},
+      {kBitmapList, {pictures, true}, {}, "", 14, ""},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.m_Typing.m_strName + (row.m_Typing.m_strInto.empty() ? "" : " in " + row.m_Typing.m_strInto));
+    const std::string before = StageState();
+    size_t listed = 0;
+    cDialogRun run = RunDialog(row.m_nKind, row.m_Typing, &listed);
+    EXPECT_EQ(run.m_vBoxes.size(), row.m_vBoxes.size());
+    for (size_t box = 0; box < std::min(run.m_vBoxes.size(), row.m_vBoxes.size()); ++box) {
+      EXPECT_EQ(run.m_vBoxes[box].m_hOwner, run.m_hDialog);
+      EXPECT_TRUE(OnTheScreen(run.m_vBoxes[box].m_rcBox));
+      if (row.m_vBoxes[box].empty())
+        EXPECT_EQ(run.m_vBoxes[box].m_strText.rfind(kRefused, 0), std::string::npos) << run.m_vBoxes[box].m_strText;
+      else
+        EXPECT_EQ(run.m_vBoxes[box].m_strText, row.m_vBoxes[box]);
+    }
+    EXPECT_EQ(run.m_bClosedByEscape, !row.m_strFolder.empty());
+    EXPECT_EQ(run.m_bClosedByReturn, row.m_strFolder.empty());
+    EXPECT_EQ(run.m_strFolder, row.m_strFolder);
+    if (!row.m_vBoxes.empty()) {
+      EXPECT_EQ(run.m_strKept, row.m_Typing.m_strName) << "the dialog keeps the text";
+    }
+    if (row.m_nKind == kBitmapList) {
+      EXPECT_EQ(listed, row.m_nListed);
+    }
+    if (row.m_strSaved.empty()) {
+      EXPECT_EQ(StageState(), before) << "the changed stage is as it was";
+    } else {
+      EXPECT_TRUE(FileExists(row.m_strSaved.c_str())) << row.m_strSaved;
+      EXPECT_EQ(g_StageEditState.m_bStageModified, 0);
+    }
+    EXPECT_EQ(GetActiveWindow(), Window()) << "the stage editor is in front again";
+  }
 }

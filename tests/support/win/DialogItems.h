@@ -14,15 +14,17 @@ inline void SendItemCommand(HWND dialog, int id, int code = BN_CLICKED) {
 inline void PostClick(HWND dialog, int id) {
   PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
 }
+// An item's whole text, as long as it is (a box's text holds a long path on its lines).
 inline std::string ItemText(HWND dialog, int id) {
-  char text[512] = {};
-  GetDlgItemTextA(dialog, id, text, sizeof text);
+  HWND item = GetDlgItem(dialog, id);
+  std::string text(SendMessageA(item, WM_GETTEXTLENGTH, 0, 0) + 1, '\0');
+  text.resize(SendMessageA(item, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(&text[0])));
   return text;
 }
 // A window's text: the caption of a window, the label of a control.
 inline std::string WindowText(HWND window) {
-  char text[512] = {};
-  GetWindowTextA(window, text, sizeof text);
+  std::string text(GetWindowTextLengthA(window) + 1, '\0');
+  text.resize(GetWindowTextA(window, &text[0], static_cast<int>(text.size())));
   return text;
 }
 inline bool Enabled(HWND dialog, int id) { return IsWindowEnabled(GetDlgItem(dialog, id)) != FALSE; }

@@ -24,16 +24,6 @@ void RetypeLastChar(HWND dialog, int id, cModelessList* list) {
   TypeText(std::string(1, text[length - 1]), list);
 }
 
-namespace {
-void ClickScreen(POINT at, cModelessList* list) {
-  MoveCursorTo(at);
-  PressButton(VK_LBUTTON);
-  PumpUntilIdle(list);
-  ReleaseButton(VK_LBUTTON);
-  PumpUntilIdle(list);
-}
-}  // namespace
-
 void ClickItem(HWND dialog, int id, cModelessList* list) {
   RECT rect = {};
   GetWindowRect(GetDlgItem(dialog, id), &rect);

@@ -107,6 +107,14 @@ void TypeText(const std::string& text, cModelessList* list) {
   }
 }
 
+void ClickScreen(POINT at, cModelessList* list) {
+  MoveCursorTo(at);
+  PressButton(VK_LBUTTON);
+  PumpUntilIdle(list);
+  ReleaseButton(VK_LBUTTON);
+  PumpUntilIdle(list);
+}
+
 void FocusItem(HWND dialog, int id) {
   SetForegroundWindow(dialog);
   SetActiveWindow(dialog);

@@ -34,6 +34,9 @@ void PressKey(WORD key, bool shift = false, cModelessList* list = nullptr);
 void PressKeyWith(WORD modifier, WORD key, cModelessList* list = nullptr);
 // Types the printable ASCII characters of a text, one key each.
 void TypeText(const std::string& text, cModelessList* list = nullptr);
+// A click with the left button at a point of the screen; messages are served (through the list's
+// routing when one is given) while the button is down and after it.
+void ClickScreen(POINT at, cModelessList* list = nullptr);
 // Brings the window to the front and gives the item the focus.
 void FocusItem(HWND dialog, int id);
 // Moves a window, as it is, to the bottom right corner of the screen: out of the way of the

@@ -1,0 +1,185 @@
+// The text of a file dialog's name box as the dialog reads it, and the box that refuses it while the
+// dialog waits: exactly what the editor refuses after the dialog, in bytes of the code page.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/ChosenNames.h"
+#include "app/DataFile.h"
+#include "app/PathUtil.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+std::string Repeated(const std::string& unit, int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += unit;
+  return text;
+}
+
+std::string Joined(const std::vector<std::string>& names) {
+  std::string all;
+  for (const std::string& name : names) all += "<" + name + ">";
+  return all;
+}
+
+class ChosenNamesTest : public ::testing::Test {
+protected:
+  cScratchFolder m_Folder;
+};
+
+}  // namespace
+
+// Quoted names are each a name, whatever lies between them; without a quote the whole text is one.
+TEST(TypedNames, EachQuotedNameOrElseTheWholeText) {
+  const struct {
+    std::string m_strText, m_strNames;
+  } rows[] = {
+      {"", ""},
+      {"a.bmp", "<a.bmp>"},
+      {"a b.bmp", "<a b.bmp>"},
+      {"\"a.bmp\" \"b.bmp\"", "<a.bmp><b.bmp>"},
+      {"\"a\" between \"b\"", "<a><b>"},
+      {"\"unclosed b", "<unclosed b>"},
+      {"\"\"", "<>"},
+      {"\"ソ表\" \"能\"", "<ソ表><能>"},
+  };
+  for (const auto& row : rows) EXPECT_EQ(Joined(TypedNames(row.m_strText)), row.m_strNames) << row.m_strText;
+}
+
+// The separator between the folder and the name is added only where the folder has none: ソ ends in
+// the byte of a backslash and is no separator.
+TEST(JoinedPath, TheNameInsideTheFolderOrAWholePathAsItIs) {
+  const struct {
+    std::string m_strFolder, m_strName, m_strPath;
+  } rows[] = {
+      {"C:\\data", "a.bmp", "C:\\data\\a.bmp"},
+      {"C:\\data\\", "a.bmp", "C:\\data\\a.bmp"},
+      {"C:\\ソ", "a.bmp", "C:\\ソ\\a.bmp"},
+      {"C:\\ソ\\", "表", "C:\\ソ\\表"},
+      {"C:\\data", "sub\\..\\a", "C:\\data\\sub\\..\\a"},
+      {"C:\\data", "D:\\x.bmp", "D:\\x.bmp"},
+      {"C:\\data", "\\x.bmp", "C:\\x.bmp"},
+      {"", "a.bmp", "a.bmp"},
+  };
+  for (const auto& row : rows)
+    EXPECT_EQ(JoinedPath(row.m_strFolder, row.m_strName), row.m_strPath) << row.m_strFolder << " " << row.m_strName;
+}
+
+// The chosen filter's first pattern gives the extension where it names one; a wildcard in it leaves
+// the default extension, and a dialog without a default adds nothing.
+TEST(AddedExtension, TheChosenFiltersOrTheDefault) {
+  const char kTwo[] = "Bitmap\0*.bmp;*.dib\0Wave\0*.WAV\0";
+  const char kStages[] = "Stage\0*.stg4_*\0";
+  const char kAll[] = "All\0*.*\0";
+  const char kBare[] = "No extension\0*.\0";
+  const struct {
+    const char* m_pFilter;
+    int m_nChosen;
+    const char* m_pDefault;
+    std::string m_strAdded;
+  } rows[] = {
+      {kTwo, 0, "bmp", ".bmp"},   {kTwo, 1, "bmp", ".WAV"},   {kTwo, 2, "bmp", ".bmp"},
+      {kTwo, 1, nullptr, ""},     {kStages, 0, "stg4_771", ".stg4_771"}, {kAll, 0, "plt4", ".plt4"},
+      {kBare, 0, "bmp", ""},      {nullptr, 0, "bmp", ".bmp"}, {kTwo, 0, "", ".bmp"},
+      {kTwo, -1, "dib", ".dib"},  {"Label only\0", 0, "bmp", ".bmp"},
+  };
+  for (const auto& row : rows)
+    EXPECT_EQ(AddedExtension(row.m_pFilter, row.m_nChosen, row.m_pDefault), row.m_strAdded)
+        << row.m_nChosen << " " << (row.m_pDefault ? row.m_pDefault : "(none)");
+}
+
+// A single name is a folder to go into, a wildcard or a choice with the extension it lacks (an open
+// dialog hands back the name as typed where no file has the extension); several are each a choice.
+TEST_F(ChosenNamesTest, EachNameComesToThePathTheDialogMakesOfIt) {
+  MakeDirectory("sub");
+  MakeDirectory("ソ");
+  for (const char* file : {"pic.bmp", "noext", "both", "both.bmp"}) WriteFileBytes(file, Bytes(4, 1));
+  const std::string folder = WholePath(".").GetStr(), in = folder + "\\";
+  const struct {
+    std::string m_strText;
+    int m_bForSave;
+    std::string m_strPaths;  // use: held | chosen, each
+  } rows[] = {
+      {"sub", 0, "F:" + in + "sub|"},
+      {"ソ", 1, "F:" + in + "ソ|"},
+      {"sub\\..", 0, "F:" + in + "sub\\..|"},
+      {"*.bmp", 0, "W:" + in + "*.bmp|"},
+      {"sub\\a?", 1, "W:" + in + "sub\\a?|"},
+      {"pic.bmp", 0, "C:" + in + "pic.bmp|" + in + "pic.bmp"},
+      {"PIC.BMP", 1, "C:" + in + "PIC.BMP|" + in + "PIC.BMP"},
+      {"noext", 0, "C:" + in + "noext.bmp|" + in + "noext"},
+      {"both", 0, "C:" + in + "both.bmp|" + in + "both.bmp"},
+      {"other", 0, "C:" + in + "other|" + in + "other"},
+      {"other", 1, "C:" + in + "other.bmp|" + in + "other.bmp"},
+      {"a.b c", 1, "C:" + in + "a.b c.bmp|" + in + "a.b c.bmp"},
+      {"sub.d\\x", 1, "C:" + in + "sub.d\\x.bmp|" + in + "sub.d\\x.bmp"},
+      {"\"sub\" \"noext\"", 0, "C:" + in + "sub|" + in + "sub" + "C:" + in + "noext|" + in + "noext"},
+  };
+  for (const auto& row : rows) {
+    cNameBox box;
+    box.m_strFolder = folder;
+    box.m_strText = row.m_strText;
+    box.m_strExtension = ".bmp";
+    box.m_bForSave = row.m_bForSave;
+    std::string paths;
+    for (const cTypedPath& path : TypedPaths(box))
+      paths += std::string(path.m_nUse == kUseFolder ? "F:" : path.m_nUse == kUseFilter ? "W:" : "C:") +
+               path.m_strHeld + "|" + path.m_strChosen;
+    EXPECT_EQ(paths, row.m_strPaths) << row.m_strText << (row.m_bForSave ? " to save" : " to open");
+  }
+}
+
+// At the limits, in ASCII and in double-byte names: the box refuses a choice exactly where the
+// editor's own check would after the dialog (259 bytes to open, 254 to save), names of folders and
+// wildcards go to the dialog, and a path the dialog's buffer cannot hold before its ".." steps are
+// resolved is refused too.
+TEST_F(ChosenNamesTest, TheBoxRefusesWhatTheEditorRefusesAndNothingItTakes) {
+  const std::string inside = MakeFolderOfLength(200, "ソ表能");
+  MakeDirectory((inside + "\\" + std::string(53, 's')).c_str());
+  const std::string folder = WholePath(inside.c_str()).GetStr();
+  const std::string refused = "選択されたファイルを使えません！\nパスが長すぎます！（";
+  auto tooLong = [&](const std::string& path, int bytes, int most) {
+    return refused + std::to_string(bytes) + " バイト。" + std::to_string(most) + " バイトまでです）\n" +
+           PathOnLines(path.c_str()).GetStr();
+  };
+  const std::string unknown = refused + "259 バイトまでです）";
+  const std::string kanji130 = Repeated("能", 130), climbing = Repeated("..\\", 20) + std::string(199, 'u');
+  const struct {
+    const char* m_pAbout;
+    std::string m_strText;
+    int m_bForSave;
+    std::string m_strBox;
+  } rows[] = {
+      {"open, 259 bytes", std::string(58, 'a'), 0, ""},
+      {"open, 260 bytes", std::string(59, 'b'), 0, tooLong(folder + "\\" + std::string(59, 'b'), 260, 259)},
+      {"save, 254 bytes", std::string(49, 'c') + ".dat", 1, ""},
+      {"save, 255 bytes", std::string(50, 'd') + ".dat", 1,
+       tooLong(folder + "\\" + std::string(50, 'd') + ".dat", 255, 254)},
+      {"save, 254 bytes with the extension", std::string(49, 'e'), 1, ""},
+      {"save, 255 bytes with the extension", std::string(50, 'f'), 1,
+       tooLong(folder + "\\" + std::string(50, 'f') + ".bmp", 255, 254)},
+      {"save, double-byte, 254 bytes", Repeated("ソ", 24) + "x.dat", 1, ""},
+      {"save, double-byte, 255 bytes", Repeated("表", 25) + ".dat", 1,
+       tooLong(folder + "\\" + Repeated("表", 25) + ".dat", 255, 254)},
+      {"open, 130 kanji in 144 characters", kanji130, 0, tooLong(folder + "\\" + kanji130, 461, 259)},
+      {"save, a folder of 254 bytes to go into", std::string(53, 's'), 1, ""},
+      {"open, a wildcard", "*", 0, ""},
+      {"open, several that fit", "\"" + std::string(58, 'g') + "\" \"" + Repeated("能", 29) + "\"", 0, ""},
+      {"open, several, the second too long",
+       "\"" + std::string(58, 'h') + "\" \"" + Repeated("能", 30) + "\" \"" + std::string(90, 'i') + "\"", 0,
+       tooLong(folder + "\\" + Repeated("能", 30), 261, 259)},
+      {"open, a path resolved short by its .. steps, too long before", climbing, 0, unknown},
+      {"open, 300 characters", std::string(300, 'j'), 0, tooLong(folder + "\\" + std::string(300, 'j'), 501, 259)},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.m_pAbout);
+    cNameBox box;
+    box.m_strFolder = folder;
+    box.m_strText = row.m_strText;
+    box.m_strExtension = ".bmp";
+    box.m_bForSave = row.m_bForSave;
+    EXPECT_EQ(NameBoxRefusal(box), row.m_strBox);
+  }
+}
