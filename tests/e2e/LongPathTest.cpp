@@ -192,16 +192,24 @@ protected:
   cScratchFolder m_Folder;
 };
 
-// The shell's file dialog of the editor: the name typed into its name box, then OK.
-void AnswerFileDialog(cProgramRun& run, const char* title, const std::string& name) {
+// The shell's file dialog of the editor: the name typed into its name box, then OK; the dialog, once
+// it has closed or a box shows over it.
+HWND AnswerFileDialog(cProgramRun& run, const char* title, const std::string& name) {
   HWND dialog = run.WaitWindow(kDialogClass, title, kWaitMs);
-  ASSERT_NE(dialog, nullptr) << "no dialog " << title << "\n" << run.Describe();
-  HWND box = FileNameEdit(dialog);
-  ASSERT_NE(box, nullptr) << run.Describe();
+  HWND box = dialog ? FileNameEdit(dialog) : nullptr;
+  EXPECT_NE(box, nullptr) << "no dialog " << title << "\n" << run.Describe();
+  if (!box) return dialog;
   SendMessageA(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name.c_str()));
   PostMessageA(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
-  for (DWORD start = GetTickCount(); IsWindow(dialog) && IsWindowVisible(dialog) && GetTickCount() - start < kWaitMs;)
+  auto boxOver = [&] {
+    for (HWND window : run.WindowsOf("#32770", nullptr))
+      if (GetWindow(window, GW_OWNER) == dialog) return true;
+    return false;
+  };
+  for (DWORD start = GetTickCount(); IsWindow(dialog) && IsWindowVisible(dialog) && !boxOver() &&
+                                     GetTickCount() - start < kWaitMs;)
     Sleep(5);
+  return dialog;
 }
 
 std::string TooLong(const std::string& whole, int most) {
@@ -314,13 +322,6 @@ TEST_F(LongPathTest, EveryStageSaveFitsOrIsRefusedWithABoxAndLeavesNoFileBehind)
   auto untaken = [&](const std::string& whole) {
     return std::vector<cBox>{{kErrorCaption, unusable + TooLong(whole, 254), IDOK}};
   };
-  // Too long for the dialog's buffer: the shell refuses it, or writes as many bytes as fit.
-  auto unfit = [&](const std::string& cut) {
-    return std::vector<cBox>{{kErrorCaption,
-                              unusable + "パスが長すぎます！（254 バイトまでです）" +
-                                  (cut.empty() ? "" : "\n" + PathOnLines(cut.c_str()) + "…"),
-                              IDOK}};
-  };
   const std::string l34 = std::string(34, 'l') + ".stg4_771", m35 = std::string(35, 'm') + ".stg4_771",
                     n38 = std::string(38, 'n') + ".stg4_771", q39 = std::string(39, 'q') + ".stg4_771",
                     d34 = Repeated("ソ表能", 34) + ".stg4_771",
@@ -328,16 +329,14 @@ TEST_F(LongPathTest, EveryStageSaveFitsOrIsRefusedWithABoxAndLeavesNoFileBehind)
   const std::string over35 = ".\\data\\stg4\\" + n35 + ".stg4_771";
   const cRow rows[] = {
       {"a name of 254 bytes", kSaveUnder, l34, {{"data\\stg4\\" + l34, "<any>"}}, l34, {}},
-      // The temporary would have 260 bytes or more: the dialog does not take the name.
+      // The temporary would have 260 bytes or more: the dialog does not take the name, and stays.
       {"a name of 255 bytes", kSaveUnder, m35, {}, l34, untaken(stg4 + m35)},
       {"a name of 258 bytes", kSaveUnder, n38, {}, l34, untaken(stg4 + n38)},
-      // As many characters as the dialog's buffer has bytes: never taken for a cancel. (Wine's own
-      // dialog fails on paths of some more characters; see the note on paths near the limit.)
-      {"a name of 259 bytes", kSaveUnder, q39, {}, l34, unfit("")},
+      {"a name of 259 bytes", kSaveUnder, q39, {}, l34, untaken(stg4 + q39)},
       {"a double-byte name of 254 bytes", kSaveUnder, d34, {{"data\\stg4\\" + d34, "<any>"}}, d34, {}},
       {"a double-byte name of 256 bytes", kSaveUnder, d36, {}, d34, untaken(stg4 + d36)},
-      // 246 characters but 270 bytes: never cut.
-      {"a double-byte name of 270 bytes", kSaveUnder, d50, {}, d34, unfit((stg4 + d50).substr(0, 260))},
+      // 246 characters but 270 bytes: counted in bytes, as the save counts.
+      {"a double-byte name of 270 bytes", kSaveUnder, d50, {}, d34, untaken(stg4 + d50)},
       // The stage opened, changed and saved over through its safety copy in data\work\.
       {"a stage of 254 bytes opened", kOpen, d34, {}, d34, {}},
       {"saved over", kSaveOver, "", {{"data\\stg4\\" + d34, "<any>"}}, d34, {}},
@@ -384,8 +383,14 @@ TEST_F(LongPathTest, EveryStageSaveFitsOrIsRefusedWithABoxAndLeavesNoFileBehind)
     // The stage has no player: every save says so first, and goes on.
     if (row.m_nHow != kOpen)
       ExpectBox(*run, "警告", "まだプレイヤーが配置されていないので遊ぶことはできません！", IDOK);
-    if (!row.m_strTyped.empty()) AnswerFileDialog(*run, row.m_nHow == kOpen ? kOpenTitle : kSaveTitle, row.m_strTyped);
+    HWND dialog = row.m_strTyped.empty() ? nullptr
+                                         : AnswerFileDialog(*run, row.m_nHow == kOpen ? kOpenTitle : kSaveTitle, row.m_strTyped);
     for (const cBox& box : row.m_vBoxes) ExpectBox(*run, box.m_pCaption, box.m_strText, box.m_nAnswer);
+    // A name the dialog does not take is refused while the dialog stays with it: Cancel closes it.
+    const bool untakenName = !row.m_vBoxes.empty() && row.m_vBoxes[0].m_strText.rfind(unusable, 0) == 0;
+    EXPECT_EQ(dialog && IsWindowVisible(dialog), untakenName);
+    if (dialog && IsWindowVisible(dialog)) PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+    for (DWORD start = GetTickCount(); dialog && IsWindowVisible(dialog) && GetTickCount() - start < kWaitMs;) Sleep(5);
     // A stage opened rebuilds the window: the next command goes to the new one.
     bool opened = row.m_nHow == kOpen && (row.m_vBoxes.empty() || row.m_vBoxes[0].m_pCaption != kErrorCaption);
     for (DWORD start = GetTickCount(); opened && IsWindow(working) && GetTickCount() - start < kWaitMs;) Sleep(5);
