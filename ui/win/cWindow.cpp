@@ -230,7 +230,8 @@ LRESULT CALLBACK WatchPresses(int code, WPARAM wParam, LPARAM lParam) {
     switch (wParam) {
       case WM_LBUTTONDOWN: case WM_RBUTTONDOWN: case WM_MBUTTONDOWN:
       case WM_NCLBUTTONDOWN: case WM_NCRBUTTONDOWN: case WM_NCMBUTTONDOWN:
-        if (HWND window = reinterpret_cast<const MOUSEHOOKSTRUCT*>(lParam)->hwnd) NoteRaised(GetAncestor(window, GA_ROOT));
+        if (HWND window = reinterpret_cast<const MOUSEHOOKSTRUCT*>(lParam)->hwnd)
+          NoteRaised(GetAncestor(window, GA_ROOT));
         break;
       default:
         break;
@@ -259,8 +260,8 @@ LRESULT CALLBACK KeepKeyboard(int code, WPARAM wParam, LPARAM lParam) {
   if (code == HCBT_ACTIVATE) {
     HWND offered = t_hOffered, front = GetForegroundWindow();
     t_hOffered = nullptr;
-    if (offered && offered == reinterpret_cast<HWND>(wParam) && IsWindowVisible(GetWindow(offered, GW_OWNER)) && front &&
-        GetWindowThreadProcessId(front, nullptr) == GetCurrentThreadId())
+    bool ours = front && GetWindowThreadProcessId(front, nullptr) == GetCurrentThreadId();
+    if (ours && offered && offered == reinterpret_cast<HWND>(wParam) && IsWindowVisible(GetWindow(offered, GW_OWNER)))
       return 1;
   }
   return CallNextHookEx(nullptr, code, wParam, lParam);

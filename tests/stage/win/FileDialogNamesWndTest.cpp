@@ -255,8 +255,8 @@ protected:
 // 300 characters typed stay whole in the name box, and so do 600 pasted: the box names the whole
 // path on lines that lie on the screen. A name that makes a path one byte past the limit with the
 // folder is refused too, in the folder the author has gone into as well, and so are double-byte
-// names of fewer characters than the dialog's path buffer holds. A name that climbs out of the folder by ".." names a short path, but the dialog takes
-// it into its path buffer as it is.
+// names of fewer characters than the dialog's path buffer holds. A name that climbs out of the
+// folder by ".." names a short path, but the dialog takes it into its path buffer as it is.
 TEST_F(FileDialogNamesWndTest, ANameTooLongForAPathIsRefusedAndTheDialogClosesOnEscape) {
   // The editor's box for a name of the kind's dialog, in its folder or a subfolder.
   auto tooLong = [](eKind kind, const std::string& name, const std::string& into = "") {
