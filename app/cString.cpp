@@ -101,7 +101,7 @@ int IsDoubleByteChar(const char* text) {
   return (trail >= 0x40 && trail <= 0x7E) || (trail >= 0x80 && trail <= 0xFC) ? 1 : 0;
 }
 
-int CharBytes(const char* text) { return !text || !*text ? 0 : IsDoubleByteChar(text) ? 2 : 1; }
+int CharBytes(const char* text) { return IsDoubleByteChar(text) ? 2 : 1; }
 
 int CharCount(const std::string& text) {
   int count = 0;

@@ -54,7 +54,8 @@ void FormatBounded(char* buffer, int size, const char* format, va_list args);
 // 1 when the byte is a code page 932 lead byte and the next one a trail byte.
 int IsDoubleByteChar(const char* text);
 int IsLeadByte(unsigned char byte);
-// The bytes of the character at text: 2 for a double-byte character, else 1 (0 at the end).
+// The bytes of the character at text: 2 for a double-byte character, else 1 (a zero byte too, so
+// that a walk over a text's bytes always moves on).
 int CharBytes(const char* text);
 // The characters of a text, each double-byte character one.
 int CharCount(const std::string& text);

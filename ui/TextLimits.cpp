@@ -3,8 +3,6 @@
 #include <algorithm>
 
 namespace {
-int CharWidth(const char* p) { return IsDoubleByteChar(p) ? 2 : 1; }
-
 int Length(const cTextLimits& limits, const cString& text) {
   return limits.m_bCharMode ? CountChars(text.c_str()) : static_cast<int>(text.size());
 }
@@ -14,7 +12,7 @@ void CutToLimit(const cTextLimits& limits, cString& text, int32_t limit) {
   int32_t length = 0;
   size_t at = 0;
   while (at < text.size()) {
-    int width = CharWidth(text.c_str() + at);
+    int width = CharBytes(text.c_str() + at);
     int32_t counts = limits.m_bCharMode ? (text[at] == '\n' ? 0 : 1) : width;
     if (length + counts > limit) break;
     length += counts;
@@ -67,7 +65,7 @@ int RefusesJoin(const cTextLimits& limits, const cString& text, const cString& p
 int32_t FixSelectionEnd(const cString& text, int32_t end) {
   if (end >= 0 && static_cast<size_t>(end) < text.size() && text[end] == '\n') ++end;
   int32_t boundary = 0;
-  while (boundary < end && static_cast<size_t>(boundary) < text.size()) boundary += CharWidth(text.c_str() + boundary);
+  while (boundary < end && static_cast<size_t>(boundary) < text.size()) boundary += CharBytes(text.c_str() + boundary);
   return std::min<int32_t>(boundary, static_cast<int32_t>(text.size()));
 }
 }  // namespace
@@ -101,19 +99,19 @@ void TrimPartialChar(cString& text) {
       text.erase(at);
       return;
     }
-    at += CharWidth(text.c_str() + at);
+    at += CharBytes(text.c_str() + at);
   }
 }
 
 int ByteOffsetOfPosition(const char* text, int position) {
   int offset = 0;
-  for (int i = 0; i < position && text[offset]; ++i) offset += CharWidth(text + offset);
+  for (int i = 0; i < position && text[offset]; ++i) offset += CharBytes(text + offset);
   return offset;
 }
 
 int PositionOfByteOffset(const char* text, int offset) {
   int position = 0;
-  for (int at = 0; at < offset && text[at]; at += CharWidth(text + at)) ++position;
+  for (int at = 0; at < offset && text[at]; at += CharBytes(text + at)) ++position;
   return position;
 }
 

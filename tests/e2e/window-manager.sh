@@ -157,13 +157,14 @@ project_menu() {
   for _ in $(seq 40); do [ "$(menus)" -le "$before" ] && break; sleep 0.25; done
 }
 
-# other_above WHEN: a click on the other program brings it above the editor and its block palettes.
+# other_above WHEN: a click on the other program brings it above the editor and its block palettes,
+# once the display has settled.
 other_above() {
   read -r x y w h <<<"$(geometry "$(frame "$other")")"
   xdotool mousemove $((x + w - 10)) $((y + h / 2)) click 1
   sleep 0.5
-  for window in "$stage" "$common" "$own"; do above "$other" "$window" "$1"; done
   settled "$1"
+  for window in "$stage" "$common" "$own"; do above "$other" "$window" "$1"; done
 }
 
 # inside WINDOW OWNER: the window lies whole inside the owner's window.
@@ -263,7 +264,9 @@ before=$(menus)
 xdotool mousemove $((x + 150)) $((y + 10)) click 1
 for _ in $(seq 40); do [ "$(menus)" -gt "$before" ] && break; sleep 0.25; done
 [ "$(menus)" -gt "$before" ] || fail "the editor's menu did not open from its menu bar"
+# A click while the menu shows would only close it: the other program is clicked once it is gone.
 xdotool key Escape Escape
+for _ in $(seq 40); do [ "$(menus)" -le "$before" ] && break; sleep 0.25; done
 other_above "after a menu of the editor closed"
 echo "the other program comes above the editor and its palettes after a menu of the editor"
 

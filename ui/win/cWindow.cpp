@@ -223,12 +223,12 @@ LRESULT CALLBACK WatchFocus(int code, WPARAM wParam, LPARAM lParam) {
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-// Such a raise shows only once the window overlaps its own; a window the author presses a button on
-// (to drag it over them, say) has them lifted above it first.
+// Such a raise shows only once the window comes to overlap its own, as it is moved or sized: a window
+// the author presses on by its caption or frame (to drag it over them, say) has them lifted above it
+// first. A press inside it (a stroke on the map) moves nothing and lifts nothing.
 LRESULT CALLBACK WatchPresses(int code, WPARAM wParam, LPARAM lParam) {
   if (code == HC_ACTION) {
     switch (wParam) {
-      case WM_LBUTTONDOWN: case WM_RBUTTONDOWN: case WM_MBUTTONDOWN:
       case WM_NCLBUTTONDOWN: case WM_NCRBUTTONDOWN: case WM_NCMBUTTONDOWN:
         if (HWND window = reinterpret_cast<const MOUSEHOOKSTRUCT*>(lParam)->hwnd)
           NoteRaised(GetAncestor(window, GA_ROOT));

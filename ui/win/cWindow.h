@@ -69,8 +69,8 @@ void KeepInWorkArea(HWND window);
 // exposed. The message loops call this each time they have handled every message, the display's
 // events among them (the main loop, and the window base for a modal dialog's or menu's loop as it
 // idles); on such a display the window base calls it too once a window has taken the keyboard or the
-// author has pressed a button on it. Lifts only what lies out of order, or there the windows that
-// belong above one that took the keyboard or the press; nothing while another program is in front,
+// author has pressed on its caption or frame. Lifts only what lies out of order, or there the windows
+// that belong above one that took the keyboard or the press; nothing while another program is in front,
 // and no window is left topmost. Where a window manager or the system keeps owned windows above their
 // owners, it lifts only what the window order shows under its owner, never while a tooltip or menu
 // shows; the order it ends with is the one it had.
