@@ -107,9 +107,12 @@ void cModelessList::ActivateOpener(HWND opener) {
 }
 
 void cModelessList::ShowAll(int flag) {
-  for (cDialog* dialog : m_Windows) ShowWindow(dialog->m_hWnd, flag ? SW_SHOW : SW_HIDE);
+  // Shown without taking the keyboard: each window activated in turn on the way would have the display
+  // report its focus changes late, ending a menu the author opens right after.
+  int show = flag ? SW_SHOWNA : SW_HIDE;
+  for (cDialog* dialog : m_Windows) ShowWindow(dialog->m_hWnd, show);
   for (const cSheetEntry& entry : m_Sheets)
-    if (entry.m_lpKey->m_hWndSheet) ShowWindow(entry.m_lpKey->m_hWndSheet, flag ? SW_SHOW : SW_HIDE);
+    if (entry.m_lpKey->m_hWndSheet) ShowWindow(entry.m_lpKey->m_hWndSheet, show);
 }
 
 int cModelessList::Hold(HWND owner) {

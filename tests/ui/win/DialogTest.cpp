@@ -110,6 +110,31 @@ TEST_F(DialogTest, RunFlagsHideAndDisableTheRegisteredWindowsWhileADialogRuns) {
   }
 }
 
+// Windows shown again leave the keyboard where it is: each taking it in turn on the way would have the
+// display report focus changes late, and those end a menu the author opens right after.
+int g_nActivations = 0;
+LRESULT CALLBACK CountActivations(int code, WPARAM wParam, LPARAM lParam) {
+  if (code == HCBT_ACTIVATE) ++g_nActivations;
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+TEST_F(DialogTest, ShowingTheRegisteredWindowsAgainActivatesNone) {
+  cProbeDialog<15> first(kToolTemplate, nullptr, &m_List);
+  cProbeDialog<16> second(kToolTemplate, nullptr, &m_List);
+  first.Create(0, 1);
+  second.Create(0, 0);
+  ASSERT_TRUE(first.m_hWnd && second.m_hWnd);
+  SetActiveWindow(first.m_hWnd);
+  ASSERT_EQ(GetActiveWindow(), first.m_hWnd);
+  g_nActivations = 0;
+  HHOOK hook = SetWindowsHookExA(WH_CBT, CountActivations, nullptr, GetCurrentThreadId());
+  m_List.ShowAll(1);
+  UnhookWindowsHookEx(hook);
+  EXPECT_TRUE(Visible(second.m_hWnd)) << "a window hidden before is shown all the same";
+  EXPECT_EQ(g_nActivations, 0);
+  EXPECT_EQ(GetActiveWindow(), first.m_hWnd);
+}
+
 TEST_F(DialogTest, ModelessDialogsLeaveTheListWhenDestroyed) {
   cFakeShell shell;
   {
