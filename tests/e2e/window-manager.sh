@@ -145,16 +145,22 @@ menus() {
   xwininfo -root -children | grep -c '(has no name): ("vontarisquick.exe" "vontarisquick.exe")  [0-9][0-9][0-9]*x[0-9]'
 }
 
+# menus_wait OP COUNT: waits up to 10 s until the editor's menus on the screen are -gt or -le COUNT;
+# whether they came to be.
+menus_wait() {
+  for _ in $(seq 40); do [ "$(menus)" "$1" "$2" ] && return 0; sleep 0.25; done
+  return 1
+}
+
 # project_menu WHEN: Alt+P opens the stage editor's Project menu (the keys reach the editor), which
 # Escape closes again.
 project_menu() {
   local before
   before=$(menus)
   xdotool key alt+p
-  for _ in $(seq 40); do [ "$(menus)" -gt "$before" ] && break; sleep 0.25; done
-  [ "$(menus)" -gt "$before" ] || fail "Alt+P opened no menu $1: the keys went to $(xdotool getwindowfocus getwindowname 2>/dev/null)"
+  menus_wait -gt "$before" || fail "Alt+P opened no menu $1: the keys went to $(xdotool getwindowfocus getwindowname 2>/dev/null)"
   xdotool key Escape Escape
-  for _ in $(seq 40); do [ "$(menus)" -le "$before" ] && break; sleep 0.25; done
+  menus_wait -le "$before"
 }
 
 # other_above WHEN: a click on the other program brings it above the editor and its block palettes,
@@ -262,11 +268,10 @@ click_caption "$own"
 read -r x y _ _ <<<"$(geometry "$stage")"
 before=$(menus)
 xdotool mousemove $((x + 150)) $((y + 10)) click 1
-for _ in $(seq 40); do [ "$(menus)" -gt "$before" ] && break; sleep 0.25; done
-[ "$(menus)" -gt "$before" ] || fail "the editor's menu did not open from its menu bar"
+menus_wait -gt "$before" || fail "the editor's menu did not open from its menu bar"
 # A click while the menu shows would only close it: the other program is clicked once it is gone.
 xdotool key Escape Escape
-for _ in $(seq 40); do [ "$(menus)" -le "$before" ] && break; sleep 0.25; done
+menus_wait -le "$before"
 other_above "after a menu of the editor closed"
 echo "the other program comes above the editor and its palettes after a menu of the editor"
 

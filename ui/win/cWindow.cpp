@@ -208,11 +208,16 @@ void CALLBACK CheckSoon(HWND, UINT, UINT_PTR, DWORD) {
   }
 }
 
+// Checks the order once what runs now is done (one check for many asks).
+void CheckOnceDone() {
+  if (!t_nCheck) t_nCheck = SetTimer(nullptr, 0, 0, CheckSoon);
+}
+
 // Notes a window that the display may have raised above its own windows, and checks the order once
-// the change is done (one check for many changes).
+// the change is done.
 void NoteRaised(HWND window) {
   t_vRaised.push_back(reinterpret_cast<uintptr_t>(window));
-  if (!t_nCheck) t_nCheck = SetTimer(nullptr, 0, 0, CheckSoon);
+  CheckOnceDone();
 }
 
 // A display without a window manager raises the window that takes the keyboard as it takes it, or
@@ -285,10 +290,7 @@ void WatchFocusOfThisThread() {
 
 void KeepOwnedAbove() {
   // A lift's own moves may bring a check about: it waits until the lift is done.
-  if (t_bLifting) {
-    if (!t_nCheck) t_nCheck = SetTimer(nullptr, 0, 0, CheckSoon);
-    return;
-  }
+  if (t_bLifting) return CheckOnceDone();
   std::vector<uintptr_t> raised;
   raised.swap(t_vRaised);
   // Another program in front keeps its place above the editor's windows.
