@@ -29,8 +29,23 @@ std::vector<uintptr_t> OwnedAboveOwners(const std::vector<cStackedWindow>& order
   return wanted;
 }
 
-std::vector<uintptr_t> WindowsToLift(const std::vector<cStackedWindow>& order, const std::vector<uintptr_t>& raised) {
-  std::vector<uintptr_t> wanted = OwnedAboveOwners(order);
+namespace {
+// The order with each raised window moved to the top, the later raised higher.
+std::vector<cStackedWindow> WithRaisedOnTop(const std::vector<cStackedWindow>& order,
+                                            const std::vector<uintptr_t>& raised) {
+  std::vector<cStackedWindow> seen = order;
+  for (uintptr_t window : raised) {
+    auto found = std::find_if(seen.begin(), seen.end(),
+                              [window](const cStackedWindow& shown) { return shown.m_nWindow == window; });
+    if (found != seen.end()) std::rotate(seen.begin(), found, found + 1);
+  }
+  return seen;
+}
+}  // namespace
+
+std::vector<uintptr_t> WindowsToLift(const std::vector<cStackedWindow>& order, const std::vector<uintptr_t>& raised,
+                                     const std::vector<uintptr_t>& shown) {
+  std::vector<uintptr_t> wanted = OwnedAboveOwners(WithRaisedOnTop(order, raised));
   std::unordered_map<uintptr_t, size_t> now, place;
   for (size_t index = 0; index < order.size(); ++index) now[order[index].m_nWindow] = index;
   for (size_t index = 0; index < wanted.size(); ++index) place[wanted[index]] = index;
@@ -38,10 +53,21 @@ std::vector<uintptr_t> WindowsToLift(const std::vector<cStackedWindow>& order, c
   // goes to the top again.
   size_t lift = wanted.empty() ? 0 : wanted.size() - 1;
   while (lift > 0 && now[wanted[lift - 1]] < now[wanted[lift]]) --lift;
-  // A window the display raised has every window that belongs above it under it now.
+  // A window the display raised has every window that belongs above it under it now; one mapped anew
+  // may lie under them itself.
   for (uintptr_t window : raised) {
     auto found = place.find(window);
     if (found != place.end()) lift = std::max(lift, found->second);
   }
+  for (uintptr_t window : shown) {
+    auto found = place.find(window);
+    if (found != place.end()) lift = std::max(lift, found->second + 1);
+  }
   return std::vector<uintptr_t>(wanted.rend() - static_cast<std::ptrdiff_t>(lift), wanted.rend());
+}
+
+bool DeclinesOffer(const cKeyboardOffer& offer) {
+  if (!offer.m_bEditorInFront || offer.m_bToActive) return false;
+  // A window mapped under a pointer at rest is offered as it maps, not clicked.
+  return !offer.m_bUnderPointer || offer.m_bMappedAnew;
 }

@@ -19,6 +19,25 @@ struct cStackedWindow {
 std::vector<uintptr_t> OwnedAboveOwners(const std::vector<cStackedWindow>& order);
 
 // The windows to raise to the top, lowest first, so that windows in `order` (from the top down, as
-// the display has them) come to lie as OwnedAboveOwners has them, also above each window of
-// `raised` that the display raised to the top meanwhile. Empty when the order holds.
-std::vector<uintptr_t> WindowsToLift(const std::vector<cStackedWindow>& order, const std::vector<uintptr_t>& raised);
+// the window order has them) come to lie as they belong: each window of `raised`, which the display
+// raised to the very top meanwhile (one that took the keyboard or was pressed on), above the others as
+// the system brings up a window that is activated, the later raised higher; and every window as
+// OwnedAboveOwners has them then. Each window of `shown`, mapped anew where the display may have left
+// it under windows it belongs above, goes up again with every window that belongs above it. Empty
+// when the order holds.
+std::vector<uintptr_t> WindowsToLift(const std::vector<cStackedWindow>& order, const std::vector<uintptr_t>& raised,
+                                     const std::vector<uintptr_t>& shown);
+
+// A window manager's offer of the keyboard to a window of the editor, as the editor sees it: the
+// manager offers it as the author clicks a window (its frame's title bar included, where the editor
+// sees no click of its own), and on its own as a window is mapped anew or another one closes.
+struct cKeyboardOffer {
+  bool m_bEditorInFront = false;  // a window of the editor has the keyboard
+  bool m_bToActive = false;       // the offer is to the window that has it
+  bool m_bUnderPointer = false;   // the pointer lies over the offered window, its frame included
+  bool m_bMappedAnew = false;     // shown by the editor since the manager last offered it, no input since
+};
+
+// Whether the editor declines the offer, the keyboard staying where the author works: only while the
+// editor is in front, and for an offer that no click on the window can have made.
+bool DeclinesOffer(const cKeyboardOffer& offer);

@@ -7,9 +7,12 @@
 # above it again; the block palettes and the world map's chip palette, dragged inside their owners,
 # lie above them after the stage opens again, after the manager minimises and restores the editor,
 # after the database closes and after the map opens again, and a dialog opens above the palettes.
-# After the stage opens again, the restore and the database closing, the keys typed reach the stage
-# editor: Alt+P opens its Project menu. After each step the display settles: the editor and the
-# manager do not restack each other without end.
+# After the stage opens again, the restore, the database closing and the world map closing, the keys
+# typed reach the stage editor, which the manager shows as the active window: Alt+P opens its Project
+# menu. A click on a palette's title bar gives it the keyboard (Alt+D opens its menu), one on the
+# editor's title bar gives it back, also after another program's always-on-top window came and went.
+# After each step the display settles: the editor and the manager do not restack each other without
+# end.
 # Usage: window-manager.sh BUILD_DIR
 set -u
 build=$(cd "$1" && pwd)
@@ -152,15 +155,32 @@ menus_wait() {
   return 1
 }
 
-# project_menu WHEN: Alt+P opens the stage editor's Project menu (the keys reach the editor), which
-# Escape closes again.
-project_menu() {
-  local before
+# keys_reach WINDOW KEY WHEN: the window has the keyboard, the manager showing it as the active one,
+# and the menu key typed opens its menu, which Escape closes again.
+keys_reach() {
+  local before active=""
+  for _ in $(seq 40); do
+    active=$(xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p')
+    [ -n "$active" ] && [ $((active)) -eq "$1" ] && break
+    sleep 0.25
+  done
+  [ -n "$active" ] && [ $((active)) -eq "$1" ] ||
+    fail "the manager shows $(xdotool getwindowname $((active)) 2>/dev/null) active, not $(xdotool getwindowname "$1") $3"
   before=$(menus)
-  xdotool key alt+p
-  menus_wait -gt "$before" || fail "Alt+P opened no menu $1: the keys went to $(xdotool getwindowfocus getwindowname 2>/dev/null)"
+  xdotool key "$2"
+  menus_wait -gt "$before" ||
+    fail "$2 opened no menu of $(xdotool getwindowname "$1") $3: the keys went to $(xdotool getwindowfocus getwindowname 2>/dev/null)"
   xdotool key Escape Escape
   menus_wait -le "$before"
+}
+
+# title_bars WHEN: a click on the stage palette's title bar gives the palette the keyboard, a click on
+# the editor's title bar gives it back.
+title_bars() {
+  click_caption "$own"
+  keys_reach "$own" alt+d "after a click on its title bar $1"
+  click_caption "$stage"
+  keys_reach "$stage" alt+p "after a click on its title bar $1"
 }
 
 # other_above WHEN: a click on the other program brings it above the editor and its block palettes,
@@ -288,8 +308,9 @@ for palette in "$common" "$own"; do
   inside "$palette" "$stage"
   above "$palette" "$stage" "after the stage opened"
 done
-project_menu "after the stage opened"
-echo "the block palettes lie above the stage editor after the stage opened, and the keys reach it"
+keys_reach "$stage" alt+p "after the stage opened"
+title_bars "after the stage opened"
+echo "the block palettes lie above the stage editor after the stage opened, and the keys reach it and go where the author clicks"
 
 # The manager's keys: its window menu minimises the editor, its window switch restores it.
 click_caption "$stage"
@@ -305,7 +326,7 @@ for palette in "$common" "$own"; do
   inside "$palette" "$stage"
   above "$palette" "$stage" "after the editor was restored"
 done
-project_menu "after the editor was restored"
+keys_reach "$stage" alt+p "after the editor was restored"
 echo "the block palettes lie above the stage editor after the manager minimised and restored it, and the keys reach it"
 
 # The database opened from the Project menu and closed: the palettes above the editor, the keys in it.
@@ -318,8 +339,20 @@ gone "$database"
 shown stage 'ヴォンタリス  '
 settled "after the database closed"
 for palette in "$common" "$own"; do above "$palette" "$stage" "after the database closed"; done
-project_menu "after the database closed"
+keys_reach "$stage" alt+p "after the database closed"
 echo "the block palettes lie above the stage editor after the database closed, and the keys reach it"
+
+# Another program shows an always-on-top window for a moment and ends; the other program is clicked,
+# then the editor's title bar: the keys go where the author clicks.
+(cd "$work" && exec wine "$build/tests/OnTopWindow.exe" >"$work/ontop.log" 2>&1) || fail "the always-on-top program failed"
+read -r x y w h <<<"$(geometry "$(frame "$other")")"
+xdotool mousemove $((x + w - 10)) $((y + h / 2)) click 1
+sleep 0.5
+above "$other" "$stage" "after a click on the other program"
+click_caption "$stage"
+keys_reach "$stage" alt+p "after another program's window came and went"
+title_bars "after another program's window came and went"
+echo "after another program's window came and went, the keys go where the author clicks"
 
 # A dialog of the editor opens above its palettes; once it is cancelled, the other program clicked
 # comes above them all.
@@ -349,6 +382,7 @@ click_caption "$map"
 xdotool key alt+F4
 gone "$map"
 shown stage 'ヴォンタリス  '
+keys_reach "$stage" alt+p "after the world map closed"
 open_map
 settled "after the map opened again"
 inside "$chips" "$map"

@@ -8,7 +8,7 @@
 
 namespace {
 // Windows by letter: E the stage editor, P and Q its palettes, G its group window, B a box over it,
-// M the world map (owned by E), C its chip palette, O a window of another owner.
+// T a tooltip of it, M the world map (owned by E), C its chip palette, O a window of another owner.
 uintptr_t Id(char name) { return static_cast<uintptr_t>(name); }
 
 // "PQE" with owners "EE-": the order from the top down and each window's owner ('-' for none).
@@ -23,6 +23,13 @@ std::string Names(const std::vector<uintptr_t>& windows) {
   std::string names;
   for (uintptr_t window : windows) names += static_cast<char>(window);
   return names;
+}
+
+// Names as windows.
+std::vector<uintptr_t> Ids(const char* names) {
+  std::vector<uintptr_t> ids;
+  for (const char* name = names; *name; ++name) ids.push_back(Id(*name));
+  return ids;
 }
 }  // namespace
 
@@ -57,26 +64,53 @@ TEST(OwnedOrder, WindowsToLiftAreTheLeastThatRestoreTheOrderLowestFirst) {
     const char* m_pOrder;
     const char* m_pOwners;
     const char* m_pRaised;
+    const char* m_pShown;
     const char* m_pExpected;
     const char* m_pWhy;
   } rows[] = {
-      {"PQE", "EE-", "", "", "in order, nothing raised: nothing to do"},
-      {"EPQ", "-EE", "", "QP", "the editor over its palettes: the palettes, the lower first"},
-      {"PEQ", "E-E", "", "QP", "one palette under the editor: both, to keep their order"},
-      {"PQE", "EE-", "E", "QP", "the display raised the editor: its palettes go up again"},
-      {"PQE", "EE-", "P", "", "the display raised the top palette: nothing above it"},
-      {"PQE", "EE-", "Q", "P", "the display raised the lower palette: the one above it again"},
-      {"BPQE", "EEE-", "E", "QPB", "the editor raised while a box waits: the box stays on top"},
-      {"EBGP", "-EEE", "", "PGB", "the editor over its box and windows"},
-      {"OPE", "--E", "", "", "a window of its own above the palette: in order"},
-      {"EOP", "--E", "", "P", "a palette under another window below its owner: the palette alone"},
-      {"CMPE", "MEE-", "M", "C", "the map raised: its chip palette again, the editor's palette stays"},
-      {"MCPE", "EME-", "", "C", "the map over its chip palette: the chip palette alone"},
-      {"PQE", "EE-", "X", "", "a raised window that is not shown"},
+      {"PQE", "EE-", "", "", "", "in order, nothing raised: nothing to do"},
+      {"EPQ", "-EE", "", "", "QP", "the editor over its palettes: the palettes, the lower first"},
+      {"PEQ", "E-E", "", "", "QP", "one palette under the editor: both, to keep their order"},
+      {"PQE", "EE-", "E", "", "QP", "the display raised the editor: its palettes go up again"},
+      {"PQE", "EE-", "P", "", "", "the display raised the top palette: nothing above it"},
+      {"PQE", "EE-", "Q", "", "Q", "the lower palette pressed: it comes above the one that covered it"},
+      {"OPE", "-E-", "E", "", "EP", "the editor raised over another window: it stays above it, its palette over it"},
+      {"BPQE", "EEE-", "E", "", "QPB", "the editor raised while a box waits: the box stays on top"},
+      {"BPQE", "EEE-", "EB", "", "QPB", "the box raised after the editor: the box on top"},
+      {"EBGP", "-EEE", "", "", "PGB", "the editor over its box and windows"},
+      {"OPE", "--E", "", "", "", "a window of its own above the palette: in order"},
+      {"EOP", "--E", "", "", "P", "a palette under another window below its owner: the palette alone"},
+      {"CMPE", "MEE-", "M", "", "C", "the map raised: its chip palette again, the editor's palette stays"},
+      {"MCPE", "EME-", "", "", "C", "the map over its chip palette: the chip palette alone"},
+      {"PQE", "EE-", "X", "X", "", "a raised or shown window that is not shown"},
+      {"PQE", "EE-", "", "Q", "QP", "a palette mapped anew: it goes up again, and what belongs above it"},
+      {"TPQE", "EEE-", "", "PQ", "QPT", "palettes mapped anew under a tooltip: up again, the tooltip over them"},
+  };
+  for (const Row& row : rows)
+    EXPECT_EQ(Names(WindowsToLift(Stack(row.m_pOrder, row.m_pOwners), Ids(row.m_pRaised), Ids(row.m_pShown))),
+              row.m_pExpected)
+        << row.m_pWhy;
+}
+
+TEST(OwnedOrder, AnOfferOfTheKeyboardIsDeclinedOnlyWhereNoClickMadeIt) {
+  const struct Row {
+    bool m_bInFront, m_bToActive, m_bUnderPointer, m_bMappedAnew, m_bDeclined;
+    const char* m_pWhy;
+  } rows[] = {
+      {true, false, true, false, false, "a click on a window of the editor, its title bar among it"},
+      {true, false, false, false, true, "a window the manager falls back on as another closes, the pointer elsewhere"},
+      {true, false, false, true, true, "a palette mapped anew away from the pointer"},
+      {true, false, true, true, true, "a palette mapped anew under the pointer at rest"},
+      {true, true, false, true, false, "the window that has the keyboard: the manager's focus goes with it"},
+      {false, false, false, true, false, "another program in front: the manager decides"},
+      {false, false, true, false, false, "a click on the editor from another program"},
   };
   for (const Row& row : rows) {
-    std::vector<uintptr_t> raised;
-    for (const char* name = row.m_pRaised; *name; ++name) raised.push_back(Id(*name));
-    EXPECT_EQ(Names(WindowsToLift(Stack(row.m_pOrder, row.m_pOwners), raised)), row.m_pExpected) << row.m_pWhy;
+    cKeyboardOffer offer;
+    offer.m_bEditorInFront = row.m_bInFront;
+    offer.m_bToActive = row.m_bToActive;
+    offer.m_bUnderPointer = row.m_bUnderPointer;
+    offer.m_bMappedAnew = row.m_bMappedAnew;
+    EXPECT_EQ(DeclinesOffer(offer), row.m_bDeclined) << row.m_pWhy;
   }
 }

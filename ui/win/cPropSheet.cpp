@@ -88,6 +88,11 @@ void cPropSheet::PaintCurrentPage() {
 
 void cPropSheet::DestroySheetWindow() {
   if (m_nMode == 0 || !m_hWndSheet) return;
+  // The pages end first, while the sheet still shows: the windows their end shows again (the
+  // opener's) are on the screen before the sheet goes, so that a window manager hands the keyboard
+  // back to them and not to another program.
+  for (cDialog* page : m_vPages)
+    if (page && page->m_hWnd) DestroyWindow(page->m_hWnd);
   DestroyWindow(m_hWndSheet);
   m_hWndSheet = nullptr;
 }

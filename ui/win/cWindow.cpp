@@ -105,9 +105,10 @@ std::vector<cStackedWindow> ShownStack() {
   return stack;
 }
 
-// The windows this thread's display raised to the top since the last check: each one that takes the
-// keyboard, as it takes it.
+// The windows this thread's display raised to the top since the last check (each one that takes the
+// keyboard, as it takes it), and those it mapped anew where it may have left them under others.
 thread_local std::vector<uintptr_t> t_vRaised;
+thread_local std::vector<uintptr_t> t_vShown;
 thread_local UINT_PTR t_nCheck = 0;
 thread_local bool t_bLifting = false;
 
@@ -220,11 +221,91 @@ void NoteRaised(HWND window) {
   CheckOnceDone();
 }
 
-// A display without a window manager raises the window that takes the keyboard as it takes it, or
-// as it is mapped with it, above its own windows too.
-LRESULT CALLBACK WatchFocus(int code, WPARAM wParam, LPARAM lParam) {
-  if (code == HCBT_ACTIVATE) NoteRaised(reinterpret_cast<HWND>(wParam));
-  if (code == HCBT_SETFOCUS && wParam) NoteRaised(GetAncestor(reinterpret_cast<HWND>(wParam), GA_ROOT));
+// The windows shown since a window manager last offered them the keyboard, each with the time of the
+// last input as it was shown: the manager offers a window the keyboard as it maps it.
+struct cMappedAnew {
+  HWND m_hWnd;
+  DWORD m_dwInput;
+};
+thread_local std::vector<cMappedAnew> t_vMappedAnew;
+
+DWORD LastInputTime() {
+  LASTINPUTINFO info = {sizeof info, 0};
+  return GetLastInputInfo(&info) ? info.dwTime : 0;
+}
+
+// A window of the editor shown, not a menu or tooltip. Without a window manager the display maps it
+// where it lay before it was hidden unless it comes to the very top, so it is checked like a raise.
+void NoteShown(HWND window) {
+  if (GetWindowLongA(window, GWL_STYLE) & WS_CHILD || IsTopmost(window)) return;
+  if (!SystemKeepsOwnedAbove()) {
+    t_vShown.push_back(reinterpret_cast<uintptr_t>(window));
+    return CheckOnceDone();
+  }
+  t_vMappedAnew.erase(std::remove_if(t_vMappedAnew.begin(), t_vMappedAnew.end(),
+                                     [window](const cMappedAnew& shown) {
+                                       return shown.m_hWnd == window || !IsWindow(shown.m_hWnd);
+                                     }),
+                      t_vMappedAnew.end());
+  t_vMappedAnew.push_back(cMappedAnew{window, LastInputTime()});
+}
+
+// Whether the window was mapped anew with no input since, as its first offer since comes.
+bool TakeMappedAnew(HWND window) {
+  auto found = std::find_if(t_vMappedAnew.begin(), t_vMappedAnew.end(),
+                            [window](const cMappedAnew& shown) { return shown.m_hWnd == window; });
+  if (found == t_vMappedAnew.end()) return false;
+  bool still = found->m_dwInput == LastInputTime();
+  t_vMappedAnew.erase(found);
+  return still;
+}
+
+bool UnderPointer(HWND window) {
+  POINT pointer = {};
+  RECT rect = {};
+  return GetCursorPos(&pointer) && GetWindowRect(window, &rect) && PtInRect(&rect, pointer);
+}
+
+// The window whose activation the editor declines next: a window manager's offer of the keyboard that
+// no click on it made. The display's driver then gives the manager's focus to the window that has the
+// keyboard, so that the manager shows that one as active.
+thread_local HWND t_hDeclined = nullptr;
+
+void JudgeOffer(HWND window) {
+  HWND front = GetForegroundWindow();
+  cKeyboardOffer offer;
+  offer.m_bEditorInFront = front && GetWindowThreadProcessId(front, nullptr) == GetCurrentThreadId();
+  offer.m_bToActive = window == GetActiveWindow();
+  offer.m_bUnderPointer = UnderPointer(window);
+  offer.m_bMappedAnew = TakeMappedAnew(window);
+  t_hDeclined = DeclinesOffer(offer) ? window : nullptr;
+}
+
+// The windows the editor shows; and a window manager's offers of the keyboard, which the display's
+// driver makes as a click on the window's menu bar with no button down, then activating the window.
+LRESULT CALLBACK WatchSent(int code, WPARAM wParam, LPARAM lParam) {
+  const CWPSTRUCT& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam);
+  if (code == HC_ACTION) {
+    if (sent.message == WM_WINDOWPOSCHANGED && (reinterpret_cast<const WINDOWPOS*>(sent.lParam)->flags & SWP_SHOWWINDOW))
+      NoteShown(sent.hwnd);
+    else if (sent.message == WM_MOUSEACTIVATE && sent.lParam == MAKELPARAM(HTMENU, WM_LBUTTONDOWN) &&
+             !(GetKeyState(VK_LBUTTON) & 0x8000) && SystemKeepsOwnedAbove())
+      JudgeOffer(sent.hwnd);
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// Without a window manager the display raises the window that takes the keyboard as it takes it, or as
+// it is mapped with it, above its own windows too. With one, an offer judged above is declined here.
+LRESULT CALLBACK WatchActivation(int code, WPARAM wParam, LPARAM lParam) {
+  bool managed = SystemKeepsOwnedAbove();
+  if (code == HCBT_ACTIVATE) {
+    HWND window = reinterpret_cast<HWND>(wParam), declined = t_hDeclined;
+    t_hDeclined = nullptr;
+    if (managed && window == declined) return 1;
+    if (!managed) NoteRaised(window);
+  }
+  if (code == HCBT_SETFOCUS && wParam && !managed) NoteRaised(GetAncestor(reinterpret_cast<HWND>(wParam), GA_ROOT));
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
@@ -245,54 +326,26 @@ LRESULT CALLBACK WatchPresses(int code, WPARAM wParam, LPARAM lParam) {
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-// A window manager offers the keyboard to a window through the display's driver, which asks the
-// window as if its menu bar were clicked with no button down, then activates it: a palette mapped
-// anew, or one the manager falls back on as another window closes. While the editor is in front, an
-// offer to a window whose owner shows is declined, and the keyboard stays where it is (the driver then
-// gives the manager's focus to that window); a click the author makes activates its window as it
-// comes.
-thread_local HWND t_hOffered = nullptr;
-
-LRESULT CALLBACK WatchOffers(int code, WPARAM wParam, LPARAM lParam) {
-  const CWPSTRUCT& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam);
-  if (code == HC_ACTION && sent.message == WM_MOUSEACTIVATE &&
-      sent.lParam == MAKELPARAM(HTMENU, WM_LBUTTONDOWN) && !(GetKeyState(VK_LBUTTON) & 0x8000))
-    t_hOffered = sent.hwnd;
-  return CallNextHookEx(nullptr, code, wParam, lParam);
-}
-
-LRESULT CALLBACK KeepKeyboard(int code, WPARAM wParam, LPARAM lParam) {
-  if (code == HCBT_ACTIVATE) {
-    HWND offered = t_hOffered, front = GetForegroundWindow();
-    t_hOffered = nullptr;
-    bool ours = front && GetWindowThreadProcessId(front, nullptr) == GetCurrentThreadId();
-    if (ours && offered && offered == reinterpret_cast<HWND>(wParam) && IsWindowVisible(GetWindow(offered, GW_OWNER)))
-      return 1;
-  }
-  return CallNextHookEx(nullptr, code, wParam, lParam);
-}
-
-// Each thread that makes windows is watched from its first window on: where nothing keeps owned
-// windows above their owners, the focus and the presses; elsewhere, the manager's offers.
+// Each thread that makes windows is watched from its first window on: the windows it shows and
+// activates, and where nothing keeps owned windows above their owners, the presses on their frames.
 void WatchFocusOfThisThread() {
   static thread_local bool s_bWatched = false;
   if (s_bWatched) return;
   s_bWatched = true;
-  if (SystemKeepsOwnedAbove()) {
-    SetWindowsHookExA(WH_CALLWNDPROC, WatchOffers, nullptr, GetCurrentThreadId());
-    SetWindowsHookExA(WH_CBT, KeepKeyboard, nullptr, GetCurrentThreadId());
-    return;
-  }
-  SetWindowsHookExA(WH_CBT, WatchFocus, nullptr, GetCurrentThreadId());
-  SetWindowsHookExA(WH_MOUSE, WatchPresses, nullptr, GetCurrentThreadId());
+  // Asked before the hooks watch: the question shows a window of its own.
+  bool managed = SystemKeepsOwnedAbove();
+  SetWindowsHookExA(WH_CALLWNDPROC, WatchSent, nullptr, GetCurrentThreadId());
+  SetWindowsHookExA(WH_CBT, WatchActivation, nullptr, GetCurrentThreadId());
+  if (!managed) SetWindowsHookExA(WH_MOUSE, WatchPresses, nullptr, GetCurrentThreadId());
 }
 }  // namespace
 
 void KeepOwnedAbove() {
   // A lift's own moves may bring a check about: it waits until the lift is done.
   if (t_bLifting) return CheckOnceDone();
-  std::vector<uintptr_t> raised;
+  std::vector<uintptr_t> raised, shown;
   raised.swap(t_vRaised);
+  shown.swap(t_vShown);
   // Another program in front keeps its place above the editor's windows.
   HWND front = GetForegroundWindow();
   if (!front || GetWindowThreadProcessId(front, nullptr) != GetCurrentThreadId()) return;
@@ -300,7 +353,7 @@ void KeepOwnedAbove() {
     cLifting() { t_bLifting = true; }
     ~cLifting() { t_bLifting = false; }
   } lifting;
-  Lift(WindowsToLift(ShownStack(), raised));
+  Lift(WindowsToLift(ShownStack(), raised, shown));
 }
 
 void KeepInWorkArea(HWND window) {
