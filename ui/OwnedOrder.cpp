@@ -30,22 +30,30 @@ std::vector<uintptr_t> OwnedAboveOwners(const std::vector<cStackedWindow>& order
 }
 
 namespace {
-// The order with each raised window moved to the top, the later raised higher.
-std::vector<cStackedWindow> WithRaisedOnTop(const std::vector<cStackedWindow>& order,
-                                            const std::vector<uintptr_t>& raised) {
+std::vector<cStackedWindow>::iterator Find(std::vector<cStackedWindow>& order, uintptr_t window) {
+  return std::find_if(order.begin(), order.end(),
+                      [window](const cStackedWindow& shown) { return shown.m_nWindow == window; });
+}
+
+// The order as it belongs before owned windows go above their owners: the active window at the top
+// of those that are not topmost, then each raised window at the very top, the later raised higher.
+std::vector<cStackedWindow> SeenOrder(const std::vector<cStackedWindow>& order, uintptr_t active,
+                                      const std::vector<uintptr_t>& raised) {
   std::vector<cStackedWindow> seen = order;
+  auto found = Find(seen, active);
+  auto below = std::find_if(seen.begin(), seen.end(), [](const cStackedWindow& shown) { return !shown.m_bTopmost; });
+  if (found != seen.end() && !found->m_bTopmost && below < found) std::rotate(below, found, found + 1);
   for (uintptr_t window : raised) {
-    auto found = std::find_if(seen.begin(), seen.end(),
-                              [window](const cStackedWindow& shown) { return shown.m_nWindow == window; });
+    found = Find(seen, window);
     if (found != seen.end()) std::rotate(seen.begin(), found, found + 1);
   }
   return seen;
 }
 }  // namespace
 
-std::vector<uintptr_t> WindowsToLift(const std::vector<cStackedWindow>& order, const std::vector<uintptr_t>& raised,
-                                     const std::vector<uintptr_t>& shown) {
-  std::vector<uintptr_t> wanted = OwnedAboveOwners(WithRaisedOnTop(order, raised));
+std::vector<uintptr_t> WindowsToLift(const std::vector<cStackedWindow>& order, uintptr_t active,
+                                     const std::vector<uintptr_t>& raised, const std::vector<uintptr_t>& shown) {
+  std::vector<uintptr_t> wanted = OwnedAboveOwners(SeenOrder(order, active, raised));
   std::unordered_map<uintptr_t, size_t> now, place;
   for (size_t index = 0; index < order.size(); ++index) now[order[index].m_nWindow] = index;
   for (size_t index = 0; index < wanted.size(); ++index) place[wanted[index]] = index;

@@ -11,6 +11,7 @@
 struct cStackedWindow {
   uintptr_t m_nWindow = 0;
   uintptr_t m_nOwner = 0;
+  bool m_bTopmost = false;  // a menu or tooltip, above every other window
 };
 
 // The windows from the top down as they belong: each window that lies under its owner moved right
@@ -19,14 +20,16 @@ struct cStackedWindow {
 std::vector<uintptr_t> OwnedAboveOwners(const std::vector<cStackedWindow>& order);
 
 // The windows to raise to the top, lowest first, so that windows in `order` (from the top down, as
-// the window order has them) come to lie as they belong: each window of `raised`, which the display
-// raised to the very top meanwhile (one that took the keyboard or was pressed on), above the others as
-// the system brings up a window that is activated, the later raised higher; and every window as
-// OwnedAboveOwners has them then. Each window of `shown`, mapped anew where the display may have left
-// it under windows it belongs above, goes up again with every window that belongs above it. Empty
-// when the order holds.
-std::vector<uintptr_t> WindowsToLift(const std::vector<cStackedWindow>& order, const std::vector<uintptr_t>& raised,
-                                     const std::vector<uintptr_t>& shown);
+// the window order has them) come to lie as they belong: `active`, the window that has the keyboard,
+// above every other window that is not topmost, as the system brings up a window it activates (the
+// display may report what it once showed of a window lifted on the way, and the window order then
+// takes that window above it again); each window of `raised`, which the display raised to the very
+// top meanwhile (one that took the keyboard or was pressed on), above all of them, the later raised
+// higher; and every window as OwnedAboveOwners has them then. Each window of `shown`, mapped anew
+// where the display may have left it under windows it belongs above, goes up again with every window
+// that belongs above it. Empty when the order holds.
+std::vector<uintptr_t> WindowsToLift(const std::vector<cStackedWindow>& order, uintptr_t active,
+                                     const std::vector<uintptr_t>& raised, const std::vector<uintptr_t>& shown);
 
 // A window manager's offer of the keyboard to a window of the editor, as the editor sees it: the
 // manager offers it as the author clicks a window (its frame's title bar included, where the editor

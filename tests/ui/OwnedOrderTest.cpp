@@ -8,14 +8,14 @@
 
 namespace {
 // Windows by letter: E the stage editor, P and Q its palettes, G its group window, B a box over it,
-// T a tooltip of it, M the world map (owned by E), C its chip palette, O a window of another owner.
+// T a tooltip of it (topmost), M the world map (owned by E), C its chip palette, O a window of another owner.
 uintptr_t Id(char name) { return static_cast<uintptr_t>(name); }
 
 // "PQE" with owners "EE-": the order from the top down and each window's owner ('-' for none).
 std::vector<cStackedWindow> Stack(const std::string& order, const std::string& owners) {
   std::vector<cStackedWindow> stack;
   for (size_t index = 0; index < order.size(); ++index)
-    stack.push_back({Id(order[index]), owners[index] == '-' ? 0 : Id(owners[index])});
+    stack.push_back({Id(order[index]), owners[index] == '-' ? 0 : Id(owners[index]), order[index] == 'T'});
   return stack;
 }
 
@@ -63,31 +63,36 @@ TEST(OwnedOrder, WindowsToLiftAreTheLeastThatRestoreTheOrderLowestFirst) {
   const struct Row {
     const char* m_pOrder;
     const char* m_pOwners;
+    char m_cActive;
     const char* m_pRaised;
     const char* m_pShown;
     const char* m_pExpected;
     const char* m_pWhy;
   } rows[] = {
-      {"PQE", "EE-", "", "", "", "in order, nothing raised: nothing to do"},
-      {"EPQ", "-EE", "", "", "QP", "the editor over its palettes: the palettes, the lower first"},
-      {"PEQ", "E-E", "", "", "QP", "one palette under the editor: both, to keep their order"},
-      {"PQE", "EE-", "E", "", "QP", "the display raised the editor: its palettes go up again"},
-      {"PQE", "EE-", "P", "", "", "the display raised the top palette: nothing above it"},
-      {"PQE", "EE-", "Q", "", "Q", "the lower palette pressed: it comes above the one that covered it"},
-      {"OPE", "-E-", "E", "", "EP", "the editor raised over another window: it stays above it, its palette over it"},
-      {"BPQE", "EEE-", "E", "", "QPB", "the editor raised while a box waits: the box stays on top"},
-      {"BPQE", "EEE-", "EB", "", "QPB", "the box raised after the editor: the box on top"},
-      {"EBGP", "-EEE", "", "", "PGB", "the editor over its box and windows"},
-      {"OPE", "--E", "", "", "", "a window of its own above the palette: in order"},
-      {"EOP", "--E", "", "", "P", "a palette under another window below its owner: the palette alone"},
-      {"CMPE", "MEE-", "M", "", "C", "the map raised: its chip palette again, the editor's palette stays"},
-      {"MCPE", "EME-", "", "", "C", "the map over its chip palette: the chip palette alone"},
-      {"PQE", "EE-", "X", "X", "", "a raised or shown window that is not shown"},
-      {"PQE", "EE-", "", "Q", "QP", "a palette mapped anew: it goes up again, and what belongs above it"},
-      {"TPQE", "EEE-", "", "PQ", "QPT", "palettes mapped anew under a tooltip: up again, the tooltip over them"},
+      {"PQE", "EE-", 'E', "", "", "", "in order, nothing raised: nothing to do"},
+      {"EPQ", "-EE", 'E', "", "", "QP", "the editor over its palettes: the palettes, the lower first"},
+      {"PEQ", "E-E", 'E', "", "", "QP", "one palette under the editor: both, to keep their order"},
+      {"PQE", "EE-", 'E', "E", "", "QP", "the display raised the editor: its palettes go up again"},
+      {"PQE", "EE-", 'P', "P", "", "", "the display raised the top palette: nothing above it"},
+      {"PQE", "EE-", 'Q', "Q", "", "Q", "the lower palette pressed: it comes above the one that covered it"},
+      {"OPE", "-E-", 'E', "E", "", "EP", "the editor raised over another window: it stays above it, its palette over it"},
+      {"BPQE", "EEE-", 'B', "E", "", "QPB", "the editor raised while a box waits: the box stays on top"},
+      {"BPQE", "EEE-", 'B', "EB", "", "QPB", "the box raised after the editor: the box on top"},
+      {"PBQE", "EEE-", 'B', "", "", "B", "a palette taken above the waiting box by the display's report: the box again"},
+      {"TPBQE", "EEEE-", 'B', "", "", "BT", "the same under a tooltip: the box again, the tooltip over it"},
+      {"TBPQE", "EEEE-", 'B', "", "", "", "a box over the palettes under a tooltip: in order"},
+      {"EBGP", "-EEE", 'B', "", "", "PGB", "the editor over its box and windows"},
+      {"OPE", "--E", 'O', "", "", "", "a window of its own above the palette: in order"},
+      {"EOP", "--E", 'E', "", "", "P", "a palette under another window below its owner: the palette alone"},
+      {"CMPE", "MEE-", 'M', "M", "", "C", "the map raised: its chip palette again, the editor's palette stays"},
+      {"MCPE", "EME-", 'M', "", "", "C", "the map over its chip palette: the chip palette alone"},
+      {"PQE", "EE-", 'X', "X", "X", "", "an active, raised or shown window that is not shown"},
+      {"PQE", "EE-", 'E', "", "Q", "QP", "a palette mapped anew: it goes up again, and what belongs above it"},
+      {"TPQE", "EEE-", 'E', "", "PQ", "QPT", "palettes mapped anew under a tooltip: up again, the tooltip over them"},
   };
   for (const Row& row : rows)
-    EXPECT_EQ(Names(WindowsToLift(Stack(row.m_pOrder, row.m_pOwners), Ids(row.m_pRaised), Ids(row.m_pShown))),
+    EXPECT_EQ(Names(WindowsToLift(Stack(row.m_pOrder, row.m_pOwners), Id(row.m_cActive), Ids(row.m_pRaised),
+                                  Ids(row.m_pShown))),
               row.m_pExpected)
         << row.m_pWhy;
 }

@@ -89,11 +89,13 @@ int IsUserInput(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 namespace {
+bool IsTopmost(HWND window) { return (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
+
 BOOL CALLBACK CollectShown(HWND window, LPARAM data) {
   if (IsWindowVisible(window) && !(GetWindowLongA(window, GWL_STYLE) & WS_CHILD)) {
     HWND owner = GetWindow(window, GW_OWNER);
     reinterpret_cast<std::vector<cStackedWindow>*>(data)->push_back(
-        {reinterpret_cast<uintptr_t>(window), reinterpret_cast<uintptr_t>(owner)});
+        {reinterpret_cast<uintptr_t>(window), reinterpret_cast<uintptr_t>(owner), IsTopmost(window)});
   }
   return TRUE;
 }
@@ -111,8 +113,6 @@ thread_local std::vector<uintptr_t> t_vRaised;
 thread_local std::vector<uintptr_t> t_vShown;
 thread_local UINT_PTR t_nCheck = 0;
 thread_local bool t_bLifting = false;
-
-bool IsTopmost(HWND window) { return (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
 
 void PutAt(HWND window, HWND place) {
   SetWindowPos(window, place, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -353,7 +353,10 @@ void KeepOwnedAbove() {
     cLifting() { t_bLifting = true; }
     ~cLifting() { t_bLifting = false; }
   } lifting;
-  Lift(WindowsToLift(ShownStack(), raised, shown));
+  // A window manager stacks the window that has the keyboard itself; without one, the display's
+  // reports of what it once showed may take another window above it.
+  HWND active = SystemKeepsOwnedAbove() ? nullptr : GetActiveWindow();
+  Lift(WindowsToLift(ShownStack(), reinterpret_cast<uintptr_t>(active), raised, shown));
 }
 
 void KeepInWorkArea(HWND window) {

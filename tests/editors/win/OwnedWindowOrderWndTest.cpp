@@ -3,9 +3,11 @@
 // window, when the window opens again there, and after a restart that puts it at its saved place
 // inside its owner; and in every state the owner comes to with its windows inside it: a stage
 // opened, the owner shown again after another window closes (also while a tooltip shows), a menu of
-// the owner opened while a window has the keyboard, a restore, a box waiting over it; and with its
-// windows beside it, once the owner is dragged over them. Once a tooltip or menu is gone no window
-// of the editor is left topmost, and a dialog opened next lies above the owner's windows.
+// the owner opened while a window has the keyboard, a restore, a box waiting over it, a window pressed
+// on where another of the owner covers it, windows shown again by a layer switch while a tooltip
+// shows; and with its windows beside it, once the owner is dragged over them. Once a tooltip or menu
+// is gone no window of the editor is left topmost, and a dialog opened next lies above the owner's
+// windows.
 // With the mouse and the keys themselves.
 
 #include <windows.h>
@@ -590,6 +592,60 @@ void DragOverAndClick(tTest& t, const std::vector<HWND>& owned, const std::strin
   for (HWND window : owned) t.ExpectDrawnAboveWithin(window, owner, 0, when + ", a second later");
 }
 
+// The author drags one palette over the right half of the other's caption, its status bar left free,
+// and presses on the covered palette's status bar: it comes above the one that covered it, on the
+// screen too, as a window the author presses on does.
+std::vector<HWND> PressCoveredPalette(tTest& t, const std::vector<HWND>& owned, const tCheck& check,
+                                      const std::string& when) {
+  HWND covering = owned[0], covered = owned[1];
+  RECT client = {};
+  GetClientRect(t.Editor().m_hWnd, &client);
+  MapWindowPoints(t.Editor().m_hWnd, nullptr, reinterpret_cast<POINT*>(&client), 2);
+  t.DragTo(covered, POINT{client.left + 40, client.top + 180});
+  RECT below = RectOf(covered), over = RectOf(covering);
+  LONG caption = CaptionRow(covered);
+  t.DragTo(covering, POINT{(below.left + below.right) / 2, caption + 4 - (over.bottom - over.top)});
+  over = RectOf(covering);
+  POINT hidden = {(over.left + below.right) / 2, caption};
+  EXPECT_EQ(WindowFromPoint(hidden), covering) << WindowText(covering) << " covers the caption, " << when;
+  HWND status = FindWindowExA(covered, nullptr, STATUSCLASSNAMEA, nullptr);
+  EXPECT_NE(status, nullptr) << WindowText(covered) << " has a status bar";
+  RECT bar = status ? RectOf(status) : RECT{};
+  t.ClickAt(POINT{bar.left + 20, (bar.top + bar.bottom) / 2});
+  EXPECT_EQ(GetForegroundWindow(), covered) << "the pressed palette has the keyboard, " << when;
+  check(owned, when);
+  ServeUntil([&] { return WindowFromPoint(hidden) == covered && tTest::ScreenShowsRun(covered, hidden); },
+             &g_ModelessList);
+  EXPECT_TRUE(LiesAbove(covered, covering)) << WindowText(covered) << " lies under " << WindowText(covering) << ", " << when;
+  EXPECT_EQ(WindowFromPoint(hidden), covered) << "the point " << hidden.x << "," << hidden.y << " is "
+                                              << WindowText(WindowFromPoint(hidden)) << ", " << when;
+  EXPECT_TRUE(tTest::ScreenShowsRun(covered, hidden)) << "the screen shows " << WindowText(covered) << "'s caption at "
+                                                      << hidden.x << "," << hidden.y << ", " << when;
+  return owned;
+}
+
+// The author works in the items' layer (the block palettes hidden), the keyboard in the editor, which
+// the display raises above where they lay as the author clicks it; the pointer rests on a toolbar
+// button until its tooltip shows, and Space switches the layer back to the blocks: their palettes come
+// back above the editor on the screen.
+std::vector<HWND> SwitchLayerUnderTooltip(tTest& t, const std::vector<HWND>& owned, const tCheck& check,
+                                          const std::string& when) {
+  EXPECT_NE(LayerWindow(t, kIdmItemLayer, PaletteWndIndex(1, 2)), nullptr) << "the items' palette shows";
+  ClickEditor(t);
+  RECT button = {};
+  HWND toolbar = t.Editor().m_hWndToolbar;
+  SendMessageA(toolbar, TB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&button));
+  MapWindowPoints(toolbar, nullptr, reinterpret_cast<POINT*>(&button), 2);
+  MoveCursorTo(POINT{(button.left + button.right) / 2, (button.top + button.bottom) / 2});
+  HWND tip = t.Editor().m_hWndToolTip;
+  EXPECT_TRUE(ServeUntil([tip] { return tip && IsWindowVisible(tip); }, &g_ModelessList)) << "the tooltip shows";
+  PressKey(VK_SPACE, false, &g_ModelessList);
+  EXPECT_TRUE(IsWindowVisible(tip)) << "the tooltip showed as the layer switched, " << when;
+  EXPECT_EQ(g_StageEditState.m_nLayer, 0) << "Space switched to the blocks";
+  check(owned, when);
+  return owned;
+}
+
 // The stage editor's states: a stage opened, shown again after another window closes, a restore,
 // a box waiting over it.
 std::vector<cOwnerState> StageEditorStates() {
@@ -702,6 +758,10 @@ std::vector<cOwnerState> StageEditorStates() {
          return owned;
        },
        2},
+      {"a press on a palette's status bar while the other palette covers its caption", BlockPalettes,
+       PressCoveredPalette, 3},
+      {"the block palettes shown again by Space while a toolbar tooltip shows", BlockPalettes,
+       SwitchLayerUnderTooltip, 2},
   };
 }
 
@@ -842,7 +902,7 @@ private:
   }
 };
 
-class StageEditorStatesTest : public cOwnerStateTest<11> {};
+class StageEditorStatesTest : public cOwnerStateTest<13> {};
 class WorldMapStatesTest : public cOwnerStateTest<7> {};
 }  // namespace
 
