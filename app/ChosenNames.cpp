@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "app/DataFile.h"
+#include "app/PathLimit.h"
 #include "app/PathUtil.h"
 
 std::vector<std::string> TypedNames(const std::string& text) {
@@ -18,8 +18,10 @@ std::vector<std::string> TypedNames(const std::string& text) {
 }
 
 namespace {
-// Quotes, colons, letters and wildcards are never the second byte of a double-byte character, so
-// they are looked for byte by byte; only a backslash may be one.
+// Quotes, colons, dots, spaces and wildcards are never the second byte of a double-byte character,
+// so they are looked for byte by byte. A backslash (ソ is 83 5C) and a letter (ア is 83 41) may be
+// one: separators are found by whole characters, and a drive letter only before a colon, where it
+// is a character of its own.
 bool EndsInSeparator(const std::string& path) {
   return !path.empty() && LastSeparator(path.c_str()) == static_cast<int>(path.size()) - 1;
 }
@@ -80,12 +82,29 @@ cTypedPath SinglePath(const std::string& joined, const cNameBox& box) {
   if (LastStep(joined).find_first_of("*?") != std::string::npos) return {kUseFilter, joined, std::string()};
   if (DirectoryExists(joined.c_str())) return {kUseFolder, joined, std::string()};
   std::string extended = HasDialogExtension(joined) ? joined : joined + box.m_strExtension;
-  if (box.m_bForSave) return {kUseChoice, extended, extended};
-  return {kUseChoice, FileExists(joined.c_str()) ? extended : joined, FileExists(extended.c_str()) ? extended : joined};
+  if (box.m_bForSave) return {kUseChoice, extended, OwnFilePath(extended.c_str())};
+  return {kUseChoice, FileExists(joined.c_str()) ? extended : joined,
+          OwnFilePath((FileExists(extended.c_str()) ? extended : joined).c_str())};
 }
 
-// The dialog's path buffer holds kMaxPath characters, the zero counted, whatever their bytes.
-bool DialogHolds(const std::string& path) { return CharCount(path) < kMaxPath; }
+// Where the editor takes one file, the text as typed and how many names it holds.
+cString OneChoiceRefusal(const std::string& text, size_t names) {
+  cString why;
+  why.Format("ここで選べるファイルは 1 個だけです（%d 個選ばれています）\n%s", static_cast<int>(names),
+             PathOnLines(text.c_str()).GetStr());
+  return ChoiceRefusal(why);
+}
+
+// The box of the first path that the editor would refuse after the dialog, or that the dialog could
+// not hold (one resolved short by its ".." steps, a folder or a wildcard); empty when there is none.
+cString PathRefusal(const std::vector<cTypedPath>& paths, int forSave) {
+  for (const cTypedPath& path : paths) {
+    cString refusal = path.m_strChosen.empty() ? cString() : ChosenPathRefusal(path.m_strChosen.c_str(), forSave);
+    if (refusal.IsEmpty()) refusal = DialogPathRefusal(path.m_strHeld);
+    if (!refusal.IsEmpty()) return refusal;
+  }
+  return cString();
+}
 }  // namespace
 
 std::vector<cTypedPath> TypedPaths(const cNameBox& box) {
@@ -93,19 +112,32 @@ std::vector<cTypedPath> TypedPaths(const cNameBox& box) {
   std::vector<cTypedPath> paths;
   for (const std::string& name : names) {
     std::string joined = JoinedPath(box.m_strFolder, name);
-    paths.push_back(names.size() == 1 ? SinglePath(joined, box) : cTypedPath{kUseChoice, joined, joined});
+    paths.push_back(names.size() == 1 ? SinglePath(joined, box)
+                                      : cTypedPath{kUseChoice, joined, OwnFilePath(joined.c_str())});
   }
   return paths;
 }
 
 cString NameBoxRefusal(const cNameBox& box) {
-  for (const cTypedPath& path : TypedPaths(box)) {
-    if (!path.m_strChosen.empty()) {
-      cString refusal = ChosenPathRefusal(path.m_strChosen.c_str(), box.m_bForSave);
-      if (!refusal.IsEmpty()) return refusal;
-    }
-    // A path that resolves short by its ".." steps, or a folder or wildcard of no choice.
-    if (!DialogHolds(path.m_strHeld)) return UnknownChoiceRefusal("", box.m_bForSave);
+  std::vector<std::string> names = TypedNames(box.m_strText);
+  if (names.size() > 1) {
+    if (!box.m_bSeveral) return OneChoiceRefusal(box.m_strText, names.size());
+    size_t held = ChoicesHeld(box.m_strFolder, names, box.m_nRoom);
+    if (held < names.size()) return TooManyChoicesRefusal(box.m_strFolder, held, names.size());
   }
-  return cString();
+  return PathRefusal(TypedPaths(box), box.m_bForSave);
+}
+
+size_t ChoicesHeld(const std::string& folder, const std::vector<std::string>& names, int room) {
+  size_t used = folder.size() + 2, held = 0;  // with the folder's zero and the empty text's
+  while (held < names.size() && (used += names[held].size() + 1) <= static_cast<size_t>(room)) ++held;
+  return held;
+}
+
+cString TooManyChoicesRefusal(const std::string& folder, size_t held, size_t chosen) {
+  cString why;
+  why.Format("一度に選べるのは先頭から %d 個までです", static_cast<int>(held));
+  if (chosen) why.AppendFormat("（%d 個選ばれています）", static_cast<int>(chosen));
+  why.append("\n").append(PathOnLines(folder.c_str()));
+  return ChoiceRefusal(why);
 }

@@ -27,7 +27,7 @@ enum eTypedUse {
 struct cTypedPath {
   eTypedUse m_nUse;
   std::string m_strHeld;    // as the dialog holds it in its path buffer, with the extension it adds
-  std::string m_strChosen;  // as the dialog hands it back; empty but for a choice
+  std::string m_strChosen;  // the file's own path of what the dialog hands back; empty but for a choice
 };
 
 // A dialog's name box at its OK.
@@ -36,12 +36,23 @@ struct cNameBox {
   std::string m_strText;       // typed, pasted or filled in by files chosen with the mouse
   std::string m_strExtension;  // AddedExtension
   int m_bForSave = 0;
+  int m_bSeveral = 0;          // the editor takes several files at once from the dialog
+  int m_nRoom = 0;             // the bytes of the dialog's buffer, where several files come
 };
 
 // Each name of the box: several are each a choice inside the folder; a single one is a folder to go
 // into, a wildcard or a choice, given the extension where it has none.
 std::vector<cTypedPath> TypedPaths(const cNameBox& box);
-// The box that refuses the text before the dialog reads it: the editor's for the first choice that
-// it would refuse after the dialog, or one that says a path is too long where the dialog's path
-// buffer cannot hold it; empty when the dialog may read the text.
+// The box that refuses the text before the dialog reads it: one that says one file is chosen there
+// for several names where the editor takes one; one that says how many fit for more than the
+// dialog's buffer holds; the editor's for the first choice that it would refuse after the dialog;
+// or one that says a path is too long where the dialog's path buffer cannot hold it. Empty when the
+// dialog may read the text.
 cString NameBoxRefusal(const cNameBox& box);
+
+// How many files chosen at once, from the first, a dialog's buffer of room bytes holds: it writes
+// the folder, each name and an empty text, each ended by a zero.
+size_t ChoicesHeld(const std::string& folder, const std::vector<std::string>& names, int room);
+// The box that refuses more files chosen at once than the dialog's buffer holds: how many it holds
+// from the first, how many were chosen where that is known (else 0), and their folder.
+cString TooManyChoicesRefusal(const std::string& folder, size_t held, size_t chosen);

@@ -7,6 +7,7 @@
 
 #include "app/FileCalls.h"
 #include "app/MessageBox.h"
+#include "app/PathLimit.h"
 #include "app/PathUtil.h"
 #include "app/cApplication.h"
 
@@ -66,8 +67,11 @@ int ReportNewerDataFile(const char* path) {
 
 eSaveRefusal SaveRefusal(const char* path) {
   if (!path || !SavedPathFits(path)) return kRefusedPath;
-  if (CanReplaceFile(HostPath(path).c_str())) return StoredVersion(path) <= VersionWritten() ? kSaveAllowed : kRefusedNewer;
-  return DirectoryExists(path) ? kRefusedFolder : kRefusedReadOnly;
+  // The file the save writes, as the system names it.
+  const cString own = OwnFilePath(path);
+  if (CanReplaceFile(HostPath(own.GetStr()).c_str()))
+    return StoredVersion(own.GetStr()) <= VersionWritten() ? kSaveAllowed : kRefusedNewer;
+  return DirectoryExists(own.GetStr()) ? kRefusedFolder : kRefusedReadOnly;
 }
 
 int CanSaveDataFile(const char* path) { return SaveRefusal(path) == kSaveAllowed ? 1 : 0; }
@@ -90,58 +94,6 @@ int CloseDataFile(cWriteStream* stream) {
   int ok = stream->Commit();
   delete stream;
   return ok;
-}
-
-cString PathOnLines(const char* path) {
-  constexpr size_t kLineBytes = 60;
-  auto fits = [](const std::string& piece) { return piece.size() <= kLineBytes; };
-  cString lines, line;
-  for (const char* at = path; *at;) {
-    const char* end = at;
-    while (*end && *end != '\\') end += CharBytes(end);
-    if (*end) ++end;
-    // A name longer than a line goes on lines of its own, broken between its characters.
-    for (const std::string& piece : BrokenLine(std::string(at, end), fits)) {
-      if (!line.empty() && line.size() + piece.size() > kLineBytes) {
-        lines.append(line).append("\n");
-        line.clear();
-      }
-      line.append(piece);
-    }
-    at = end;
-  }
-  return lines + line;
-}
-
-cString PathTooLongText(const char* path, int spare) {
-  cString whole = WholePath(path), text;
-  if (whole.IsEmpty()) whole = path;
-  text.Format("パスが長すぎます！（%d バイト。%d バイトまでです）\n%s", static_cast<int>(whole.size()),
-              MostPathBytes(spare), PathOnLines(whole.GetStr()).GetStr());
-  return text;
-}
-
-namespace {
-constexpr char kChoiceRefused[] = "選択されたファイルを使えません！\n";
-int ChoiceSpare(int forSave) { return forSave ? kTemporarySpare : 0; }
-}  // namespace
-
-cString ChosenPathRefusal(const char* path, int forSave) {
-  int spare = ChoiceSpare(forSave);
-  if (PathFits(path, spare)) return cString();
-  return kChoiceRefused + PathTooLongText(path, spare);
-}
-
-cString UnknownChoiceRefusal(const char* cut, int forSave) {
-  cString text;
-  text.Format("%sパスが長すぎます！（%d バイトまでです）", kChoiceRefused, MostPathBytes(ChoiceSpare(forSave)));
-  if (*cut) text.append("\n").append(PathOnLines(cut)).append("…");
-  return text;
-}
-
-cString SavedPathReason(const char* path) {
-  if (SavedPathFits(path)) return cString();
-  return "\n" + PathTooLongText(path, kTemporarySpare);
 }
 
 int ReportSaveFailure(const char* path, const char* kind) {

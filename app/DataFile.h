@@ -8,9 +8,6 @@
 #include "app/cDataStream.h"
 #include "app/cVector.h"
 
-// Path buffers hold at most 259 bytes and the zero.
-constexpr int kMaxPath = 260;
-
 // A stream after the data version, which has become the version read; null when the file cannot
 // be opened, is shorter than its version, its path is too long, or a newer version of the editor
 // wrote it (a data version above the one written here): such a file is never read as this one's.
@@ -31,22 +28,6 @@ cWriteStream* OpenDataFileWrite(const char* path);
 void CloseDataFile(cReadStream* stream);
 // Finishes the file; 0 when anything written failed (the previous file then stays whole).
 int CloseDataFile(cWriteStream* stream);
-
-// A path on lines of at most 60 bytes, each ended after a separator, so that a box that shows it
-// fits the screen: a box breaks no word, and a path is one. A longer name is broken between whole
-// characters, on lines of its own.
-cString PathOnLines(const char* path);
-// The lines of a box that refuse a path too long: that it is, its bytes and the most that fit
-// (spare bytes fewer than a path buffer holds), and the whole path on lines.
-cString PathTooLongText(const char* path, int spare);
-// The box that refuses a path chosen in a file dialog, for a save (which writes its temporary name
-// first) or not; empty when the path fits. A save dialog takes only what the save will hold.
-cString ChosenPathRefusal(const char* path, int forSave);
-// The same for a choice whose length is not known: the shell refused it, or cut it (cut, shown).
-cString UnknownChoiceRefusal(const char* cut, int forSave);
-// The line that says why a file could not be saved at path, when its path is too long for a save
-// (SavedPathFits), after a line break; empty when the path is not the reason.
-cString SavedPathReason(const char* path);
 
 // Tells the user that the file at path (its kind before it, as "ステージファイル ") was not saved,
 // why when the save refused it, and that the file as it was stays; 0.

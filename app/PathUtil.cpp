@@ -9,6 +9,7 @@
 
 #include "app/DataFile.h"
 #include "app/FileCalls.h"
+#include "app/PathLimit.h"
 
 #ifdef _WIN32
 #include <direct.h>
@@ -288,15 +289,6 @@ cString WithoutDotFolder(const cString& path) {
   if (plain.compare(0, 2, ".\\") == 0) plain.erase(0, 2);
   return plain;
 }
-
-int MostPathBytes(int spare) { return kMaxPath - 1 - spare; }
-
-int PathFits(const char* path, int spare) {
-  cString whole = WholePath(path);
-  return !whole.IsEmpty() && whole.size() <= static_cast<size_t>(MostPathBytes(spare)) ? 1 : 0;
-}
-
-int SavedPathFits(const char* path) { return PathFits(path, kTemporarySpare); }
 
 int MakeRelativePath(cString& path) {
   if (path.size() >= static_cast<size_t>(kMaxPath)) return 0;

@@ -77,19 +77,6 @@ int FindFiles(cVector<cString>& files, const char* folder, const char* extension
 int FindFilesBelow(cVector<cString>& files, const char* folder);
 int FindNewestNumberedFile(cString& result, const cString& path, const char* extension);
 
-// Path buffers of the system's calls hold kMaxPath bytes of the code page, the closing zero counted,
-// whatever the characters: a path of double-byte names reaches the limit at half as many.
-// The path as the system resolves it against the working folder, in the code page's bytes, of any
-// length; empty when the working folder cannot be read.
-cString WholePath(const char* path);
-// The most bytes a whole path may have when spare bytes more must fit a path buffer with it.
-int MostPathBytes(int spare);
-// 1 when the whole path, and spare bytes more, fit a path buffer. Every path that the editor makes
-// from a folder and a name is checked so before anything is written to it.
-int PathFits(const char* path, int spare = 0);
-// 1 when a file may be saved at path: it fits with the temporary name that a save writes first.
-int SavedPathFits(const char* path);
-
 // A relative path without its leading ".\", which the shell's relative paths have: the same file.
 cString WithoutDotFolder(const cString& path);
 // Relative to and absolute against the working folder (the Windows shell has its own versions).

@@ -4,6 +4,7 @@
 
 #include "app/DataFile.h"
 #include "app/DataPaths.h"
+#include "app/PathLimit.h"
 #include "app/PathUtil.h"
 #include "database/ReportFileLoadFailure.h"
 #include "database/cDatabaseSet.h"

@@ -3,6 +3,7 @@
 #include "app/DataFile.h"
 #include "app/DataPaths.h"
 #include "app/MessageBox.h"
+#include "app/PathLimit.h"
 #include "app/PathUtil.h"
 #include "app/ProjectLoad.h"
 #include "app/ReportLog.h"

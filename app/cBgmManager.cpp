@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "app/DataFile.h"
 #include "app/MessageBox.h"
+#include "app/PathLimit.h"
 #include "app/PathUtil.h"
 #include "app/ReportLog.h"
 #include "app/cSoundSeam.h"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/DataFile.h"
+#include "app/PathLimit.h"
 #include "app/cApplication.h"
 
 // The stored fields of one record class in one data version, as offsets from the record.

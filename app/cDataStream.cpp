@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/FileCalls.h"
-#include "app/PathUtil.h"
+#include "app/PathLimit.h"
 #include "app/cString.h"
 
 namespace {
@@ -148,7 +148,8 @@ cWriteStream::~cWriteStream() {
 
 int cWriteStream::OpenFile(const char* path) {
   Abandon();
-  m_strTarget = HostPath(path);
+  // The file as the system names it, so that its temporary is measured and named alike.
+  m_strTarget = HostPath(OwnFilePath(path).GetStr());
   m_strTemp = m_strTarget + kTemporarySuffix;
   // A temporary that the system takes but cannot rename or delete again would stay behind.
   m_pFile = SavedPathFits(path) && CanReplaceFile(m_strTarget.c_str()) ? std::fopen(m_strTemp.c_str(), "wb") : nullptr;

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <new>
 
-#include "app/DataFile.h"
 #include "app/MessageBox.h"
+#include "app/PathLimit.h"
 #include "app/PathUtil.h"
 #include "app/cBmpReader.h"
 #include "app/cDataStream.h"

@@ -7,9 +7,9 @@
 
 #include <cstring>
 
-#include "app/DataFile.h"
 #include "app/DataPaths.h"
 #include "app/MessageBox.h"
+#include "app/PathLimit.h"
 #include "app/PathUtil.h"
 #include "app/ProjectLoad.h"
 #include "app/Startup.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "app/ChosenNames.h"
-#include "app/DataFile.h"
 #include "app/MessageBox.h"
+#include "app/PathLimit.h"
 #include "app/PathUtil.h"
 #include "ui/win/WindowProps.h"
 #include "ui/win/cCtrl.h"
@@ -45,27 +45,6 @@ void FillRecord(OPENFILENAMEA& record, HWND owner, char* path, int size, const c
   record.lpstrInitialDir = initialFolder;
   record.lpstrTitle = title;
   record.lpstrDefExt = defaultExtension;
-}
-
-// The buffer holds the folder and then each chosen name, zero-separated, ended by an empty text;
-// a single choice is one whole path.
-void CollectChoices(const char* buffer, int size, cVector<cString>& results) {
-  int at = static_cast<int>(strnlen(buffer, size)) + 1;
-  cString first(std::string(buffer, at - 1));
-  while (at < size && buffer[at]) {
-    int length = static_cast<int>(strnlen(buffer + at, size - at));
-    results.Add(cString(std::string(buffer + at, length)));
-    at += length + 1;
-  }
-  if (results.empty()) {
-    results.Add(first);
-    return;
-  }
-  for (cString& name : results) {
-    cString full;
-    full.Format("%s\\%s", first.GetStr(), name.GetStr());
-    name = full;
-  }
 }
 
 // The shell checks a chosen path against the buffer in characters, then writes its bytes as far as
@@ -141,9 +120,12 @@ constexpr char kNameGuardProp[] = "cNameGuard";
 // open with the text. Every other text goes to the dialog as before, and its name box cuts none.
 class cNameGuard {
 public:
+  // The save dialog carries OFN_ALLOWMULTISELECT too, but the editor takes one file from it.
   cNameGuard(const OPENFILENAMEA& record, int forSave)
       : m_hOwner(GetAncestor(record.hwndOwner, GA_ROOT)), m_pFilter(record.lpstrFilter),
-        m_pDefaultExtension(record.lpstrDefExt), m_bForSave(forSave), m_pOuter(t_pNameGuard) {
+        m_pDefaultExtension(record.lpstrDefExt), m_bForSave(forSave),
+        m_bSeveral(!forSave && (record.Flags & OFN_ALLOWMULTISELECT)), m_nRoom(static_cast<int>(record.nMaxFile)),
+        m_pOuter(t_pNameGuard) {
     t_pNameGuard = this;
     m_hHook = SetWindowsHookExA(WH_CBT, WatchActivation, nullptr, GetCurrentThreadId());
   }
@@ -172,6 +154,8 @@ private:
   const char* m_pFilter;
   const char* m_pDefaultExtension;
   int m_bForSave;
+  int m_bSeveral;
+  int m_nRoom;
   cNameGuard* m_pOuter;
   HHOOK m_hHook = nullptr;
   HWND m_hDialog = nullptr;
@@ -228,6 +212,8 @@ int cNameGuard::Refused() const {
   box.m_strText = WindowTextOf(m_hNameBox);
   box.m_strExtension = AddedExtension(m_pFilter, m_nFilter, m_pDefaultExtension);
   box.m_bForSave = m_bForSave;
+  box.m_bSeveral = m_bSeveral;
+  box.m_nRoom = m_nRoom;
   cString refusal = NameBoxRefusal(box);
   if (refusal.IsEmpty()) return 0;
   ErrorBoxOwnerF(m_hDialog, "%s", refusal.GetStr());
@@ -241,13 +227,63 @@ BOOL RunGuarded(const OPENFILENAMEA& record, int forSave, Run run) {
   return RunHolding(record.hwndOwner, run);
 }
 
-// 1 when the dialog wrote its choice whole into the buffer; else the box shows what came.
-int WrittenWhole(HWND owner, const std::vector<char>& buffer, int forSave) {
-  if (std::find(buffer.begin(), buffer.end(), '\0') != buffer.end()) return 1;
-  std::string cut(buffer.begin(), buffer.end());
-  cut.erase(cut.find_last_not_of(kUnwritten) + 1);
-  ErrorBoxOwnerF(owner, "%s", UnknownChoiceRefusal(cut.c_str(), forSave).GetStr());
-  return 0;
+// What a dialog wrote into its buffer: one whole path, or a folder and each name chosen at once,
+// zero-separated and ended by an empty text.
+struct cWritten {
+  std::string m_strFirst;              // the path, or the folder of the names
+  std::vector<std::string> m_vNames;   // the names written whole
+  bool m_bFirstWhole = false;
+  bool m_bNamesCut = false;            // the names were written as far as the buffer went
+};
+
+// The dialog tells where the first name begins: right after the folder's zero where it wrote several.
+// After a single path the buffer may still hold the end of the name it offered.
+cWritten ReadWritten(const std::vector<char>& buffer, size_t firstName) {
+  cWritten written;
+  auto end = buffer.end(), at = std::find(buffer.begin(), end, '\0');
+  written.m_strFirst.assign(buffer.begin(), at);
+  written.m_bFirstWhole = at != end;
+  if (!written.m_bFirstWhole || firstName != written.m_strFirst.size() + 1) return written;
+  // The names end in an empty text; the buffer's end before it cut them.
+  written.m_bNamesCut = true;
+  for (auto name = at + 1; name != end; name = at + 1) {
+    if (*name == '\0' || *name == kUnwritten) {
+      written.m_bNamesCut = false;
+      break;
+    }
+    at = std::find(name, end, '\0');
+    if (at == end) break;
+    written.m_vNames.emplace_back(name, at);
+  }
+  return written;
+}
+
+// The files a dialog chose, each by its own path, into chosen: every one where the editor takes
+// several, else the first. 0 with a box when the dialog wrote a path cut, or cut the names the
+// editor takes: the shell writes them as far as the buffer goes, without a word.
+int ChosenWhole(HWND owner, const OPENFILENAMEA& record, const std::vector<char>& buffer, int forSave, int several,
+                cVector<cString>& chosen) {
+  cWritten written = ReadWritten(buffer, record.nFileOffset);
+  cString refusal;
+  if (!written.m_bFirstWhole) {
+    std::string cut = written.m_strFirst;
+    cut.erase(cut.find_last_not_of(kUnwritten) + 1);
+    refusal = UnknownChoiceRefusal(cut.c_str(), forSave);
+  } else if (written.m_bNamesCut && (several || written.m_vNames.empty())) {
+    refusal = TooManyChoicesRefusal(written.m_strFirst, written.m_vNames.size(), 0);
+  }
+  if (!refusal.IsEmpty()) {
+    ErrorBoxOwnerF(owner, "%s", refusal.GetStr());
+    return 0;
+  }
+  if (written.m_vNames.empty()) chosen.Add(OwnFilePath(written.m_strFirst.c_str()));
+  for (const std::string& name : written.m_vNames) {
+    cString path;
+    path.Format("%s\\%s", written.m_strFirst.c_str(), name.c_str());
+    chosen.Add(OwnFilePath(path.GetStr()));
+    if (!several) break;
+  }
+  return 1;
 }
 
 // A dialog that returned FALSE: a choice too long for the buffer is refused with a box; 1 then, 0
@@ -306,16 +342,17 @@ int OpenFileDialog(HWND owner, char* path, int size, const char* initialFolder, 
     return 0;
   }
   cVector<cString> chosen;
-  if (WrittenWhole(owner, buffer, 0)) {
-    // What follows the choice is an empty buffer again, as the list of choices ends.
-    std::replace(buffer.begin(), buffer.end(), kUnwritten, '\0');
-    CollectChoices(buffer.data(), size, chosen);
-  }
-  if (chosen.empty() || !ChoicesFit(owner, chosen, 0)) {
+  if (!ChosenWhole(owner, record, buffer, 0, multiSelect, chosen) || !ChoicesFit(owner, chosen, 0)) {
     SetRefused(refused, 1);
     return 0;
   }
-  std::memcpy(path, buffer.data(), size);
+  if (multiSelect) {
+    // What follows the choices is an empty buffer again, as the list of choices ends.
+    std::replace(buffer.begin(), buffer.end(), kUnwritten, '\0');
+    std::memcpy(path, buffer.data(), size);
+  } else {
+    lstrcpynA(path, chosen[0].GetStr(), size);
+  }
   if (results)
     for (const cString& each : chosen) results->Add(each);
   return 1;
@@ -328,18 +365,20 @@ int SaveFileDialog(HWND owner, char* path, const char* initialFolder, const char
   std::memset(path, 0, kMaxPath);
   OPENFILENAMEA record;
   FillRecord(record, owner, buffer.data(), kMaxPath, initialFolder, title, filter, defaultExtension);
+  // OFN_ALLOWMULTISELECT as the open dialog's: several names typed come back as a list with it or
+  // without it, and the editor takes one file all the same.
   record.Flags = OFN_EXPLORER | OFN_NONETWORKBUTTON | OFN_FILEMUSTEXIST | OFN_ALLOWMULTISELECT | OFN_NOCHANGEDIR |
                  OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
   if (!RunGuarded(record, 1, [&] { return g_pDialogs->RunSave(record); })) {
     SetRefused(refused, RefusedAsTooLong(owner, 1));
     return 0;
   }
-  if (!WrittenWhole(owner, buffer, 1) ||
-      !ChoicesFit(owner, cVector<cString>{cString(buffer.data())}, 1)) {
+  cVector<cString> chosen;
+  if (!ChosenWhole(owner, record, buffer, 1, 0, chosen) || !ChoicesFit(owner, chosen, 1)) {
     SetRefused(refused, 1);
     return 0;
   }
-  lstrcpynA(path, buffer.data(), kMaxPath);
+  lstrcpynA(path, chosen[0].GetStr(), kMaxPath);
   return 1;
 }
 

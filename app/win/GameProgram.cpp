@@ -3,8 +3,8 @@
 #include <cstring>
 #include <vector>
 
-#include "app/DataFile.h"
 #include "app/GameTag.h"
+#include "app/PathLimit.h"
 #include "app/PathUtil.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <cwchar>
 #include <string>
 
-#include "app/DataFile.h"
+#include "app/PathLimit.h"
 #include "app/PathUtil.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <windows.h>
 #include <mmsystem.h>
 
-#include "app/DataFile.h"
 #include "app/MessageBox.h"
+#include "app/PathLimit.h"
 #include "app/PathUtil.h"
 #include "app/ReportLog.h"
 #include "app/cApplication.h"

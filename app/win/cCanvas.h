@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "app/DataFile.h"
+#include "app/PathLimit.h"
 #include "app/ProgramPalette.h"
 #include "app/SheetCanvases.h"
 #include "app/cPixelView.h"

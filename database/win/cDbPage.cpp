@@ -1,6 +1,6 @@
 #include "database/win/cDbPage.h"
 
-#include "app/DataFile.h"
+#include "app/PathLimit.h"
 #include "app/win/FileDialogs.h"
 #include "database/win/cDatabaseWnd.h"
 

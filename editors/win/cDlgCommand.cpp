@@ -3,8 +3,8 @@
 #include <new>
 #include <string_view>
 
-#include "app/DataFile.h"
 #include "app/MessageBox.h"
+#include "app/PathLimit.h"
 #include "app/Utility.h"
 #include "app/cShellSeam.h"
 #include "app/win/FileDialogs.h"

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "app/DataFile.h"
 #include "app/MessageBox.h"
+#include "app/PathLimit.h"
 #include "app/PathUtil.h"
 #include "app/cEditConfig.h"
 #include "app/win/FileDialogs.h"

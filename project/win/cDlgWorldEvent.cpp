@@ -1,5 +1,6 @@
 #include "project/win/cDlgWorldEvent.h"
 
+#include "app/PathLimit.h"
 #include "app/PathUtil.h"
 #include "app/win/FileDialogs.h"
 #include "model/VariableNames.h"

@@ -1,5 +1,6 @@
 #include "project/win/cDlgWorldMapSettings.h"
 
+#include "app/PathLimit.h"
 #include "app/PathUtil.h"
 #include "app/ProgramPalette.h"
 #include "app/win/FileDialogs.h"

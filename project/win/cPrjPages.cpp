@@ -1,6 +1,6 @@
 #include "project/win/cPrjPages.h"
 
-#include "app/DataFile.h"
+#include "app/PathLimit.h"
 #include "app/PathUtil.h"
 #include "app/Utility.h"
 #include "app/win/FileDialogs.h"

@@ -2,8 +2,8 @@
 
 #include <mmsystem.h>
 
-#include "app/DataFile.h"
 #include "app/MessageBox.h"
+#include "app/PathLimit.h"
 #include "app/PathUtil.h"
 #include "app/cBgmManager.h"
 #include "app/cMciSound.h"

@@ -1,6 +1,6 @@
 #include "stage/win/cDlgBackground.h"
 
-#include "app/DataFile.h"
+#include "app/PathLimit.h"
 #include "app/PathUtil.h"
 #include "app/ProgramPalette.h"
 #include "app/win/FileDialogs.h"

@@ -1,7 +1,7 @@
 #include "stage/win/cDlgNewStage.h"
 
-#include "app/DataFile.h"
 #include "app/DataPaths.h"
+#include "app/PathLimit.h"
 #include "ui/win/cModelessList.h"
 
 cDlgNewStage* cDlgNewStage::s_lpInstance = nullptr;

@@ -7,6 +7,7 @@
 #include "app/DataFile.h"
 #include "app/DataPaths.h"
 #include "app/MessageBox.h"
+#include "app/PathLimit.h"
 #include "app/Utility.h"
 #include "app/cApplication.h"
 #include "app/cEditConfig.h"

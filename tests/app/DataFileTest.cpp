@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/DataFile.h"
+#include "app/PathLimit.h"
 #include "app/PathUtil.h"
 #include "app/cApplication.h"
 #include "tests/support/FileCallFaults.h"
@@ -271,37 +274,6 @@ TEST_F(DataFileTest, AFolderWhereTheFileGoesStaysAFolder) {
   EXPECT_FALSE(FileThere("h.dat.~old"));
 }
 
-// A file dialog takes a path only as long as its use holds: a save's, with the temporary it writes
-// first, is the limit the save itself keeps, and the box names that limit.
-TEST_F(DataFileTest, AChosenPathMeetsTheLimitOfWhatItIsChosenFor) {
-  cCurrentFolder deep(MakeFolderOfLength(200, "ソ表能"));
-  const std::string refused = "選択されたファイルを使えません！\nパスが長すぎます！（";
-  const struct {
-    std::string m_strName;  // after the folder's 200 bytes and a backslash
-    int m_bForSave;
-    std::string m_strBox;   // without the path's lines; empty: taken
-  } rows[] = {
-      {std::string(53, 'a'), 1, ""},
-      {std::string(54, 'b'), 1, refused + "255 バイト。254 バイトまでです）\n"},
-      {"能表ソ能表ソ能表ソ能表ソ能表ソ能表ソ能表ソ能表ソ能表ソ", 1, refused + "255 バイト。254 バイトまでです）\n"},
-      {std::string(58, 'c'), 1, refused + "259 バイト。254 バイトまでです）\n"},
-      {std::string(54, 'd'), 0, ""},
-      {std::string(58, 'e'), 0, ""},
-      {std::string(59, 'f'), 0, refused + "260 バイト。259 バイトまでです）\n"},
-  };
-  for (const auto& row : rows) {
-    SCOPED_TRACE(row.m_strName);
-    const char* name = row.m_strName.c_str();
-    std::string expected = row.m_strBox.empty() ? "" : row.m_strBox + PathOnLines(WholePath(name).GetStr());
-    EXPECT_EQ(ChosenPathRefusal(name, row.m_bForSave), expected);
-    if (row.m_bForSave) {
-      EXPECT_EQ(SaveRefusal(name) == kSaveAllowed, row.m_strBox.empty()) << "one name, one limit";
-    }
-  }
-  EXPECT_EQ(UnknownChoiceRefusal("", 1), refused + "254 バイトまでです）");
-  EXPECT_EQ(UnknownChoiceRefusal("C:\\a", 0), refused + "259 バイトまでです）\nC:\\a…");
-}
-
 // A save writes a temporary 5 bytes longer than its file first: a file whose temporary would not fit
 // a path buffer is refused before anything is written, and the box names the whole path.
 TEST_F(DataFileTest, ASaveWhoseTemporaryWouldNotFitIsRefusedBeforeItWritesAndSaysWhy) {
@@ -339,24 +311,22 @@ TEST_F(DataFileTest, ASaveWhoseTemporaryWouldNotFitIsRefusedBeforeItWritesAndSay
   EXPECT_EQ(files.size(), 2u) << "the two that fit, and nothing else";
 }
 
-// A box breaks no word: a long path goes on lines of at most 60 bytes, each ended after a separator,
-// never after the second byte of a double-byte character (ソ ends in 5C). A longer name goes on lines
-// of its own, broken between whole characters, so that the box fits the screen.
-TEST(PathOnLines, ALongPathIsBrokenAfterItsSeparatorsAndALongNameBetweenItsCharacters) {
-  const std::string a30(30, 'a'), b28(28, 'b'), c60(60, 'c'), so = "ソソソソソソソソソソソソソソ";  // 28 bytes
-  const std::string so30 = so + so + "ソソ", hyo10 = "表表表表表表表表表表";  // 60 and 20 bytes
-  const struct {
-    std::string m_strPath, m_strLines;
-  } rows[] = {
-      {"C:\\data\\x.dat", "C:\\data\\x.dat"},
-      {a30 + "\\" + b28 + "\\x", a30 + "\\" + b28 + "\\\nx"},  // 60 bytes, then the next
-      {a30 + "\\" + b28 + "x\\y", a30 + "\\\n" + b28 + "x\\y"},
-      {"C:\\" + c60 + "\\z", "C:\\\n" + c60 + "\n\\z"},  // a name of a line, its separator after it
-      {"C:\\" + c60 + "dddddddddd\\z", "C:\\\n" + c60 + "\ndddddddddd\\z"},
-      {"C:\\" + c60 + c60 + c60 + "e", "C:\\\n" + c60 + "\n" + c60 + "\n" + c60 + "\ne"},
-      {"C:\\" + so30 + hyo10 + "\\z", "C:\\\n" + so30 + "\n" + hyo10 + "\\z"},
-      {"C:\\x" + so30 + "\\z", "C:\\\nx" + so30.substr(0, 58) + "\nソ\\z"},  // never half a character
-      {so + "\\" + so + "\\" + so, so + "\\" + so + "\\\n" + so},
-  };
-  for (const auto& row : rows) EXPECT_EQ(PathOnLines(row.m_strPath.c_str()), row.m_strLines) << row.m_strPath;
+// A name that ends in dots or spaces is saved as the system names the file, and so is the temporary
+// beside it: in a folder of 218 characters, "t" and 36 dots is the file t, and no temporary whose
+// whole path the system could make but not rename or delete again stays behind.
+TEST_F(DataFileTest, ANameEndingInDotsOrSpacesIsSavedAsTheFilesOwnAndLeavesNothingBehind) {
+  cCurrentFolder deep(MakeFolderOfLength(218, "d"));
+  const std::string folder = WholePath(".").GetStr();
+  cFakeShell shell;
+  cHolder h;
+  for (const std::string& name : {"t" + std::string(36, '.'), std::string("tdot..."), std::string("v . .")}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(SaveFileReported(h, (folder + "\\" + name).c_str()), 1);
+  }
+  EXPECT_TRUE(shell.m_vBoxes.empty());
+  cVector<cString> files;
+  FindFilesBelow(files, ".");
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(files, (cVector<cString>{cString(".\\t"), cString(".\\tdot"), cString(".\\v")}));
 }
+

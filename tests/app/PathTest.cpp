@@ -4,7 +4,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "app/DataFile.h"
+#include "app/PathLimit.h"
 #include "app/PathUtil.h"
 #include "tests/support/FileCallFaults.h"
 #include "tests/support/TestSupport.h"
@@ -272,42 +272,6 @@ TEST(Path, AFreeNameIsTheFirstThatNamesNothing) {
   EXPECT_EQ(FreeFileName(name, numbered, "n"), 1);
   EXPECT_EQ(name, "n3");
   EXPECT_EQ(FreeFileName(name, [](const cString& base, int) { return base; }, "n1"), 0) << "every name taken";
-}
-
-namespace {
-std::string Repeated(const std::string& unit, int times) {
-  std::string text;
-  for (int i = 0; i < times; ++i) text += unit;
-  return text;
-}
-}  // namespace
-
-// A path buffer holds 259 bytes and the zero, whatever the characters; the working folder counts.
-TEST(Path, AWholePathFitsAPathBufferInBytesWithItsZero) {
-  cScratchFolder scratch;
-  cCurrentFolder deep(MakeFolderOfLength(200, "ソ表能"));
-  ASSERT_EQ(WholePath("x").size(), 202u) << WholePath("x");
-  const struct {
-    std::string m_strPath;  // after the folder's 200 bytes and a backslash
-    int m_nSpare;
-    int m_nFits;
-  } rows[] = {
-      {std::string(58, 'x'), 0, 1},               // 259 bytes
-      {std::string(59, 'x'), 0, 0},               // 260
-      {Repeated("ソ", 29), 0, 1},                 // 259 bytes in 29 characters
-      {Repeated("表", 29) + "x", 0, 0},           // 260 bytes in 30 characters
-      {std::string(53, 'x'), 5, 1},               // and a save's ".~tmp"
-      {Repeated("能", 27), 5, 0},                 // 255 and 5
-      {".\\" + std::string(58, 'x'), 0, 1},       // the leading ".\" is no part of it
-      {"sub\\..\\" + std::string(58, 'x'), 0, 1}, // nor a step back
-  };
-  for (const auto& row : rows) {
-    SCOPED_TRACE(row.m_strPath);
-    EXPECT_EQ(PathFits(row.m_strPath.c_str(), row.m_nSpare), row.m_nFits);
-  }
-  EXPECT_EQ(SavedPathFits(std::string(53, 'x').c_str()), 1);
-  EXPECT_EQ(SavedPathFits(std::string(54, 'x').c_str()), 0);
-  EXPECT_EQ(PathFits(""), 0);
 }
 
 TEST(Path, ARelativePathIsNeverCut) {

@@ -5,6 +5,7 @@
 
 #include "app/DataFile.h"
 #include "app/DataPaths.h"
+#include "app/PathLimit.h"
 #include "app/PathUtil.h"
 #include "app/ProjectLoad.h"
 #include "app/Startup.h"

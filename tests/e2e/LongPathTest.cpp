@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/DataFile.h"
+#include "app/PathLimit.h"
 #include "app/cApplication.h"
 #include "app/cDataStream.h"
 #include "stage/cStageDoc.h"

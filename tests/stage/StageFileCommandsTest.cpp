@@ -2,9 +2,9 @@
 // stage palettes, the name warning, and the questions before unsaved changes could be lost.
 #include <algorithm>
 
-#include "app/DataFile.h"
 #include "app/DataPaths.h"
 #include "app/MessageBox.h"
+#include "app/PathLimit.h"
 #include "app/PathUtil.h"
 #include "stage/StageFile.h"
 #include "tests/stage/StageEditorTest.h"

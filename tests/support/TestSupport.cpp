@@ -17,6 +17,7 @@
 #endif
 
 #include "app/MessageBox.h"
+#include "app/PathLimit.h"
 #include "app/PathUtil.h"
 #include "app/ReportLog.h"
 

@@ -1,7 +1,7 @@
 #include "ui/win/cCtrlCombo.h"
 
-#include "app/DataFile.h"
 #include "app/MessageBox.h"
+#include "app/PathLimit.h"
 #include "app/cMciSound.h"
 #include "database/cDatabaseSet.h"
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <vector>
 
-#include "app/DataFile.h"
 #include "app/MessageBox.h"
+#include "app/PathLimit.h"
 #include "app/PathUtil.h"
 #include "app/ReportLog.h"
 #include "app/cVector.h"
@@ -145,6 +147,10 @@ private:
       return FALSE;
     }
     std::memcpy(record.lpstrFile, m_strAnswer.data(), std::min<size_t>(m_strAnswer.size(), record.nMaxFile));
+    // Where the first name begins: after the folder's zero where several names follow it.
+    size_t first = m_strAnswer.find('\0');
+    bool several = first != std::string::npos && first + 1 < m_strAnswer.size() && m_strAnswer[first + 1] != '\0';
+    record.nFileOffset = static_cast<WORD>(several ? first + 1 : m_strAnswer.rfind('\\', first) + 1);
     return TRUE;
   }
 };
@@ -258,6 +264,61 @@ TEST_F(ShellWinTest, AChosenPathTooLongForAPathBufferIsRefusedWithABox) {
     }
     EXPECT_STREQ(row.m_nDialog == kOpenMany ? many.data() : path, row.m_strChosen.c_str()) << "never cut";
     EXPECT_EQ(results.size(), row.m_nDialog == kOpen && chosen ? 1u : 0u);
+    std::vector<std::string> boxes;
+    for (const cBoxAnswerer::cSeen& seen : answerer.Seen()) boxes.push_back(seen.m_strText);
+    EXPECT_EQ(boxes, row.m_strBox.empty() ? std::vector<std::string>() : std::vector<std::string>{row.m_strBox});
+  }
+  SetFileDialogSeam(nullptr);
+}
+
+// What the dialog wrote reaches the editor whole or not at all: a dialog of one file gives the first
+// of several names the shell handed back, never their folder; names cut at the buffer's end give a
+// box that says how many it holds, and none of them. Each file by its own path.
+TEST_F(ShellWinTest, ADialogGivesItsChoicesWholeByTheFilesOwnPaths) {
+  cFakeDialogs dialogs;
+  SetFileDialogSeam(&dialogs);
+  // As the shell writes them: each | a zero.
+  auto zeroed = [](std::string text) {
+    std::replace(text.begin(), text.end(), '|', '\0');
+    return text;
+  };
+  // 200 names of 12 bytes with their zeros after the folder's 7: a buffer of 2,048 bytes holds 170.
+  std::string cutList = "C:\\bgm|";
+  for (int name = 0; name < 200; ++name) cutList += "pic_" + std::to_string(100 + name) + ".bmp|";
+  enum { kSave, kOpen, kOpenMany };
+  const struct {
+    const char* m_pName;
+    int m_nDialog;
+    std::string m_strAnswer;
+    std::vector<std::string> m_vChosen;  // the paths taken, the first in the buffer
+    std::string m_strBox;
+  } rows[] = {
+      {"saved, two names", kSave, zeroed("C:\\data|x|y||"), {"C:\\data\\x"}, ""},
+      {"opened, two names", kOpen, zeroed("C:\\bgm|a.mid|b.mid||"), {"C:\\bgm\\a.mid"}, ""},
+      {"saved, dots and a space after the name", kSave, zeroed("C:\\a.stg4_771. .|"), {"C:\\a.stg4_771"}, ""},
+      {"opened, many, each by its own path", kOpenMany, zeroed("C:\\bgm|a..|b ||"),
+       {"C:\\bgm\\a", "C:\\bgm\\b"}, ""},
+      {"opened, many, cut at the buffer's end", kOpenMany, zeroed(cutList), {},
+       "選択されたファイルを使えません！\n一度に選べるのは先頭から 170 個までです\nC:\\bgm"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.m_pName);
+    dialogs.m_strAnswer = row.m_strAnswer;
+    cBoxAnswerer answerer;
+    char path[kMaxPath] = "proposed";
+    std::vector<char> many(2048, 'x');
+    cVector<cString> results;
+    int chosen = row.m_nDialog == kSave   ? SaveFileDialog(nullptr, path, "data", "save", "S\0*.*\0", "x", 1)
+                 : row.m_nDialog == kOpen ? OpenFileDialog(nullptr, path, kMaxPath, "bgm", "open", "B\0*.*\0", "mid", 0,
+                                                           &results)
+                                          : OpenFileDialog(nullptr, many.data(), 2048, "bgm", "open", "B\0*.*\0", "mid", 1,
+                                                           &results);
+    EXPECT_EQ(chosen, row.m_vChosen.empty() ? 0 : 1);
+    if (row.m_nDialog != kOpenMany) {
+      EXPECT_STREQ(path, row.m_vChosen.empty() ? "" : row.m_vChosen[0].c_str());
+    }
+    std::vector<std::string> taken(results.begin(), results.end());
+    EXPECT_EQ(taken, row.m_nDialog == kSave ? std::vector<std::string>() : row.m_vChosen);
     std::vector<std::string> boxes;
     for (const cBoxAnswerer::cSeen& seen : answerer.Seen()) boxes.push_back(seen.m_strText);
     EXPECT_EQ(boxes, row.m_strBox.empty() ? std::vector<std::string>() : std::vector<std::string>{row.m_strBox});

@@ -168,6 +168,8 @@ public:
     m_bMulti = (record.Flags & OFN_ALLOWMULTISELECT) != 0;
     if (m_Choice.empty()) return FALSE;
     std::memcpy(record.lpstrFile, m_Choice.data(), m_Choice.size());
+    // As the shell tells several names from one path: where the first name begins, after the folder.
+    record.nFileOffset = static_cast<WORD>(std::strlen(m_Choice.data()) + 1);
     return TRUE;
   }
   BOOL RunFolder(HWND, const char* initialFolder, const char* title, char* folder) override {

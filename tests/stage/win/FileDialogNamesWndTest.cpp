@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "app/DataFile.h"
+#include "app/PathLimit.h"
 #include "app/PathUtil.h"
 #include "project/BmpConvert.h"
 #include "project/win/cDlgBmpConvert.h"
@@ -248,6 +248,29 @@ protected:
     EXPECT_FALSE(fileDriver && fileDriver->TimedOut()) << "the file dialog had to be closed";
     return run;
   }
+
+  // Runs the kind's dialog as the author does and expects the text refused with the box while the
+  // dialog waits: one box over it on the screen, Escape then closes it, the changed stage is as it
+  // was and no file is in the bitmap tool's list.
+  cDialogRun RunRefused(eKind kind, const char* caption, const cTyping& typing, const std::string& box) {
+    const std::string before = StageState();
+    size_t listed = 99;
+    cDialogRun run = RunDialog(kind, typing, &listed);
+    EXPECT_EQ(run.m_strCaption, caption);
+    EXPECT_EQ(run.m_vBoxes.size(), 1u);
+    for (const cSeenBox& seen : run.m_vBoxes) {
+      EXPECT_EQ(seen.m_hOwner, run.m_hDialog);
+      EXPECT_EQ(seen.m_strText, box);
+      EXPECT_TRUE(OnTheScreen(seen.m_rcBox));
+    }
+    EXPECT_TRUE(run.m_bClosedByEscape);
+    EXPECT_EQ(StageState(), before) << "the changed stage is as it was";
+    EXPECT_EQ(GetActiveWindow(), Window()) << "the stage editor is in front again";
+    if (kind == kBitmapList) {
+      EXPECT_EQ(listed, 0u);
+    }
+    return run;
+  }
 };
 
 }  // namespace
@@ -273,7 +296,10 @@ TEST_F(FileDialogNamesWndTest, ANameTooLongForAPathIsRefusedAndTheDialogClosesOn
   };
   std::string climbing;
   for (int up = 0; up < 80; ++up) climbing += "..\\";
-  const std::string unknownLength = kRefused + std::string("パスが長すぎます！（259 バイトまでです）");
+  // As the dialog holds it: its folder and the name typed, in 260 characters or more.
+  const std::string held = std::string(WholePath(kKinds[kOpenStage].m_pFolder)) + "\\" + climbing + "a.stg4_771";
+  const std::string notHeld = kRefused + std::string("パスが長すぎます！（") + std::to_string(CharCount(held)) +
+                              " 文字。259 文字までです）\n" + PathOnLines(held.c_str()).GetStr();
   const std::string kanji = Repeated("能", 130), mixed = Repeated("表ソ", 50);
   const struct {
     eKind m_nKind;
@@ -283,7 +309,7 @@ TEST_F(FileDialogNamesWndTest, ANameTooLongForAPathIsRefusedAndTheDialogClosesOn
   } rows[] = {
       {kOpenStage, "読み込むファイルの選択", {Letters(300)}, tooLong(kOpenStage, Letters(300))},
       {kOpenStage, "読み込むファイルの選択", {pastLimit(kOpenStage)}, tooLong(kOpenStage, pastLimit(kOpenStage))},
-      {kOpenStage, "読み込むファイルの選択", {climbing + "a.stg4_771"}, unknownLength},
+      {kOpenStage, "読み込むファイルの選択", {climbing + "a.stg4_771"}, notHeld},
       {kOpenStage, "読み込むファイルの選択", {Letters(600), true}, tooLong(kOpenStage, Letters(600))},
       {kOpenStage, "読み込むファイルの選択", {pastLimit(kOpenStage, "\\old_ver"), false, "old_ver"},
        tooLong(kOpenStage, pastLimit(kOpenStage, "\\old_ver"), "\\old_ver")},
@@ -298,21 +324,8 @@ TEST_F(FileDialogNamesWndTest, ANameTooLongForAPathIsRefusedAndTheDialogClosesOn
     SCOPED_TRACE(std::string(row.m_pCaption) + ", " + std::to_string(row.m_Typing.m_strName.size()) +
                  (row.m_Typing.m_bPaste ? " bytes pasted" : " characters") +
                  (row.m_Typing.m_strInto.empty() ? "" : " in " + row.m_Typing.m_strInto));
-    const std::string before = StageState();
-    size_t listed = 99;
-    cDialogRun run = RunDialog(row.m_nKind, row.m_Typing, &listed);
-    EXPECT_EQ(run.m_strCaption, row.m_pCaption);
-    ASSERT_EQ(run.m_vBoxes.size(), 1u);
-    EXPECT_EQ(run.m_vBoxes[0].m_hOwner, run.m_hDialog);
-    EXPECT_EQ(run.m_vBoxes[0].m_strText, row.m_strBox);
-    EXPECT_TRUE(OnTheScreen(run.m_vBoxes[0].m_rcBox));
+    cDialogRun run = RunRefused(row.m_nKind, row.m_pCaption, row.m_Typing, row.m_strBox);
     EXPECT_EQ(run.m_strKept, row.m_Typing.m_strName) << "the dialog keeps the text";
-    EXPECT_TRUE(run.m_bClosedByEscape);
-    EXPECT_EQ(StageState(), before) << "the changed stage is as it was";
-    EXPECT_EQ(GetActiveWindow(), Window()) << "the stage editor is in front again";
-    if (row.m_nKind == kBitmapList) {
-      EXPECT_EQ(listed, 0u);
-    }
   }
 }
 
@@ -385,4 +398,71 @@ TEST_F(FileDialogNamesWndTest, ANameTheDialogTakesGoesToItWhole) {
     }
     EXPECT_EQ(GetActiveWindow(), Window()) << "the stage editor is in front again";
   }
+}
+
+// Where the editor takes one file, several names are refused while the dialog waits, in the open
+// dialog and in the save dialog alike (which lets many be chosen in its list): the shell would hand
+// the editor their folder.
+TEST_F(FileDialogNamesWndTest, SeveralNamesWhereTheEditorTakesOneFileAreRefused) {
+  const struct {
+    eKind m_nKind;
+    const char* m_pCaption;
+    std::string m_strText;
+  } rows[] = {
+      {kOpenStage, "読み込むファイルの選択", "\"a.stg4_771\" \"a.stg4_771\""},
+      {kSaveStage, "保存先のファイルの選択", "\"x\" \"y\""},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.m_strText);
+    const std::string box = kRefused + std::string("ここで選べるファイルは 1 個だけです（2 個選ばれています）\n") +
+                            PathOnLines(row.m_strText.c_str()).GetStr();
+    cDialogRun run = RunRefused(row.m_nKind, row.m_pCaption, {row.m_strText}, box);
+    EXPECT_EQ(run.m_strKept, row.m_strText) << "the dialog keeps the text";
+  }
+}
+
+// A save name that ends in dots is the file the system writes without them. In a folder of 218
+// bytes, "t" and 36 dots saves the stage as t through a temporary of that name, and leaves nothing
+// else behind (the temporary of the name as typed would be past the limit: the system makes it, but
+// neither renames nor deletes it); the editor keeps and shows the name the file has.
+TEST_F(FileDialogNamesWndTest, ASaveNameEndingInDotsIsKeptAsTheFileIsNamed) {
+  const std::string stg4 = WholePath("data\\stg4").GetStr(), deep(218 - stg4.size() - 1, 'd');
+  const std::string folder = "data\\stg4\\" + deep;
+  ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr));
+  ASSERT_EQ(WholePath(folder.c_str()).size(), 218u);
+  cDialogRun run = RunDialog(kSaveStage, cTyping("t" + std::string(36, '.'), false, deep));
+  for (const cSeenBox& box : run.m_vBoxes) ADD_FAILURE() << box.m_strText;
+  EXPECT_TRUE(run.m_bClosedByReturn);
+  EXPECT_EQ(g_StageEditState.m_strStagePath, ".\\" + folder + "\\t");
+  EXPECT_EQ(g_StageEditState.m_bStageModified, 0);
+  EXPECT_EQ(Title(), "ヴォンタリス  .\\" + folder + "\\t");
+  cVector<cString> files;
+  FindFilesBelow(files, folder.c_str());
+  EXPECT_EQ(files, cVector<cString>{cString(folder + "\\t")}) << "the stage, and nothing else";
+}
+
+// Many pictures chosen at once in the bitmap tool's list, more than its buffer of 64 KB holds with
+// their folder: the box says how many it holds while the dialog waits, and no file reaches the list.
+// The author pastes the names of the folder's 3,300 pictures as the dialog writes a selection of
+// them into its name box (under Wine the list takes minutes to select so many with Shift+End).
+TEST_F(FileDialogNamesWndTest, MorePicturesThanTheListsBufferHoldsAreRefused) {
+  constexpr int kPictures = 3300, kRoom = 64 * 1024;
+  ASSERT_TRUE(CreateDirectoryA("bmp\\many", nullptr));
+  std::string selection;
+  for (int picture = 1; picture <= kPictures; ++picture) {
+    char name[32];
+    snprintf(name, sizeof name, "pic_%04d_abcdefgh.bmp", picture);  // 21 bytes
+    HANDLE file = CreateFileA((std::string("bmp\\many\\") + name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0,
+                              nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    CloseHandle(file);
+    selection += std::string(picture > 1 ? " " : "") + "\"" + name + "\"";
+  }
+  // The buffer takes the folder, each name and an empty text, each ended by a zero.
+  const std::string folder = WholePath("bmp\\many").GetStr();
+  const int held = (kRoom - static_cast<int>(folder.size()) - 2) / 22;
+  const std::string box = kRefused + std::string("一度に選べるのは先頭から ") + std::to_string(held) + " 個までです（" +
+                          std::to_string(kPictures) + " 個選ばれています）\n" + PathOnLines(folder.c_str()).GetStr();
+  cDialogRun run = RunRefused(kBitmapList, "bmpの選択", cTyping(selection, true, "many"), box);
+  EXPECT_EQ(run.m_strKept, selection) << "the dialog keeps the names";
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/MessageBox.h"
+#include "app/PathLimit.h"
 #include "app/win/FileDialogs.h"
 #include "tests/support/win/UserInput.h"
 #include "tests/support/win/WindowTest.h"
