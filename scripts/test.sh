@@ -9,6 +9,12 @@
 set -u
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$top"
+source tools/checkout-depth.sh
+depth=$(vx_checkout_bytes "$top")
+if [ "$depth" -gt $vx_deepest_checkout ]; then
+  echo "The tests need a checkout's folder of $vx_deepest_checkout bytes at most; this one has $depth: clone it into a shorter folder"
+  exit 1
+fi
 scripts/deps.sh || exit 1
 source tools/wine/route.sh
 jobs=$(nproc)

@@ -1,5 +1,7 @@
 #include "tests/support/TestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -64,6 +66,24 @@ std::string ToHex(const Bytes& bytes) {
     text += part;
   }
   return text;
+}
+
+std::string WithoutAddedBreaks(const std::string& shown, const std::string& written) {
+  std::string kept;
+  size_t at = 0;
+  for (size_t in = 0; at < shown.size() && in < written.size();) {
+    const size_t bytes = CharBytes(written.c_str() + in);
+    if (shown.compare(at, bytes, written, in, bytes) == 0) {
+      kept.append(written, in, bytes);
+      at += bytes;
+      in += bytes;
+    } else if (shown[at] == '\n' && in > 0 && written[in - 1] != '\n') {
+      ++at;
+    } else {
+      break;
+    }
+  }
+  return kept + shown.substr(at);
 }
 
 std::string Joined(const cVector<cString>& rows) {
@@ -138,7 +158,11 @@ void SetReadOnly(const std::string& path, bool readOnly) {
 cScratchFolder::cScratchFolder() {
   static std::atomic<int> counter{0};
   m_strPrevious = fs::current_path().string();
-  fs::path folder = fs::current_path() / ("scratch_" + std::to_string(getpid()) + "_" + std::to_string(counter++));
+  // A name of one length in every process: how deep a checkout the tests leave room for is one figure
+  // (tools/checkout-depth.sh).
+  char name[32];
+  std::snprintf(name, sizeof name, "scratch_%07d_%03d", static_cast<int>(getpid()), counter++);
+  fs::path folder = fs::current_path() / name;
   std::error_code error;
   fs::remove_all(folder, error);
   fs::create_directories(folder);
@@ -155,6 +179,7 @@ cScratchFolder::~cScratchFolder() {
 std::string MakeFolderOfLength(int bytes, const std::string& unit) {
   constexpr int kLongestName = 60;
   int left = bytes - static_cast<int>(WholePath(".").size());
+  if (left < 2) ADD_FAILURE() << "no room below " << WholePath(".").GetStr() << " for a folder of " << bytes << " bytes";
   std::string relative;
   while (left > 1) {
     // A backslash and a name; never a last step of a backslash alone.

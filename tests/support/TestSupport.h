@@ -24,6 +24,10 @@ Bytes U32(uint32_t value);
 Bytes Cat(std::initializer_list<Bytes> parts);
 // The data-file string form of a text.
 Bytes StoredString(const std::string& text);
+// What a box showed, as its text was written: the line breaks the box added where a line was wider
+// than the screen leaves room for (inside a line, between whole characters) taken out, any other
+// difference left in. How wide a path is depends on where the checkout lies, not on the editor.
+std::string WithoutAddedBreaks(const std::string& shown, const std::string& written);
 
 // The path of relative (backslashes) below the build folder, found from the running test program
 // (which lies in <build>/tests), e.g. "project\\bmp\\Block.bmp".
