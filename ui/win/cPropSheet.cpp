@@ -91,8 +91,10 @@ void cPropSheet::DestroySheetWindow() {
   // The pages end first, while the sheet still shows: the windows their end shows again (the
   // opener's) are on the screen before the sheet goes, so that a window manager hands the keyboard
   // back to them and not to another program.
-  for (cDialog* page : m_vPages)
-    if (page && page->m_hWnd) DestroyWindow(page->m_hWnd);
+  ShowBeforeGoing([this] {
+    for (cDialog* page : m_vPages)
+      if (page && page->m_hWnd) DestroyWindow(page->m_hWnd);
+  });
   DestroyWindow(m_hWndSheet);
   m_hWndSheet = nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <vector>
@@ -226,8 +227,10 @@ void NoteRaised(HWND window) {
 struct cMappedAnew {
   HWND m_hWnd;
   DWORD m_dwInput;
+  unsigned m_nShown;  // the how-manieth show of the thread
 };
 thread_local std::vector<cMappedAnew> t_vMappedAnew;
+thread_local unsigned t_nShows = 0;
 
 DWORD LastInputTime() {
   LASTINPUTINFO info = {sizeof info, 0};
@@ -247,7 +250,7 @@ void NoteShown(HWND window) {
                                        return shown.m_hWnd == window || !IsWindow(shown.m_hWnd);
                                      }),
                       t_vMappedAnew.end());
-  t_vMappedAnew.push_back(cMappedAnew{window, LastInputTime()});
+  t_vMappedAnew.push_back(cMappedAnew{window, LastInputTime(), ++t_nShows});
 }
 
 // Whether the window was mapped anew with no input since, as its first offer since comes.
@@ -339,6 +342,19 @@ void WatchFocusOfThisThread() {
   if (!managed) SetWindowsHookExA(WH_MOUSE, WatchPresses, nullptr, GetCurrentThreadId());
 }
 }  // namespace
+
+void ShowBeforeGoing(const std::function<void()>& show) {
+  unsigned since = t_nShows;
+  show();
+  if (!SystemKeepsOwnedAbove()) return;
+  auto awaited = [since] {
+    return std::any_of(t_vMappedAnew.begin(), t_vMappedAnew.end(),
+                       [since](const cMappedAnew& shown) { return shown.m_nShown > since && IsWindow(shown.m_hWnd); });
+  };
+  // The display's events only: no queued message runs in the middle of the caller's change.
+  for (DWORD start = GetTickCount(); awaited() && GetTickCount() - start < kOfferWaitMs;)
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+}
 
 void KeepOwnedAbove() {
   // A lift's own moves may bring a check about: it waits until the lift is done.

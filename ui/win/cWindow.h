@@ -7,6 +7,7 @@
 #include <commctrl.h>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "app/cString.h"
@@ -75,6 +76,14 @@ void KeepInWorkArea(HWND window);
 // owners, it lifts only what the window order shows under its owner, never while a tooltip or menu
 // shows; the order it ends with is the one it had.
 void KeepOwnedAbove();
+
+// Shows windows (show does) before the window that has the keyboard goes. Under a window manager it
+// then handles the display's events until the manager has offered the keyboard to each window shown,
+// or for kOfferWaitMs at most: an offer handled only after the window with the keyboard went would
+// come too late for the manager to count it, and the manager would hand the keyboard to another
+// program.
+constexpr DWORD kOfferWaitMs = 500;
+void ShowBeforeGoing(const std::function<void()>& show);
 
 // 1 while the window's top-level window is enabled (null: no owner to wait for).
 int WindowTakesInput(HWND window);
