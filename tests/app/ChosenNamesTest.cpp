@@ -196,7 +196,9 @@ TEST_F(ChosenNamesTest, TheBoxRefusesWhatTheEditorRefusesAndNothingItTakes) {
       {"save, two names", "\"x\" \"y\"", 1, oneFile("\"x\" \"y\"", 2)},
       {"save, three names, one too long", five.substr(0, 24) + "\"" + std::string(90, 'k') + "\"", 1,
        oneFile(five.substr(0, 24) + "\"" + std::string(90, 'k') + "\"", 3)},
-      {"save, 49 letters and 40 dots: its own path has 250 bytes", std::string(49, 't') + std::string(40, '.'), 1, ""},
+      // Past the limit with its dots, yet few enough characters for the dialog's buffer however many
+      // of the folder's characters the checkout's path takes.
+      {"save, 49 letters and 5 dots: its own path has 250 bytes", std::string(49, 't') + std::string(5, '.'), 1, ""},
       {"save, 54 letters, a space and dots: its own path has 255 bytes", std::string(54, 'u') + " ..", 1,
        tooLong(folder + "\\" + std::string(54, 'u'), 255, 254)},
       {"open, five names where the buffer holds three", five, 0, threeOfFive, roomOfThree},
