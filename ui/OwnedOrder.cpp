@@ -74,8 +74,22 @@ std::vector<uintptr_t> WindowsToLift(const std::vector<cStackedWindow>& order, u
   return std::vector<uintptr_t>(wanted.rend() - static_cast<std::ptrdiff_t>(lift), wanted.rend());
 }
 
-bool DeclinesOffer(const cKeyboardOffer& offer) {
-  if (!offer.m_bEditorInFront || offer.m_bToActive) return false;
-  // A window mapped under a pointer at rest is offered as it maps, not clicked.
-  return !offer.m_bUnderPointer || offer.m_bMappedAnew;
+std::vector<uintptr_t> WindowWithItsOwn(const std::vector<cStackedWindow>& order, uintptr_t window) {
+  std::unordered_map<uintptr_t, uintptr_t> ownerOf;
+  for (const cStackedWindow& shown : order) ownerOf[shown.m_nWindow] = shown.m_nOwner;
+  auto belongs = [&](uintptr_t shown) {
+    // Ownership has no cycles; the count of shown windows bounds the climb all the same.
+    for (size_t step = 0; shown && step <= order.size(); ++step) {
+      if (shown == window) return true;
+      auto owner = ownerOf.find(shown);
+      shown = owner == ownerOf.end() ? 0 : owner->second;
+    }
+    return false;
+  };
+  std::vector<uintptr_t> group;
+  if (!ownerOf.count(window)) return group;
+  std::vector<uintptr_t> wanted = OwnedAboveOwners(order);
+  for (auto shown = wanted.rbegin(); shown != wanted.rend(); ++shown)
+    if (belongs(*shown)) group.push_back(*shown);
+  return group;
 }

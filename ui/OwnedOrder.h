@@ -31,16 +31,6 @@ std::vector<uintptr_t> OwnedAboveOwners(const std::vector<cStackedWindow>& order
 std::vector<uintptr_t> WindowsToLift(const std::vector<cStackedWindow>& order, uintptr_t active,
                                      const std::vector<uintptr_t>& raised, const std::vector<uintptr_t>& shown);
 
-// A window manager's offer of the keyboard to a window of the editor, as the editor sees it: the
-// manager offers it as the author clicks a window (its frame's title bar included, where the editor
-// sees no click of its own), and on its own as a window is mapped anew or another one closes.
-struct cKeyboardOffer {
-  bool m_bEditorInFront = false;  // a window of the editor has the keyboard
-  bool m_bToActive = false;       // the offer is to the window that has it
-  bool m_bUnderPointer = false;   // the pointer lies over the offered window, its frame included
-  bool m_bMappedAnew = false;     // shown by the editor since the manager last offered it, no input since
-};
-
-// Whether the editor declines the offer, the keyboard staying where the author works: only while the
-// editor is in front, and for an offer that no click on the window can have made.
-bool DeclinesOffer(const cKeyboardOffer& offer);
+// The window and every window that belongs above it (owned by it, or by one of those), lowest first,
+// in the order they belong in: what raising the window brings up with it. Empty when it is not shown.
+std::vector<uintptr_t> WindowWithItsOwn(const std::vector<cStackedWindow>& order, uintptr_t window);

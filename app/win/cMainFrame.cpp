@@ -15,6 +15,8 @@
 
 namespace {
 constexpr int32_t kHiddenPosition = 9999;
+// Posted as a window manager lays the frame out on the screen: the frame goes back out of sight.
+constexpr UINT kMsgKeepUnseen = WM_APP + 3;
 constexpr WORD kFrameIcon = 103;
 const char* const kFrameTitle = "ヴォンタリス";
 
@@ -134,6 +136,16 @@ LRESULT cMainFrame::OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM l
       if (g_GameProcess.IsCurrent(wParam)) EndTestPlay();
       return 0;
     case WM_MOVE:
+      // A window manager lays the frame out on the screen as it restores it: it goes back where it is
+      // never seen once the display's report is handled (a move made while the report is handled
+      // would stay on the screen).
+      if (!IsIconic(window) && static_cast<int16_t>(LOWORD(lParam)) < kHiddenPosition / 2)
+        PostMessageA(window, kMsgKeepUnseen, 0, 0);
+      return 0;
+    case kMsgKeepUnseen:
+      if (!IsIconic(window))
+        SetWindowPos(window, nullptr, kHiddenPosition, kHiddenPosition, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+      return 0;
     case WM_MOUSEMOVE:
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
@@ -202,7 +214,9 @@ void cMainFrame::OnMinimized() {
   // Another editor keeps the stage editor hidden: what the restore shows is what the user saw.
   m_vMinimisedWindows = ShownWindowsOf(m_hWnd);
   const std::vector<HWND>& shown = m_vMinimisedWindows;
-  HWND active = GetActiveWindow();
+  // A window manager may have taken the keyboard away as it minimised the window, or handed it to
+  // a palette on its own: the window the author worked in is the one that had it by the editor's rules.
+  HWND active = KeyboardHolder();
   if (std::find(shown.begin(), shown.end(), active) == shown.end()) active = shown.empty() ? nullptr : shown.front();
   m_hWndMinimisedActive = active;
   ShowWorkingWindows(0);

@@ -1,29 +1,39 @@
 #!/bin/bash
 # With a window manager the editor's windows are the manager's: the editor on the factory project on
-# a virtual display where openbox runs, another program (an xterm) opened over it, all driven with
-# the mouse and keys. In the screen's stacking, the other program clicked comes above the editor's
-# window and its palettes, also after a menu of the editor opened while a palette had the keyboard
-# and after a dialog of the editor closed, and a click on the editor's caption brings the editor
-# above it again; the block palettes and the world map's chip palette, dragged inside their owners,
-# lie above them after the stage opens again, after the manager minimises and restores the editor,
-# after the database closes and after the map opens again, and a dialog opens above the palettes.
-# After the stage opens again, the restore, the database closing and the world map closing, the keys
-# typed reach the stage editor, which the manager shows as the active window: Alt+P opens its Project
-# menu. A click on a palette's title bar gives it the keyboard (Alt+D opens its menu), one on the
-# editor's title bar gives it back, also after another program's always-on-top window came and went.
+# a virtual display where the manager runs (openbox or xfwm4), another program (an xterm) opened over
+# it, all driven with the mouse and keys. In the screen's stacking, the other program clicked comes
+# above the editor's window and its palettes, also after a menu of the editor opened while a palette
+# had the keyboard and after a dialog of the editor closed, and a click on the editor's caption brings
+# the editor above it again; the block palettes and the world map's chip palette, dragged inside their
+# owners, lie above them after the stage opens again, after the manager minimises and restores the
+# editor, after the database closes and after the map opens again, and a dialog opens above the
+# palettes. After the stage opens again, the restore, the database closing and the world map closing,
+# the keys typed reach the stage editor, which the manager shows as the active window: Alt+P opens its
+# Project menu. A click on a palette's title bar gives it the keyboard (Alt+D opens its menu), one on
+# the editor's title bar gives it back, in its middle and 2 px below the frame's top edge, also after
+# another program's always-on-top window came and went.
+# With the pointer resting over a palette, and again on the desktop, never clicked: as a sheet closes
+# (stage settings, project options), a dialog closes (stage options, new stage), a stage opens by the
+# keys, and the editor is minimised and restored, the stage editor keeps the keyboard and the manager
+# shows it active. A sheet closes as fast after a restore as before it.
 # After each step the display settles: the editor and the manager do not restack each other without
 # end.
-# Usage: window-manager.sh BUILD_DIR
+# The checks run in parts, each from a start of its own: the stacking and the clicks (order), and the
+# keyboard with the pointer resting over a palette (resting-palette) or on the desktop
+# (resting-desktop).
+# Usage: window-manager.sh BUILD_DIR MANAGER PART (MANAGER openbox or xfwm4)
 set -u
 build=$(cd "$1" && pwd)
+manager=$2
+part=$3
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-work=$build/testwork/e2e_window_manager
+work=$build/testwork/e2e_window_manager_${manager}_$part
 rm -rf "$work"
 mkdir -p "$work/run"
 cp -r "$build/project/bmp" "$build/project/e_bmp" "$work/run/"
 cp -r "$build/project/default" "$work/run/data"
 
-source "$here/../../tools/wine/virtual-display.sh" "$build" "$work" 1024x768 openbox
+source "$here/../../tools/wine/virtual-display.sh" "$build" "$work" 1024x768 "$manager"
 (cd "$work/run" && exec wine "$build/tests/VontarisQuick.exe" >"$work/wine.log" 2>&1) &
 # Every change of the root's children (the manager's frames, unmanaged windows): restacks among them.
 stdbuf -oL xev -root -event substructure >"$work/root-events.log" 2>&1 &
@@ -39,12 +49,14 @@ fail() {
   exit 1
 }
 
-# window TITLE: the decimal id of the largest mapped window whose title begins with TITLE, waiting for
-# it (a minute at most: a loaded machine maps a window shown just now a little later); empty if none.
+# window TITLE: the decimal id of the largest mapped window of the manager's whose title begins with
+# TITLE (xfwm4 names its frames too), waiting for it (a minute at most: a loaded machine maps a window
+# shown just now a little later); empty if none.
 window() {
   local id best="" area most=0
   for _ in $(seq 240); do
     for id in $(xdotool search --onlyvisible --name "^$1" 2>/dev/null); do
+      managed "$id" || continue
       area=$(xwininfo -id "$id" 2>/dev/null | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w * h}')
       [ "${area:-0}" -gt "$most" ] && { most=$area; best=$id; }
     done
@@ -181,6 +193,147 @@ title_bars() {
   keys_reach "$own" alt+d "after a click on its title bar $1"
   click_caption "$stage"
   keys_reach "$stage" alt+p "after a click on its title bar $1"
+  click_top "$own"
+  keys_reach "$own" alt+d "after a click 2 px below its frame's top edge $1"
+  click_top "$stage"
+  keys_reach "$stage" alt+p "after a click 2 px below its frame's top edge $1"
+}
+
+# click_top ID: a click 2 px below the top edge of the manager's frame, in its middle.
+click_top() {
+  local fx fy fw
+  read -r fx fy fw _ <<<"$(geometry "$(frame "$1")")"
+  xdotool mousemove $((fx + fw / 2)) $((fy + 2)) click 1
+  sleep 0.5
+}
+
+# minimise: the manager minimises the stage editor, by its window menu where it has one for it (xfwm4
+# offers none for the editor's window: asked as a program asks), and the editor's windows go.
+minimise() {
+  if [ "$manager" = openbox ]; then
+    xdotool key alt+space
+    sleep 0.5
+    xdotool key n
+  else
+    xdotool windowminimize "$stage"
+  fi
+  gone "$stage"
+  settled "after the editor was minimised"
+}
+
+# restore: the manager's window switch restores the editor.
+restore() {
+  xdotool key alt+Tab
+  shown stage 'ヴォンタリス  '
+  settled "after the editor was restored"
+}
+
+# rest_at WHERE: where the pointer is to rest, never clicked: over the stage palette's status bar, or
+# on the desktop; into rest_x and rest_y, from where the palette lies now.
+rest_at() {
+  local x y w h
+  if [ "$1" = palette ]; then
+    read -r x y w h <<<"$(geometry "$own")"
+    rest_x=$((x + w / 2))
+    rest_y=$((y + h - 5))
+  else
+    rest_x=1015
+    rest_y=755
+  fi
+}
+
+rest() {
+  xdotool mousemove "$rest_x" "$rest_y"
+  sleep 0.3
+}
+
+# stage_again: the stage editor and its block palettes, after a stage opened and made them anew.
+stage_again() {
+  shown stage 'ヴォンタリス  '
+  shown common '\[コモン\]ブロックパレット'
+  shown own '\[ステージ\]ブロックパレット'
+}
+
+# closes_resting TITLE WHERE CLOSE KEYS...: the keys open the window of that title from the stage
+# editor; the pointer comes to rest WHERE, and the CLOSE key closes it: the stage editor has the
+# keyboard, the manager showing it active.
+closes_resting() {
+  local title=$1 where=$2 close=$3 opened key
+  shift 3
+  rest_at "$where"
+  click_caption "$stage"
+  for key in "$@"; do xdotool key "$key"; sleep 0.3; done
+  shown opened "$title"
+  settled "as $title opened"
+  rest
+  xdotool key "$close"
+  gone "$opened"
+  shown stage 'ヴォンタリス  '
+  keys_reach "$stage" alt+p "after $title closed, the pointer resting on the $where"
+}
+
+# opens_resting WHERE: the stage opened by Ctrl+O, its name typed and Return, the pointer resting WHERE
+# (over the palette: where the palette shows again).
+opens_resting() {
+  local dialog
+  rest_at "$1"
+  click_caption "$stage"
+  xdotool key ctrl+o
+  shown dialog '読み込むファイルの選択'
+  for _ in $(seq 40); do [ "$(xdotool getwindowfocus 2>/dev/null)" = "$dialog" ] && break; sleep 0.25; done
+  xdotool type --delay 30 wm.stg4_771
+  rest
+  xdotool key Return
+  gone "$stage"
+  stage_again
+  settled "after the stage opened by the keys"
+  keys_reach "$stage" alt+p "after the stage opened by the keys, the pointer resting on the $1"
+}
+
+# restores_resting WHERE: the editor minimised and restored with the pointer resting WHERE.
+restores_resting() {
+  rest_at "$1"
+  click_caption "$stage"
+  rest
+  minimise
+  restore
+  keys_reach "$stage" alt+p "after a minimise and restore, the pointer resting on the $1"
+}
+
+# sheet_close_ms: the stage settings sheet opened and closed by Escape, the time from the key to the
+# sheet's window gone into close_ms.
+sheet_close_ms() {
+  local sheet start
+  click_caption "$stage"
+  xdotool key alt+s
+  sleep 0.3
+  xdotool key e
+  shown sheet 'ステージの設定'
+  settled "as the stage settings opened"
+  start=$(date +%s%N)
+  xdotool key Escape
+  for _ in $(seq 1000); do xwininfo -id "$sheet" 2>/dev/null | grep -q 'IsViewable' || break; sleep 0.01; done
+  close_ms=$((($(date +%s%N) - start) / 1000000))
+  gone "$sheet"
+  settled "as the stage settings closed"
+}
+
+# quickest_close: the shortest of three sheet closes into quickest_ms.
+quickest_close() {
+  quickest_ms=
+  for _ in 1 2 3; do
+    sheet_close_ms
+    [ -z "$quickest_ms" ] || [ "$close_ms" -lt "$quickest_ms" ] && quickest_ms=$close_ms
+  done
+}
+
+# finish: the screen pictured, the editor ended, the script's end.
+finish() {
+  import -window root "$work/screen.png"
+  wineserver -k
+  wineserver -w
+  echo "pictures and logs in $work"
+  exit 0
 }
 
 # other_above WHEN: a click on the other program brings it above the editor and its block palettes,
@@ -202,10 +355,10 @@ inside() {
     fail "$(xdotool getwindowname "$1") at $x,$y ${w}x$h is not inside its owner at $ox,$oy ${ow}x$oh"
 }
 
-# managed ID: the window is in the manager's own stacking.
+# managed ID: the window is among the windows the manager manages.
 managed() {
   local id
-  for id in $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g'); do
+  for id in $(xprop -root _NET_CLIENT_LIST | sed 's/.*# //' | grep -o '0x[0-9a-f]*'); do
     [ $((id)) -eq "$1" ] && return 0
   done
   return 1
@@ -282,6 +435,32 @@ for _ in $(seq 120); do [ -f "$work/run/data/stg4/wm.stg4_771" ] && break; sleep
 [ -f "$work/run/data/stg4/wm.stg4_771" ] || fail "the stage was not saved"
 settled "after the save"
 
+# With the pointer resting over a palette, or on the desktop, never clicked: sheets and dialogs close,
+# a stage opens by the keys, the editor is minimised and restored; the stage editor keeps the keyboard
+# each time. Over a palette, a sheet closes as quickly after the restores as before them.
+if [ "$part" != order ]; then
+  where=${part#resting-}
+  if [ "$where" = palette ]; then
+    quickest_close
+    closes_before=$quickest_ms
+  fi
+  closes_resting 'ステージの設定' "$where" Escape alt+s e
+  closes_resting 'プロジェクトオプション' "$where" Escape alt+p o
+  closes_resting 'ステージオプション' "$where" alt+F4 alt+s o
+  closes_resting 'ステージの新規作成' "$where" alt+F4 ctrl+n
+  opens_resting "$where"
+  restores_resting "$where"
+  echo "with the pointer resting on the $where, the stage editor keeps the keyboard as windows close, a stage opens and the editor comes back"
+  if [ "$where" = palette ]; then
+    quickest_close
+    echo "a sheet closes in $closes_before ms before a restore and in $quickest_ms ms after it:" \
+      "$(awk "BEGIN {printf \"%.2f\", $quickest_ms / ($closes_before + 1)}") times as long"
+    [ "$quickest_ms" -le $((closes_before * 3 / 2 + 150)) ] ||
+      fail "a sheet closes in $quickest_ms ms after a restore, $closes_before ms before it"
+  fi
+  finish
+fi
+
 # A menu of the stage editor opened from its menu bar while a palette has the keyboard, closed again:
 # the other program clicked comes above them all.
 click_caption "$own"
@@ -314,14 +493,8 @@ echo "the block palettes lie above the stage editor after the stage opened, and 
 
 # The manager's keys: its window menu minimises the editor, its window switch restores it.
 click_caption "$stage"
-xdotool key alt+space
-sleep 0.5
-xdotool key n
-gone "$stage"
-settled "after the editor was minimised"
-xdotool key alt+Tab
-shown stage 'ヴォンタリス  '
-settled "after the editor was restored"
+minimise
+restore
 for palette in "$common" "$own"; do
   inside "$palette" "$stage"
   above "$palette" "$stage" "after the editor was restored"
@@ -388,7 +561,4 @@ settled "after the map opened again"
 inside "$chips" "$map"
 above "$chips" "$map" "after the map opened again"
 echo "the chip palette lies above the world map after it opened again"
-import -window root "$work/screen.png"
-wineserver -k
-wineserver -w
-echo "pictures and logs in $work"
+finish

@@ -97,25 +97,23 @@ TEST(OwnedOrder, WindowsToLiftAreTheLeastThatRestoreTheOrderLowestFirst) {
         << row.m_pWhy;
 }
 
-TEST(OwnedOrder, AnOfferOfTheKeyboardIsDeclinedOnlyWhereNoClickMadeIt) {
+TEST(OwnedOrder, AWindowComesUpWithTheWindowsThatBelongAboveIt) {
   const struct Row {
-    bool m_bInFront, m_bToActive, m_bUnderPointer, m_bMappedAnew, m_bDeclined;
+    const char* m_pOrder;
+    const char* m_pOwners;
+    char m_cWindow;
+    const char* m_pExpected;
     const char* m_pWhy;
   } rows[] = {
-      {true, false, true, false, false, "a click on a window of the editor, its title bar among it"},
-      {true, false, false, false, true, "a window the manager falls back on as another closes, the pointer elsewhere"},
-      {true, false, false, true, true, "a palette mapped anew away from the pointer"},
-      {true, false, true, true, true, "a palette mapped anew under the pointer at rest"},
-      {true, true, false, true, false, "the window that has the keyboard: the manager's focus goes with it"},
-      {false, false, false, true, false, "another program in front: the manager decides"},
-      {false, false, true, false, false, "a click on the editor from another program"},
+      {"PQE", "EE-", 'E', "EQP", "the editor, then its palettes in their order"},
+      {"EPQ", "-EE", 'E', "EQP", "palettes under it come up above it"},
+      {"PQE", "EE-", 'P', "P", "a palette owns nothing"},
+      {"CMPE", "MEE-", 'E', "EPMC", "the world map and its chip palette come up with the editor"},
+      {"CMPE", "MEE-", 'M', "MC", "the map with its chip palette, not the editor's palette"},
+      {"OPE", "-E-", 'E', "EP", "a window of another owner stays"},
+      {"PE", "E-", 'X', "", "a window not shown"},
   };
-  for (const Row& row : rows) {
-    cKeyboardOffer offer;
-    offer.m_bEditorInFront = row.m_bInFront;
-    offer.m_bToActive = row.m_bToActive;
-    offer.m_bUnderPointer = row.m_bUnderPointer;
-    offer.m_bMappedAnew = row.m_bMappedAnew;
-    EXPECT_EQ(DeclinesOffer(offer), row.m_bDeclined) << row.m_pWhy;
-  }
+  for (const Row& row : rows)
+    EXPECT_EQ(Names(WindowWithItsOwn(Stack(row.m_pOrder, row.m_pOwners), Id(row.m_cWindow))), row.m_pExpected)
+        << row.m_pWhy;
 }

@@ -18,8 +18,17 @@ for _ in $(seq 200); do [ -s "$vd_work/display" ] && break; sleep 0.05; done
 export DISPLAY=:$(cat "$vd_work/display")
 source "$vd_tools/window-manager.sh"
 if [ -n "${4:-}" ]; then
-  "$4" >"$vd_work/window-manager.log" 2>&1 &
-  vd_manager=$!
+  if [ "$4" = xfwm4 ]; then
+    # xfwm4 reads its settings over a session bus: one of its own, ended with the script, with no
+    # accessibility bus beside it.
+    vd_bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1)
+    DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$vd_bus") NO_AT_BRIDGE=1 xfwm4 --compositor=off --sm-client-disable \
+      >"$vd_work/window-manager.log" 2>&1 &
+    vd_manager="$! $(sed -n 2p <<<"$vd_bus")"
+  else
+    "$4" >"$vd_work/window-manager.log" 2>&1 &
+    vd_manager=$!
+  fi
   trap 'kill $vd_manager $vd_xvfb 2>/dev/null' EXIT
   for _ in $(seq 200); do vx_window_manager "$DISPLAY" && break; sleep 0.05; done
   vx_window_manager "$DISPLAY" || { cat "$vd_work/window-manager.log"; echo "FAILED: $4 did not start"; exit 1; }

@@ -89,12 +89,10 @@ void cPropSheet::PaintCurrentPage() {
 void cPropSheet::DestroySheetWindow() {
   if (m_nMode == 0 || !m_hWndSheet) return;
   // The pages end first, while the sheet still shows: the windows their end shows again (the
-  // opener's) are on the screen before the sheet goes, so that a window manager hands the keyboard
-  // back to them and not to another program.
-  ShowBeforeGoing([this] {
-    for (cDialog* page : m_vPages)
-      if (page && page->m_hWnd) DestroyWindow(page->m_hWnd);
-  });
+  // opener's) are on the screen before the sheet goes, for a window manager that hands the keyboard
+  // of a closing window back to the window it belongs to.
+  for (cDialog* page : m_vPages)
+    if (page && page->m_hWnd) DestroyWindow(page->m_hWnd);
   DestroyWindow(m_hWndSheet);
   m_hWndSheet = nullptr;
 }

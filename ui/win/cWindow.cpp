@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <functional>
 #include <iterator>
 #include <memory>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "app/Fault.h"
 #include "app/ReportLog.h"
 #include "app/win/cShellWin.h"
+#include "ui/KeyboardHolder.h"
 #include "ui/MessageName.h"
 #include "ui/OwnedOrder.h"
 #include "ui/win/cCtrl.h"
@@ -163,6 +163,14 @@ struct cMark {
   HWND m_hWnd;
 };
 
+// The window at the top of those that are not topmost, of any thread, hidden ones too: a window put
+// at the top where it lies already is not moved, and the display is told nothing.
+HWND FirstNotTopmost() {
+  HWND window = GetTopWindow(nullptr);
+  while (window && IsTopmost(window)) window = GetWindow(window, GW_HWNDNEXT);
+  return window;
+}
+
 // Brings windows (from the top down) from the topmost ones down again, in their order, right under
 // the mark. Asked to go under no topmost window at all, the system keeps an owned window right
 // above its owner where it lies there already, and leaves it topmost.
@@ -188,7 +196,7 @@ void Lift(const std::vector<uintptr_t>& windows) {
   // A window manager restacks only a window that comes to the very top: the lift waits until what
   // shows above is gone, and the check after that makes it.
   if (over && SystemKeepsOwnedAbove()) return;
-  std::unique_ptr<cMark> spacer(!over && GetWindow(lowest, GW_HWNDFIRST) == lowest ? new cMark : nullptr);
+  std::unique_ptr<cMark> spacer(!over && FirstNotTopmost() == lowest ? new cMark : nullptr);
   for (uintptr_t window : windows) PutAt(reinterpret_cast<HWND>(window), over ? HWND_TOPMOST : HWND_TOP);
   if (!over) return;
   for (auto window = shown.rbegin(); window != shown.rend(); ++window) PutAt(*window, HWND_TOPMOST);
@@ -222,90 +230,114 @@ void NoteRaised(HWND window) {
   CheckOnceDone();
 }
 
-// The windows shown since a window manager last offered them the keyboard, each with the time of the
-// last input as it was shown: the manager offers a window the keyboard as it maps it.
-struct cMappedAnew {
-  HWND m_hWnd;
-  DWORD m_dwInput;
-  unsigned m_nShown;  // the how-manieth show of the thread
-};
-thread_local std::vector<cMappedAnew> t_vMappedAnew;
-thread_local unsigned t_nShows = 0;
+// Which window has the keyboard by the editor's own rules, and the manager's offers of it judged.
+thread_local cKeyboardHolder t_Holder;
 
-DWORD LastInputTime() {
-  LASTINPUTINFO info = {sizeof info, 0};
-  return GetLastInputInfo(&info) ? info.dwTime : 0;
-}
-
-// A window of the editor shown, not a menu or tooltip. Without a window manager the display maps it
-// where it lay before it was hidden unless it comes to the very top, so it is checked like a raise.
-void NoteShown(HWND window) {
-  if (GetWindowLongA(window, GWL_STYLE) & WS_CHILD || IsTopmost(window)) return;
-  if (!SystemKeepsOwnedAbove()) {
-    t_vShown.push_back(reinterpret_cast<uintptr_t>(window));
-    return CheckOnceDone();
-  }
-  t_vMappedAnew.erase(std::remove_if(t_vMappedAnew.begin(), t_vMappedAnew.end(),
-                                     [window](const cMappedAnew& shown) {
-                                       return shown.m_hWnd == window || !IsWindow(shown.m_hWnd);
-                                     }),
-                      t_vMappedAnew.end());
-  t_vMappedAnew.push_back(cMappedAnew{window, LastInputTime(), ++t_nShows});
-}
-
-// Whether the window was mapped anew with no input since, as its first offer since comes.
-bool TakeMappedAnew(HWND window) {
-  auto found = std::find_if(t_vMappedAnew.begin(), t_vMappedAnew.end(),
-                            [window](const cMappedAnew& shown) { return shown.m_hWnd == window; });
-  if (found == t_vMappedAnew.end()) return false;
-  bool still = found->m_dwInput == LastInputTime();
-  t_vMappedAnew.erase(found);
-  return still;
-}
-
-bool UnderPointer(HWND window) {
+POINT PointerAt() {
   POINT pointer = {};
+  GetCursorPos(&pointer);
+  return pointer;
+}
+
+// A top-level window of the editor, not a menu or tooltip: the windows a window manager manages.
+bool IsManagedKind(HWND window) {
+  return !(GetWindowLongA(window, GWL_STYLE) & WS_CHILD) && !IsTopmost(window);
+}
+
+// Set as the window that the manager showed active is hidden: the manager is told the window that has
+// the keyboard once the change is done (TellManager).
+thread_local bool t_bTellManager = false;
+
+void NoteHidden(HWND window) {
+  POINT pointer = PointerAt();
+  if (!t_Holder.Hidden(reinterpret_cast<uintptr_t>(window), pointer.x, pointer.y) || !SystemKeepsOwnedAbove()) return;
+  t_bTellManager = true;
+  CheckOnceDone();
+}
+
+// A window of the editor shown, after which a window manager may offer the keyboard on its own.
+// Without one, the display maps it where it lay before it was hidden unless it comes to the very top,
+// so it is checked like a raise.
+void NoteShown(HWND window) {
+  POINT pointer = PointerAt();
+  t_Holder.Changed(pointer.x, pointer.y);
+  if (SystemKeepsOwnedAbove()) return;
+  t_vShown.push_back(reinterpret_cast<uintptr_t>(window));
+  CheckOnceDone();
+}
+
+// Whether the pointer lies over the window with the manager's frame, whose title bar may reach
+// higher above the window than the system's own caption would.
+bool OverFrame(HWND window, POINT pointer) {
   RECT rect = {};
-  return GetCursorPos(&pointer) && GetWindowRect(window, &rect) && PtInRect(&rect, pointer);
+  if (!GetWindowRect(window, &rect)) return false;
+  int border = GetSystemMetrics(SM_CXSIZEFRAME);
+  InflateRect(&rect, border, border);
+  rect.top -= GetSystemMetrics(SM_CYCAPTION);
+  return PtInRect(&rect, pointer) != 0;
 }
 
-// The window whose activation the editor declines next: a window manager's offer of the keyboard that
-// no click on it made. The display's driver then gives the manager's focus to the window that has the
-// keyboard, so that the manager shows that one as active.
-thread_local HWND t_hDeclined = nullptr;
+bool CanTakeKeyboard(HWND window) {
+  return IsWindow(window) && IsWindowVisible(window) && IsWindowEnabled(window) && !IsIconic(window);
+}
 
+// A window manager's offer of the keyboard, judged before the display's driver acts on it. Declined,
+// the window's activation is refused and the holder keeps (or takes) the keyboard; the driver then
+// gives the manager's focus to the window that has it, so that the manager shows that one active.
 void JudgeOffer(HWND window) {
-  HWND front = GetForegroundWindow();
-  cKeyboardOffer offer;
-  offer.m_bEditorInFront = front && GetWindowThreadProcessId(front, nullptr) == GetCurrentThreadId();
-  offer.m_bToActive = window == GetActiveWindow();
-  offer.m_bUnderPointer = UnderPointer(window);
-  offer.m_bMappedAnew = TakeMappedAnew(window);
-  t_hDeclined = DeclinesOffer(offer) ? window : nullptr;
+  POINT pointer = PointerAt();
+  HWND taker = reinterpret_cast<HWND>(t_Holder.Offer(reinterpret_cast<uintptr_t>(window), pointer.x, pointer.y,
+                                                     OverFrame(window, pointer)));
+  if (taker != window && taker != GetActiveWindow() && CanTakeKeyboard(taker)) SetForegroundWindow(taker);
 }
 
-// The windows the editor shows; and a window manager's offers of the keyboard, which the display's
-// driver makes as a click on the window's menu bar with no button down, then activating the window.
+// The windows the editor shows, hides and activates, and the keyboard leaving it; and a window
+// manager's offers of the keyboard, which the display's driver makes as a click on the window's menu
+// bar with no button down, then activating the window.
 LRESULT CALLBACK WatchSent(int code, WPARAM wParam, LPARAM lParam) {
   const CWPSTRUCT& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam);
   if (code == HC_ACTION) {
-    if (sent.message == WM_WINDOWPOSCHANGED && (reinterpret_cast<const WINDOWPOS*>(sent.lParam)->flags & SWP_SHOWWINDOW))
-      NoteShown(sent.hwnd);
-    else if (sent.message == WM_MOUSEACTIVATE && sent.lParam == MAKELPARAM(HTMENU, WM_LBUTTONDOWN) &&
-             !(GetKeyState(VK_LBUTTON) & 0x8000) && SystemKeepsOwnedAbove())
-      JudgeOffer(sent.hwnd);
+    switch (sent.message) {
+      case WM_WINDOWPOSCHANGED: {
+        UINT flags = reinterpret_cast<const WINDOWPOS*>(sent.lParam)->flags;
+        if (!(flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW)) || !IsManagedKind(sent.hwnd)) break;
+        if (flags & SWP_SHOWWINDOW) NoteShown(sent.hwnd);
+        else NoteHidden(sent.hwnd);
+        break;
+      }
+      case WM_ACTIVATE:
+        if (LOWORD(sent.wParam) != WA_INACTIVE) t_Holder.Activated(reinterpret_cast<uintptr_t>(sent.hwnd));
+        break;
+      case WM_ACTIVATEAPP:
+        if (sent.wParam) {
+          t_Holder.Returned();
+        } else {
+          POINT pointer = PointerAt();
+          t_Holder.Left(pointer.x, pointer.y);
+        }
+        break;
+      case WM_NCDESTROY:
+        t_Holder.Gone(reinterpret_cast<uintptr_t>(sent.hwnd));
+        break;
+      case WM_MOUSEACTIVATE:
+        if (sent.lParam == MAKELPARAM(HTMENU, WM_LBUTTONDOWN) && !(GetKeyState(VK_LBUTTON) & 0x8000) &&
+            SystemKeepsOwnedAbove())
+          JudgeOffer(sent.hwnd);
+        break;
+      default:
+        break;
+    }
   }
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
 // Without a window manager the display raises the window that takes the keyboard as it takes it, or as
-// it is mapped with it, above its own windows too. With one, an offer judged above is declined here.
+// it is mapped with it, above its own windows too. With one, an offer declined above is refused here.
 LRESULT CALLBACK WatchActivation(int code, WPARAM wParam, LPARAM lParam) {
   bool managed = SystemKeepsOwnedAbove();
   if (code == HCBT_ACTIVATE) {
-    HWND window = reinterpret_cast<HWND>(wParam), declined = t_hDeclined;
-    t_hDeclined = nullptr;
-    if (managed && window == declined) return 1;
+    HWND window = reinterpret_cast<HWND>(wParam);
+    if (!t_Holder.MayActivate(reinterpret_cast<uintptr_t>(window))) return 1;
     if (!managed) NoteRaised(window);
   }
   if (code == HCBT_SETFOCUS && wParam && !managed) NoteRaised(GetAncestor(reinterpret_cast<HWND>(wParam), GA_ROOT));
@@ -341,19 +373,20 @@ void WatchFocusOfThisThread() {
   SetWindowsHookExA(WH_CBT, WatchActivation, nullptr, GetCurrentThreadId());
   if (!managed) SetWindowsHookExA(WH_MOUSE, WatchPresses, nullptr, GetCurrentThreadId());
 }
+
+// The window that has the keyboard raised with its own windows, as the system raises a window it
+// activates: a window manager that activates a window its program raises (after it fell back on
+// another program's as the window it showed active went) then offers the keyboard to one of them, and
+// the editor's answer gives the manager's focus to the window that has it.
+void TellManager() {
+  HWND holder = KeyboardHolder();
+  if (CanTakeKeyboard(holder)) Lift(WindowWithItsOwn(ShownStack(), reinterpret_cast<uintptr_t>(holder)));
+}
 }  // namespace
 
-void ShowBeforeGoing(const std::function<void()>& show) {
-  unsigned since = t_nShows;
-  show();
-  if (!SystemKeepsOwnedAbove()) return;
-  auto awaited = [since] {
-    return std::any_of(t_vMappedAnew.begin(), t_vMappedAnew.end(),
-                       [since](const cMappedAnew& shown) { return shown.m_nShown > since && IsWindow(shown.m_hWnd); });
-  };
-  // The display's events only: no queued message runs in the middle of the caller's change.
-  for (DWORD start = GetTickCount(); awaited() && GetTickCount() - start < kOfferWaitMs;)
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+HWND KeyboardHolder() {
+  HWND holder = reinterpret_cast<HWND>(t_Holder.Holder());
+  return IsWindow(holder) ? holder : nullptr;
 }
 
 void KeepOwnedAbove() {
@@ -362,6 +395,8 @@ void KeepOwnedAbove() {
   std::vector<uintptr_t> raised, shown;
   raised.swap(t_vRaised);
   shown.swap(t_vShown);
+  bool tell = t_bTellManager;
+  t_bTellManager = false;
   // Another program in front keeps its place above the editor's windows.
   HWND front = GetForegroundWindow();
   if (!front || GetWindowThreadProcessId(front, nullptr) != GetCurrentThreadId()) return;
@@ -372,7 +407,14 @@ void KeepOwnedAbove() {
   // A window manager stacks the window that has the keyboard itself; without one, the display's
   // reports of what it once showed may take another window above it.
   HWND active = SystemKeepsOwnedAbove() ? nullptr : GetActiveWindow();
-  Lift(WindowsToLift(ShownStack(), reinterpret_cast<uintptr_t>(active), raised, shown));
+  if (tell) TellManager();
+  std::vector<uintptr_t> lift = WindowsToLift(ShownStack(), reinterpret_cast<uintptr_t>(active), raised, shown);
+  // A manager may stack the windows a waiting dialog holds as it likes (xfwm4 keeps their owner above
+  // them) and activates a window its program raises: it restacks them as the dialog goes, and a lift
+  // now would only start it over and again.
+  auto held = [](uintptr_t window) { return !IsWindowEnabled(reinterpret_cast<HWND>(window)); };
+  if (SystemKeepsOwnedAbove() && std::any_of(lift.begin(), lift.end(), held)) return;
+  Lift(lift);
 }
 
 void KeepInWorkArea(HWND window) {

@@ -7,7 +7,6 @@
 #include <commctrl.h>
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "app/cString.h"
@@ -74,16 +73,15 @@ void KeepInWorkArea(HWND window);
 // that belong above one that took the keyboard or the press; nothing while another program is in front,
 // and no window is left topmost. Where a window manager or the system keeps owned windows above their
 // owners, it lifts only what the window order shows under its owner, never while a tooltip or menu
-// shows; the order it ends with is the one it had.
+// shows nor while a waiting dialog holds what it would lift; the order it ends with is the one it had.
+// There, once the window the manager showed active has gone, it also raises the window that has the
+// keyboard with its own windows, which tells a manager that activates a window its program raises.
 void KeepOwnedAbove();
 
-// Shows windows (show does) before the window that has the keyboard goes. Under a window manager it
-// then handles the display's events until the manager has offered the keyboard to each window shown,
-// or for kOfferWaitMs at most: an offer handled only after the window with the keyboard went would
-// come too late for the manager to count it, and the manager would hand the keyboard to another
-// program.
-constexpr DWORD kOfferWaitMs = 500;
-void ShowBeforeGoing(const std::function<void()>& show);
+// The window of this thread that has the keyboard by the editor's own rules: the active one, or
+// while the keyboard is elsewhere (another program, or a window manager's own doing), the one that had
+// it last.
+HWND KeyboardHolder();
 
 // 1 while the window's top-level window is enabled (null: no owner to wait for).
 int WindowTakesInput(HWND window);

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include "ui/KeyboardHolder.h"
+
+namespace {
+// Windows by letter: E the stage editor (N the one a stage opened makes anew), P and Q its palettes,
+// S a sheet, D a dialog, F a file dialog, M the main window that shows as the editor comes back from
+// a minimise.
+uintptr_t AsWindow(char name) { return static_cast<uintptr_t>(name); }
+
+// Plays a story of events, one word each, and checks every answer in it:
+//   aE     the system activated E
+//   c3     the editor showed a window (or the keyboard left it), the pointer at 3
+//   hS3    the editor hid S, the pointer at 3; "hS3!" where the manager is to be told the holder
+//   oP3o=E the manager offered P, the pointer at 3 over P ('-' not over): E takes the keyboard
+//   mP     the system may activate P; "mP!" where it may not
+//   gE     E is gone
+// Returns the first answer that differs, empty when all hold.
+std::string Play(const std::string& story) {
+  cKeyboardHolder holder;
+  std::istringstream words(story);
+  for (std::string word; words >> word;) {
+    char op = word[0];
+    uintptr_t window = word.size() > 1 ? AsWindow(word[1]) : 0;
+    int32_t at = word.size() > 2 ? std::atoi(word.c_str() + 2) : 0;
+    bool marked = word.back() == '!';
+    std::string wrong = " at \"" + word + "\"";
+    switch (op) {
+      case 'a': holder.Activated(window); break;
+      case 'g': holder.Gone(window); break;
+      case 'c': holder.Changed(std::atoi(word.c_str() + 1), 0); break;
+      case 'h':
+        if (holder.Hidden(window, at, 0) != marked) return (marked ? "no tell" : "a tell") + wrong;
+        break;
+      case 'm':
+        if (holder.MayActivate(window) == marked) return (marked ? "activated" : "refused") + wrong;
+        break;
+      case 'o': {
+        size_t equals = word.find('=');
+        bool over = word[equals - 1] == 'o';
+        char taker = static_cast<char>(holder.Offer(window, at, 0, over));
+        if (taker != word[equals + 1]) return std::string("taken by ") + (taker ? taker : '0') + wrong;
+        break;
+      }
+      default:
+        return "no such event" + wrong;
+    }
+  }
+  return "";
+}
+}  // namespace
+
+TEST(KeyboardHolder, AnOfferIsTakenWhereTheAuthorMayHaveClickedElseTheEditorKeepsItsAnswer) {
+  const struct Row {
+    const char* m_pStory;
+    const char* m_pWhy;
+  } rows[] = {
+      {"oP1o=P oQ1-=Q", "nothing known yet: the manager decides"},
+      {"aE c1 oP2o=P", "a click on a palette's title bar: the pointer moved onto it"},
+      {"aE c1 oP2o=P aP oE3o=E", "then a click on the editor's title bar gives it back"},
+      {"aE c1 oE1-=E", "the window that has the keyboard, the pointer anywhere: the manager's focus goes with it"},
+      {"aE c1 aP oP1o=P", "a click in a palette's body: the press activated it before the offer came"},
+      {"aE c1 oP2-=E", "a window the manager falls back on as another closes, the pointer elsewhere"},
+      {"aE c1 oP1o=E", "a palette mapped anew under the pointer at rest"},
+      {"aE c1 oP5-=E", "a palette mapped anew, the pointer on the desktop"},
+      {"aE c1 oP2o=P aE c1 oQ3o=Q", "the pointer moved again after another change: a click"},
+      {"aE c1 oP2o=P aP oE1o=E",
+       "the pointer back where it rested at the last change: it moved meanwhile, so the offer may be a click"},
+      {"aE hE1 aS c1 oS1-=S c2 aE hS2! oE2-=E oP2o=E oQ2-=E",
+       "a sheet closes with the pointer resting over a palette: the windows its end showed again are offered"},
+      {"aE oE1-=E aD c1 oD1-=D hD2! aE oP2o=E oP2o=E",
+       "a dialog closes over a palette: the manager's fallback and its offer as the editor tells it"},
+      {"aE oE1-=E aD c1 oD1-=D hD5! aE oP5-=E", "a dialog closes, the pointer on the desktop"},
+      {"aE oE1-=E aF c1 oF1-=F hF2! gE aN c2 c2 oN2-=N oP2o=N oP2o=N",
+       "a stage opened by the keys, its palette showing under the pointer: the open dialog's close offers twice"},
+      {"aE oE1-=E c3 oP3o=E", "a minimise: the manager hands a palette the keyboard as the editor goes"},
+      {"aE oE1-=E c3 hE3! hP3 c3 c3 aE oM3-=E oE3-=E oP3o=E",
+       "a restore, the pointer resting on the palette's status bar: the window that had it before"},
+      {"aE oE1-=E c3 hE3! hP3 c3 c3 aE oP3o=E oP4o=P", "after the restore a click on the palette's title bar"},
+      {"aE c1 oE6-=E", "another program's window went: the manager falls back on the holder"},
+      {"aE c1 oP2-=E", "back from another program, the manager's choice away from the pointer: the holder"},
+      {"aE c1 oP2o=P", "from another program, a click on a palette's title bar"},
+      {"aE gE oP1o=P", "the holder is gone: the manager decides"},
+  };
+  for (const Row& row : rows) EXPECT_EQ(Play(row.m_pStory), "") << row.m_pWhy << ": " << row.m_pStory;
+}
+
+TEST(KeyboardHolder, TheManagerIsToldOnlyWhereTheWindowItShowedActiveGoes) {
+  const struct Row {
+    const char* m_pStory;
+    const char* m_pWhy;
+  } rows[] = {
+      {"aE oE1-=E hE1! hE1", "the window the manager shows active hidden: told once"},
+      {"aE oE1-=E aP hP1", "a palette activated by a click in it: the manager still shows the editor"},
+      {"aE oE1-=E oP2o=P hE2 hP2!", "a palette taken on its title bar: the manager shows the palette"},
+      {"aE c1 oP1o=E hP1 hE1!", "an offer declined: the manager shows the holder"},
+      {"aE oE1-=E gE hE1", "a window gone: nothing to tell of it"},
+  };
+  for (const Row& row : rows) EXPECT_EQ(Play(row.m_pStory), "") << row.m_pWhy << ": " << row.m_pStory;
+}
+
+TEST(KeyboardHolder, ADeclinedOfferRefusesThatWindowItsActivationOnce) {
+  const struct Row {
+    const char* m_pStory;
+    const char* m_pWhy;
+  } rows[] = {
+      {"aE c1 oP1o=E mP! mP", "the offered window's activation refused, then no longer"},
+      {"aE c1 oP1o=E mE mP!", "other windows activate meanwhile"},
+      {"aE c1 oP1o=E oQ2o=Q mP", "the next offer ends the refusal"},
+      {"aE c1 oP2o=P mP", "a taken offer refuses nothing"},
+      {"aE c1 oP1o=E gP mP", "a window gone is refused nothing"},
+  };
+  for (const Row& row : rows) EXPECT_EQ(Play(row.m_pStory), "") << row.m_pWhy << ": " << row.m_pStory;
+}
