@@ -10,9 +10,6 @@
 
 constexpr int kMaxPath = 260;
 
-// The path as the system resolves it against the working folder, in the code page's bytes, of any
-// length; empty when the working folder cannot be read. Each system has its own.
-cString WholePath(const char* path);
 // The path of the file that the system opens or writes at path, as the system names it: the last
 // step without the dots and spaces it ends in ("a.bmp. ." is "a.bmp"). A step of nothing else names
 // no file and stays as it is.

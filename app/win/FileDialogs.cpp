@@ -346,13 +346,7 @@ int OpenFileDialog(HWND owner, char* path, int size, const char* initialFolder, 
     SetRefused(refused, 1);
     return 0;
   }
-  if (multiSelect) {
-    // What follows the choices is an empty buffer again, as the list of choices ends.
-    std::replace(buffer.begin(), buffer.end(), kUnwritten, '\0');
-    std::memcpy(path, buffer.data(), size);
-  } else {
-    lstrcpynA(path, chosen[0].GetStr(), size);
-  }
+  if (!multiSelect) lstrcpynA(path, chosen[0].GetStr(), size);
   if (results)
     for (const cString& each : chosen) results->Add(each);
   return 1;

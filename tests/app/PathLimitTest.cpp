@@ -7,6 +7,7 @@
 
 #include "app/DataFile.h"
 #include "app/PathLimit.h"
+#include "app/PathUtil.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
