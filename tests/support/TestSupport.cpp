@@ -86,6 +86,22 @@ std::string WithoutAddedBreaks(const std::string& shown, const std::string& writ
   return kept + shown.substr(at);
 }
 
+std::vector<std::string> NumberedNames(const char* form, int count) {
+  std::vector<std::string> names;
+  char name[256];
+  for (int number = 0; number < count; ++number) {
+    std::snprintf(name, sizeof name, form, number);
+    names.push_back(name);
+  }
+  return names;
+}
+
+std::string QuotedNames(const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& name : names) text += (text.empty() ? "\"" : " \"") + name + "\"";
+  return text;
+}
+
 std::string Joined(const cVector<cString>& rows) {
   std::string text;
   for (const cString& row : rows) text += row + "|";

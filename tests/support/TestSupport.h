@@ -29,6 +29,11 @@ Bytes StoredString(const std::string& text);
 // difference left in. How wide a path is depends on where the checkout lies, not on the editor.
 std::string WithoutAddedBreaks(const std::string& shown, const std::string& written);
 
+// Names made by a printf form of one number counted from 0 ("vx%02d.stg4_771": vx00.stg4_771, ...).
+std::vector<std::string> NumberedNames(const char* form, int count);
+// Names as a file dialog's name box holds several: each between quotes, a space between them.
+std::string QuotedNames(const std::vector<std::string>& names);
+
 // The path of relative (backslashes) below the build folder, found from the running test program
 // (which lies in <build>/tests), e.g. "project\\bmp\\Block.bmp".
 std::string BuildTreePath(const char* relative);
