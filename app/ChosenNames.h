@@ -39,7 +39,7 @@ struct cNameBox {
   int m_bForSave = 0;
   int m_bSeveral = 0;          // the editor takes several files at once from the dialog
   int m_bListed = 0;           // the dialog writes even one file as a list (OFN_ALLOWMULTISELECT)
-  int m_nRoom = kMaxPath;      // the characters of the dialog's buffer
+  int m_nRoom = kMaxPath;      // the size of the dialog's buffer (its nMaxFile)
 };
 
 // The most characters of a path that the dialog hands back: its buffer holds the path and a zero,
