@@ -1,5 +1,6 @@
 #include "app/ChosenNames.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "app/PathLimit.h"
@@ -87,20 +88,35 @@ cTypedPath SinglePath(const std::string& joined, const cNameBox& box) {
           OwnFilePath((FileExists(extended.c_str()) ? extended : joined).c_str())};
 }
 
-// Where the editor takes one file, the text as typed and how many names it holds.
-cString OneChoiceRefusal(const std::string& text, size_t names) {
+// The most lines a box that lists names gives them: with its other lines, the box lies well inside
+// the screen, each line wrapped once by the box as well.
+constexpr int kListedNameLines = 10;
+
+int LineCount(const cString& lines) { return 1 + static_cast<int>(std::count(lines.begin(), lines.end(), '\n')); }
+
+// Where the editor takes one file: how many names were chosen, and the first ones whole, each on
+// lines of its own (one longer than a line broken as a path is), as many as the box lists.
+cString OneChoiceRefusal(const std::vector<std::string>& names) {
   cString why;
-  why.Format("ここで選べるファイルは 1 個だけです（%d 個選ばれています）\n%s", static_cast<int>(names),
-             PathOnLines(text.c_str()).GetStr());
+  why.Format("ここで選べるファイルは 1 個だけです（%d 個選ばれています）", static_cast<int>(names.size()));
+  size_t listed = 0;
+  for (int lines = 0; listed < names.size(); ++listed) {
+    cString name = PathOnLines(names[listed].c_str());
+    if ((lines += LineCount(name)) > kListedNameLines) break;
+    why.append("\n").append(name);
+  }
+  if (listed == 0) why.AppendFormat("\n先頭の名前は長すぎて表示できません（%d 文字）", CharCount(names[0]));
+  else if (listed < names.size()) why.AppendFormat("\nほか %d 個", static_cast<int>(names.size() - listed));
   return ChoiceRefusal(why);
 }
 
 // The box of the first path that the editor would refuse after the dialog, or that the dialog could
 // not hold (one resolved short by its ".." steps, a folder or a wildcard); empty when there is none.
-cString PathRefusal(const std::vector<cTypedPath>& paths, int forSave) {
+cString PathRefusal(const std::vector<cTypedPath>& paths, const cNameBox& box) {
   for (const cTypedPath& path : paths) {
-    cString refusal = path.m_strChosen.empty() ? cString() : ChosenPathRefusal(path.m_strChosen.c_str(), forSave);
-    if (refusal.IsEmpty()) refusal = DialogPathRefusal(path.m_strHeld);
+    cString refusal =
+        path.m_strChosen.empty() ? cString() : ChosenPathRefusal(path.m_strChosen.c_str(), box.m_bForSave);
+    if (refusal.IsEmpty()) refusal = DialogPathRefusal(path.m_strHeld, MostHeldCharacters(box));
     if (!refusal.IsEmpty()) return refusal;
   }
   return cString();
@@ -121,12 +137,14 @@ std::vector<cTypedPath> TypedPaths(const cNameBox& box) {
 cString NameBoxRefusal(const cNameBox& box) {
   std::vector<std::string> names = TypedNames(box.m_strText);
   if (names.size() > 1) {
-    if (!box.m_bSeveral) return OneChoiceRefusal(box.m_strText, names.size());
+    if (!box.m_bSeveral) return OneChoiceRefusal(names);
     size_t held = ChoicesHeld(box.m_strFolder, names, box.m_nRoom);
     if (held < names.size()) return TooManyChoicesRefusal(box.m_strFolder, held, names.size());
   }
-  return PathRefusal(TypedPaths(box), box.m_bForSave);
+  return PathRefusal(TypedPaths(box), box);
 }
+
+int MostHeldCharacters(const cNameBox& box) { return std::min(kMaxPath, box.m_nRoom - (box.m_bListed ? 1 : 0)) - 1; }
 
 size_t ChoicesHeld(const std::string& folder, const std::vector<std::string>& names, int room) {
   size_t used = folder.size() + 2, held = 0;  // with the folder's zero and the empty text's

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/PathLimit.h"
 #include "app/cString.h"
 
 // The names in the text: each between quotes, or else the whole text.
@@ -37,17 +38,23 @@ struct cNameBox {
   std::string m_strExtension;  // AddedExtension
   int m_bForSave = 0;
   int m_bSeveral = 0;          // the editor takes several files at once from the dialog
-  int m_nRoom = 0;             // the bytes of the dialog's buffer, where several files come
+  int m_bListed = 0;           // the dialog writes even one file as a list (OFN_ALLOWMULTISELECT)
+  int m_nRoom = kMaxPath;      // the size of the dialog's buffer (its nMaxFile)
 };
+
+// The most characters of a path that the dialog hands back: its buffer holds the path and a zero,
+// and one zero more where it writes a list; it joins the folder and a name in a path buffer too.
+int MostHeldCharacters(const cNameBox& box);
 
 // Each name of the box: several are each a choice inside the folder; a single one is a folder to go
 // into, a wildcard or a choice, given the extension where it has none.
 std::vector<cTypedPath> TypedPaths(const cNameBox& box);
 // The box that refuses the text before the dialog reads it: one that says one file is chosen there
-// for several names where the editor takes one; one that says how many fit for more than the
-// dialog's buffer holds; the editor's for the first choice that it would refuse after the dialog;
-// or one that says a path is too long where the dialog's path buffer cannot hold it. Empty when the
-// dialog may read the text.
+// for several names where the editor takes one, listing the first few whole on lines of their own
+// and counting the rest; one that says how many fit for more than the dialog's buffer holds; the
+// editor's for the first choice that it would refuse after the dialog; or one that says a path is
+// too long where the dialog could not hand it back (MostHeldCharacters). Empty when the dialog may
+// read the text.
 cString NameBoxRefusal(const cNameBox& box);
 
 // How many files chosen at once, from the first, a dialog's buffer of room bytes holds: it writes

@@ -65,11 +65,11 @@ cString ChosenPathRefusal(const char* path, int forSave) {
   return ChoiceRefusal(PathTooLongText(measured.GetStr(), spare));
 }
 
-cString DialogPathRefusal(const std::string& path) {
+cString DialogPathRefusal(const std::string& path, int most) {
   int characters = CharCount(path);
-  if (characters < kMaxPath) return cString();
+  if (characters <= most) return cString();
   cString text;
-  text.Format("パスが長すぎます！（%d 文字。%d 文字までです）\n%s", characters, kMaxPath - 1,
+  text.Format("パスが長すぎます！（%d 文字。%d 文字までです）\n%s", characters, most,
               PathOnLines(path.c_str()).GetStr());
   return ChoiceRefusal(text);
 }

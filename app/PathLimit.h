@@ -10,9 +10,6 @@
 
 constexpr int kMaxPath = 260;
 
-// The path as the system resolves it against the working folder, in the code page's bytes, of any
-// length; empty when the working folder cannot be read. Each system has its own.
-cString WholePath(const char* path);
 // The path of the file that the system opens or writes at path, as the system names it: the last
 // step without the dots and spaces it ends in ("a.bmp. ." is "a.bmp"). A step of nothing else names
 // no file and stays as it is.
@@ -39,9 +36,9 @@ cString ChoiceRefusal(const cString& why);
 // first) or not; empty when the path fits. A save dialog takes only what the save will hold.
 cString ChosenPathRefusal(const char* path, int forSave);
 // The box that refuses a path that the shell's file dialog could not hold, as it is typed or joined
-// with the folder: its path buffer holds kMaxPath characters, the zero counted, whatever their bytes.
+// with the folder: the dialog counts its characters, whatever their bytes, and holds most of them.
 // Empty when the dialog holds the path.
-cString DialogPathRefusal(const std::string& path);
+cString DialogPathRefusal(const std::string& path, int most);
 // The box for a choice whose length is not known: the shell refused it, or cut it (cut, shown).
 cString UnknownChoiceRefusal(const char* cut, int forSave);
 // The line that says why a file could not be saved at path, when its path is too long for a save

@@ -79,6 +79,10 @@ int FindNewestNumberedFile(cString& result, const cString& path, const char* ext
 
 // A relative path without its leading ".\", which the shell's relative paths have: the same file.
 cString WithoutDotFolder(const cString& path);
+// The path as the system resolves it against the working folder, in the code page's bytes, of any
+// length; empty when the working folder cannot be read. Each system has its own.
+cString WholePath(const char* path);
+
 // Relative to and absolute against the working folder (the Windows shell has its own versions).
 // The cString form refuses (0, the path as it was) a path longer than a path buffer: never cut.
 int MakeRelativePath(char* path);

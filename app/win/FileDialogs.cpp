@@ -120,12 +120,14 @@ constexpr char kNameGuardProp[] = "cNameGuard";
 // open with the text. Every other text goes to the dialog as before, and its name box cuts none.
 class cNameGuard {
 public:
-  // The save dialog carries OFN_ALLOWMULTISELECT too, but the editor takes one file from it.
   cNameGuard(const OPENFILENAMEA& record, int forSave)
       : m_hOwner(GetAncestor(record.hwndOwner, GA_ROOT)), m_pFilter(record.lpstrFilter),
-        m_pDefaultExtension(record.lpstrDefExt), m_bForSave(forSave),
-        m_bSeveral(!forSave && (record.Flags & OFN_ALLOWMULTISELECT)), m_nRoom(static_cast<int>(record.nMaxFile)),
-        m_pOuter(t_pNameGuard) {
+        m_pDefaultExtension(record.lpstrDefExt), m_pOuter(t_pNameGuard) {
+    m_Dialog.m_bForSave = forSave;
+    m_Dialog.m_bListed = (record.Flags & OFN_ALLOWMULTISELECT) ? 1 : 0;
+    // The save dialog carries OFN_ALLOWMULTISELECT too, but the editor takes one file from it.
+    m_Dialog.m_bSeveral = !forSave && m_Dialog.m_bListed;
+    m_Dialog.m_nRoom = static_cast<int>(record.nMaxFile);
     t_pNameGuard = this;
     m_hHook = SetWindowsHookExA(WH_CBT, WatchActivation, nullptr, GetCurrentThreadId());
   }
@@ -153,9 +155,7 @@ private:
   HWND m_hOwner;
   const char* m_pFilter;
   const char* m_pDefaultExtension;
-  int m_bForSave;
-  int m_bSeveral;
-  int m_nRoom;
+  cNameBox m_Dialog;  // what the dialog is for and what its buffer holds; its text is read at each OK
   cNameGuard* m_pOuter;
   HHOOK m_hHook = nullptr;
   HWND m_hDialog = nullptr;
@@ -206,14 +206,11 @@ LRESULT CALLBACK cNameGuard::DialogProc(HWND dialog, UINT message, WPARAM wParam
 
 // 1 when the name box's text is refused, with the editor's box over the dialog.
 int cNameGuard::Refused() const {
-  cNameBox box;
+  cNameBox box = m_Dialog;
   box.m_strFolder = FolderOf(m_hDialog);
   if (GoesIntoChosenFolder(m_hDialog, box.m_strFolder)) return 0;
   box.m_strText = WindowTextOf(m_hNameBox);
   box.m_strExtension = AddedExtension(m_pFilter, m_nFilter, m_pDefaultExtension);
-  box.m_bForSave = m_bForSave;
-  box.m_bSeveral = m_bSeveral;
-  box.m_nRoom = m_nRoom;
   cString refusal = NameBoxRefusal(box);
   if (refusal.IsEmpty()) return 0;
   ErrorBoxOwnerF(m_hDialog, "%s", refusal.GetStr());
@@ -346,13 +343,7 @@ int OpenFileDialog(HWND owner, char* path, int size, const char* initialFolder, 
     SetRefused(refused, 1);
     return 0;
   }
-  if (multiSelect) {
-    // What follows the choices is an empty buffer again, as the list of choices ends.
-    std::replace(buffer.begin(), buffer.end(), kUnwritten, '\0');
-    std::memcpy(path, buffer.data(), size);
-  } else {
-    lstrcpynA(path, chosen[0].GetStr(), size);
-  }
+  if (!multiSelect) lstrcpynA(path, chosen[0].GetStr(), size);
   if (results)
     for (const cString& each : chosen) results->Add(each);
   return 1;

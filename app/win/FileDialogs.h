@@ -29,8 +29,8 @@ void SetFileDialogSeam(cFileDialogSeam* seam);
 // for a cancel: the dialog returns 0 and *refused, when given, is set. The save dialog's choice fits
 // with the temporary name that a save writes first (SavedPathFits), and its box names that limit.
 // Each chosen path is the file's own (OwnFilePath). A dialog without multiSelect, and the save
-// dialog, give one file; the open dialog with it gives every file chosen at once, or a box that says
-// how many its buffer holds.
+// dialog, give one file in path; the open dialog with it gives every file chosen at once in results,
+// path (size bytes, the dialog's buffer) left empty, or a box that says how many its buffer holds.
 int OpenFileDialog(HWND owner, char* path, int size, const char* initialFolder, const char* title,
                    const char* filter, const char* defaultExtension, int multiSelect, cVector<cString>* results,
                    int* refused = nullptr);

@@ -15,26 +15,41 @@ DWORD g_nUiThreadId = 0;
 namespace {
 // What a box takes beside its text on the screen: its icon, margins and frame.
 constexpr int kBoxBesideText = 160;
+}  // namespace
 
-// A box widens itself to its longest line, past the screen if need be: a line wider than the screen
-// leaves room for, in the box's own font, is broken between whole characters.
-std::string FittedBoxText(HWND owner, const char* text) {
+cBoxLineMeasure::cBoxLineMeasure(HWND owner) {
   NONCLIENTMETRICSA metrics = {};
   metrics.cbSize = sizeof metrics;
   MONITORINFO monitor = {};
   monitor.cbSize = sizeof monitor;
   if (!SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0) ||
       !GetMonitorInfoA(MonitorFromWindow(owner, MONITOR_DEFAULTTOPRIMARY), &monitor))
-    return text;
-  const int room = monitor.rcWork.right - monitor.rcWork.left - kBoxBesideText;
-  HDC screen = GetDC(nullptr);
-  HFONT font = CreateFontIndirectA(&metrics.lfMessageFont);
-  HGDIOBJ previous = SelectObject(screen, font);
-  auto fits = [&](const std::string& piece) {
-    SIZE size = {};
-    GetTextExtentPoint32A(screen, piece.data(), static_cast<int>(piece.size()), &size);
-    return size.cx <= room;
-  };
+    return;
+  m_nRoom = monitor.rcWork.right - monitor.rcWork.left - kBoxBesideText;
+  m_hScreen = GetDC(nullptr);
+  m_hFont = CreateFontIndirectA(&metrics.lfMessageFont);
+  m_hPrevious = SelectObject(m_hScreen, m_hFont);
+}
+
+cBoxLineMeasure::~cBoxLineMeasure() {
+  if (!m_hScreen) return;
+  SelectObject(m_hScreen, m_hPrevious);
+  DeleteObject(m_hFont);
+  ReleaseDC(nullptr, m_hScreen);
+}
+
+bool cBoxLineMeasure::Fits(const std::string& line) const {
+  if (!m_hScreen) return true;
+  SIZE size = {};
+  GetTextExtentPoint32A(m_hScreen, line.data(), static_cast<int>(line.size()), &size);
+  return size.cx <= m_nRoom;
+}
+
+namespace {
+// The text with each line wider than the box leaves room for broken.
+std::string FittedBoxText(HWND owner, const char* text) {
+  cBoxLineMeasure measure(owner);
+  auto fits = [&](const std::string& piece) { return measure.Fits(piece); };
   const std::string whole = text;
   std::string fitted;
   for (size_t begin = 0; begin <= whole.size();) {
@@ -43,9 +58,6 @@ std::string FittedBoxText(HWND owner, const char* text) {
     begin = end + 1;
   }
   fitted.pop_back();
-  SelectObject(screen, previous);
-  DeleteObject(font);
-  ReleaseDC(nullptr, screen);
   return fitted;
 }
 }  // namespace

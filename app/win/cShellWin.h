@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "app/cShellSeam.h"
 
 // The process's main window: the window that bad indices destroy and close requests go to.
@@ -23,6 +25,25 @@ public:
   uint32_t TickCount() override;
   void FullScreenSize(int32_t& width, int32_t& height) override;
   void Beep() override;
+};
+
+// How wide a line a box shows on the screen of its owner: a box widens itself to its longest line,
+// past the screen if need be, so a line wider than the screen leaves room for, in the box's own font,
+// is broken between whole characters (BrokenLine) into the longest pieces that fit.
+class cBoxLineMeasure {
+public:
+  explicit cBoxLineMeasure(HWND owner);
+  ~cBoxLineMeasure();
+  cBoxLineMeasure(const cBoxLineMeasure&) = delete;
+  cBoxLineMeasure& operator=(const cBoxLineMeasure&) = delete;
+  // 1 when the line fits; every line does where the screen or the font could not be looked at.
+  bool Fits(const std::string& line) const;
+
+private:
+  HDC m_hScreen = nullptr;
+  HFONT m_hFont = nullptr;
+  HGDIOBJ m_hPrevious = nullptr;
+  int m_nRoom = 0;
 };
 
 // Installs the Windows shell seam; the user-interface thread is the caller's.

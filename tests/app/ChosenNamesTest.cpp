@@ -24,6 +24,40 @@ std::string Joined(const std::vector<std::string>& names) {
   return all;
 }
 
+const std::string kChoice = "選択されたファイルを使えません！\n", kTooLong = kChoice + "パスが長すぎます！（";
+
+// The editor's box for a path too long, its bytes and the most it may have written out.
+std::string TooLong(const std::string& path, int bytes, int most) {
+  return kTooLong + std::to_string(bytes) + " バイト。" + std::to_string(most) + " バイトまでです）\n" +
+         PathOnLines(path.c_str()).GetStr();
+}
+
+// The box for a path the dialog could not hand back, its characters and the most it holds.
+std::string NotHeld(const std::string& path, int characters, int most) {
+  return kTooLong + std::to_string(characters) + " 文字。" + std::to_string(most) + " 文字までです）\n" +
+         PathOnLines(path.c_str()).GetStr();
+}
+
+// The box for several names where the editor takes one file: their count, then the lines given.
+std::string OneFile(int names, const std::string& lines) {
+  return kChoice + "ここで選べるファイルは 1 個だけです（" + std::to_string(names) + " 個選ばれています）" + lines;
+}
+
+// The editor's dialogs: the save dialog writes its one file as a list into 260 characters; the
+// open dialog takes one file in as many, or many files at once in 64 KB.
+enum eDialog { kSave, kOpen, kOpenMany };
+cNameBox DialogBox(eDialog dialog, const std::string& folder, const std::string& text) {
+  cNameBox box;
+  box.m_strFolder = folder;
+  box.m_strText = text;
+  box.m_strExtension = ".bmp";
+  box.m_bForSave = dialog == kSave;
+  box.m_bSeveral = dialog == kOpenMany;
+  box.m_bListed = dialog != kOpen;
+  box.m_nRoom = dialog == kOpenMany ? 65536 : kMaxPath;
+  return box;
+}
+
 class ChosenNamesTest : public ::testing::Test {
 protected:
   cScratchFolder m_Folder;
@@ -146,24 +180,13 @@ TEST_F(ChosenNamesTest, TheBoxRefusesWhatTheEditorRefusesAndNothingItTakes) {
   const std::string inside = MakeFolderOfLength(200, "ソ表能");
   MakeDirectory((inside + "\\" + std::string(53, 's')).c_str());
   const std::string folder = WholePath(inside.c_str()).GetStr();
-  const std::string choice = "選択されたファイルを使えません！\n", refused = choice + "パスが長すぎます！（";
-  auto tooLong = [&](const std::string& path, int bytes, int most) {
-    return refused + std::to_string(bytes) + " バイト。" + std::to_string(most) + " バイトまでです）\n" +
-           PathOnLines(path.c_str()).GetStr();
-  };
-  auto notHeld = [&](const std::string& path) {
-    return refused + std::to_string(CharCount(path)) + " 文字。259 文字までです）\n" + PathOnLines(path.c_str()).GetStr();
-  };
-  auto oneFile = [&](const std::string& text, int names) {
-    return choice + "ここで選べるファイルは 1 個だけです（" + std::to_string(names) + " 個選ばれています）\n" +
-           PathOnLines(text.c_str()).GetStr();
-  };
+  auto notHeld = [&](const std::string& path) { return NotHeld(path, CharCount(path), 259); };
   const std::string kanji130 = Repeated("能", 130), climbing = Repeated("..\\", 20) + std::string(199, 'u');
   // Five names of 10 bytes each with their zeros, in a buffer with room for the folder and three.
   const std::string five = "\"pic_1.bmp\" \"pic_2.bmp\" \"pic_3.bmp\" \"pic_4.bmp\" \"pic_5.bmp\"";
   const int roomOfThree = static_cast<int>(folder.size()) + 2 + 30, roomOfFive = roomOfThree + 20;
   const std::string threeOfFive =
-      choice + "一度に選べるのは先頭から 3 個までです（5 個選ばれています）\n" + PathOnLines(folder.c_str()).GetStr();
+      kChoice + "一度に選べるのは先頭から 3 個までです（5 個選ばれています）\n" + PathOnLines(folder.c_str()).GetStr();
   const struct {
     const char* m_pAbout;
     std::string m_strText;
@@ -172,50 +195,122 @@ TEST_F(ChosenNamesTest, TheBoxRefusesWhatTheEditorRefusesAndNothingItTakes) {
     int m_nRoom = 0;  // several files at once, in a buffer of as many bytes; 0: one file
   } rows[] = {
       {"open, 259 bytes", std::string(58, 'a'), 0, ""},
-      {"open, 260 bytes", std::string(59, 'b'), 0, tooLong(folder + "\\" + std::string(59, 'b'), 260, 259)},
+      {"open, 260 bytes", std::string(59, 'b'), 0, TooLong(folder + "\\" + std::string(59, 'b'), 260, 259)},
       {"save, 254 bytes", std::string(49, 'c') + ".dat", 1, ""},
       {"save, 255 bytes", std::string(50, 'd') + ".dat", 1,
-       tooLong(folder + "\\" + std::string(50, 'd') + ".dat", 255, 254)},
+       TooLong(folder + "\\" + std::string(50, 'd') + ".dat", 255, 254)},
       {"save, 254 bytes with the extension", std::string(49, 'e'), 1, ""},
       {"save, 255 bytes with the extension", std::string(50, 'f'), 1,
-       tooLong(folder + "\\" + std::string(50, 'f') + ".bmp", 255, 254)},
+       TooLong(folder + "\\" + std::string(50, 'f') + ".bmp", 255, 254)},
       {"save, double-byte, 254 bytes", Repeated("ソ", 24) + "x.dat", 1, ""},
       {"save, double-byte, 255 bytes", Repeated("表", 25) + ".dat", 1,
-       tooLong(folder + "\\" + Repeated("表", 25) + ".dat", 255, 254)},
-      {"open, 130 kanji in 144 characters", kanji130, 0, tooLong(folder + "\\" + kanji130, 461, 259)},
+       TooLong(folder + "\\" + Repeated("表", 25) + ".dat", 255, 254)},
+      {"open, 130 kanji in 144 characters", kanji130, 0, TooLong(folder + "\\" + kanji130, 461, 259)},
       {"save, a folder of 254 bytes to go into", std::string(53, 's'), 1, ""},
       {"open, a wildcard", "*", 0, ""},
       {"open, several that fit", "\"" + std::string(58, 'g') + "\" \"" + Repeated("能", 29) + "\"", 0, "", 65536},
       {"open, several, the second too long",
        "\"" + std::string(58, 'h') + "\" \"" + Repeated("能", 30) + "\" \"" + std::string(90, 'i') + "\"", 0,
-       tooLong(folder + "\\" + Repeated("能", 30), 261, 259), 65536},
+       TooLong(folder + "\\" + Repeated("能", 30), 261, 259), 65536},
       {"open, a path resolved short by its .. steps, too long before", climbing, 0,
        notHeld(folder + "\\" + climbing)},
-      {"open, 300 characters", std::string(300, 'j'), 0, tooLong(folder + "\\" + std::string(300, 'j'), 501, 259)},
-      {"open, two names where one file is chosen", "\"a.stg\" \"a.stg\"", 0, oneFile("\"a.stg\" \"a.stg\"", 2)},
-      {"save, two names", "\"x\" \"y\"", 1, oneFile("\"x\" \"y\"", 2)},
+      {"open, 300 characters", std::string(300, 'j'), 0, TooLong(folder + "\\" + std::string(300, 'j'), 501, 259)},
+      {"open, two names where one file is chosen", "\"a.stg\" \"a.stg\"", 0, OneFile(2, "\na.stg\na.stg")},
+      {"save, two names", "\"x\" \"y\"", 1, OneFile(2, "\nx\ny")},
       {"save, three names, one too long", five.substr(0, 24) + "\"" + std::string(90, 'k') + "\"", 1,
-       oneFile(five.substr(0, 24) + "\"" + std::string(90, 'k') + "\"", 3)},
+       OneFile(3, "\npic_1.bmp\npic_2.bmp\n" + std::string(60, 'k') + "\n" + std::string(30, 'k'))},
       // Past the limit with its dots, yet few enough characters for the dialog's buffer however many
       // of the folder's characters the checkout's path takes.
       {"save, 49 letters and 5 dots: its own path has 250 bytes", std::string(49, 't') + std::string(5, '.'), 1, ""},
       {"save, 54 letters, a space and dots: its own path has 255 bytes", std::string(54, 'u') + " ..", 1,
-       tooLong(folder + "\\" + std::string(54, 'u'), 255, 254)},
+       TooLong(folder + "\\" + std::string(54, 'u'), 255, 254)},
       {"open, five names where the buffer holds three", five, 0, threeOfFive, roomOfThree},
       {"open, five names where the buffer holds five", five, 0, "", roomOfFive},
       {"open, five names where the buffer holds one byte fewer", five, 0,
-       choice + "一度に選べるのは先頭から 4 個までです（5 個選ばれています）\n" + PathOnLines(folder.c_str()).GetStr(),
+       kChoice + "一度に選べるのは先頭から 4 個までです（5 個選ばれています）\n" + PathOnLines(folder.c_str()).GetStr(),
        roomOfFive - 1},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.m_pAbout);
-    cNameBox box;
-    box.m_strFolder = folder;
-    box.m_strText = row.m_strText;
-    box.m_strExtension = ".bmp";
-    box.m_bForSave = row.m_bForSave;
-    box.m_bSeveral = row.m_nRoom ? 1 : 0;
-    box.m_nRoom = row.m_nRoom;
+    cNameBox box = DialogBox(row.m_bForSave ? kSave : row.m_nRoom ? kOpenMany : kOpen, folder, row.m_strText);
+    if (row.m_nRoom) box.m_nRoom = row.m_nRoom;
     EXPECT_EQ(NameBoxRefusal(box), row.m_strBox);
+  }
+}
+
+// Several names where the editor takes one file: the box says how many, and lists the first ones
+// whole, each on lines of its own, ten lines at most, and how many more there are. Only a name
+// longer than a line is broken, between its characters as a path is (ソ ends in the byte of a
+// backslash); one that would take more than ten lines is named by its length.
+TEST_F(ChosenNamesTest, SeveralNamesWhereTheEditorTakesOneAreListedWholeAndCounted) {
+  auto quoted = [](const char* form, int count) { return QuotedNames(NumberedNames(form, count)); };
+  // The first names, each on a line.
+  auto lines = [](const char* form, int count) {
+    std::string text;
+    for (const std::string& name : NumberedNames(form, count)) text += "\n" + name;
+    return text;
+  };
+  const std::string a130(130, 'a'), b500(500, 'b'), c120(120, 'c'), d700(700, 'd');
+  const std::string kanji = Repeated("能ソ表", 13) + "ソ";  // 40 characters, 80 bytes
+  const struct {
+    const char* m_pAbout;
+    std::string m_strText;
+    std::string m_strBox;
+  } rows[] = {
+      {"40 names", quoted("vx%02d.stg4_771", 40), OneFile(40, lines("vx%02d.stg4_771", 10) + "\nほか 30 個")},
+      {"300 names", quoted("st%03d.stg4_771", 300), OneFile(300, lines("st%03d.stg4_771", 10) + "\nほか 290 個")},
+      {"ten names", quoted("n%d", 10), OneFile(10, lines("n%d", 10))},
+      {"eleven names", quoted("n%d", 11), OneFile(11, lines("n%d", 10) + "\nほか 1 個")},
+      {"a name of 130 bytes", "\"" + a130 + "\" \"x\" \"y\"",
+       OneFile(3, "\n" + a130.substr(0, 60) + "\n" + a130.substr(0, 60) + "\n" + a130.substr(0, 10) + "\nx\ny")},
+      {"a double-byte name of 80 bytes", "\"" + kanji + "\" \"z\"",
+       OneFile(2, "\n" + kanji.substr(0, 60) + "\n" + kanji.substr(60) + "\nz")},
+      {"names with spaces and a folder", "\"a b.stg4_771\" \"sub dir\\c d\"", OneFile(2, "\na b.stg4_771\nsub dir\\c d")},
+      {"an empty name", "\"\" \"e\"", OneFile(2, "\n\ne")},
+      {"nine lines, then two", "\"" + b500 + "\" \"" + c120 + "\"", OneFile(2, [&] {
+         std::string text;
+         for (size_t at = 0; at < b500.size(); at += 60) text += "\n" + b500.substr(at, 60);
+         return text + "\nほか 1 個";
+       }())},
+      {"a first name of twelve lines", "\"" + d700 + "\" \"f\"",
+       OneFile(2, "\n先頭の名前は長すぎて表示できません（700 文字）")},
+  };
+  const std::string folder = WholePath(".").GetStr();
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.m_pAbout);
+    for (eDialog dialog : {kSave, kOpen}) EXPECT_EQ(NameBoxRefusal(DialogBox(dialog, folder, row.m_strText)), row.m_strBox);
+  }
+}
+
+// The save dialog writes its one file as a list, into a buffer of 260 characters: it hands back a
+// path of 258 characters at most, the dots it ends in counted, where the save measures its file
+// without them. After a name whose file has 254 bytes, 1 to 4 dots are saved and 5 to 20 refused
+// with the dialog's figure; spaces get the extension after them, and the file's path is too long
+// for a save. The open dialogs hold 259 characters.
+TEST_F(ChosenNamesTest, APathIsRefusedWhereTheDialogCouldNotHandItBack) {
+  const std::string folder = WholePath(MakeFolderOfLength(200, "f").c_str()).GetStr(), name(53, 'n');
+  struct cRow {
+    eDialog m_nDialog;
+    std::string m_strText;
+    std::string m_strBox;
+  };
+  std::vector<cRow> rows;
+  for (int count = 1; count <= 20; ++count) {
+    const std::string dots(count, '.'), spaces(count, ' ');
+    rows.push_back({kSave, name + dots, count <= 4 ? "" : NotHeld(folder + "\\" + name + dots, 254 + count, 258)});
+    rows.push_back({kSave, name + spaces, TooLong(folder + "\\" + name + spaces + ".bmp", 258 + count, 254)});
+  }
+  // Held as typed, its ".." steps not resolved: 258 and 259 characters to save, 259 and 260 to open.
+  const std::string climbing = "sub\\..\\";
+  rows.push_back({kSave, climbing + std::string(49, 'g') + ".", ""});
+  rows.push_back({kSave, climbing + std::string(50, 'h') + ".",
+                  NotHeld(folder + "\\" + climbing + std::string(50, 'h') + ".", 259, 258)});
+  for (eDialog open : {kOpen, kOpenMany}) {
+    rows.push_back({open, climbing + std::string(51, 'i'), ""});
+    rows.push_back({open, climbing + std::string(52, 'j'), NotHeld(folder + "\\" + climbing + std::string(52, 'j'), 260, 259)});
+  }
+  for (const cRow& row : rows) {
+    SCOPED_TRACE(std::to_string(row.m_strText.size()) + " bytes typed, ending in \"" + row.m_strText.back() + '"');
+    EXPECT_EQ(NameBoxRefusal(DialogBox(row.m_nDialog, folder, row.m_strText)), row.m_strBox);
   }
 }

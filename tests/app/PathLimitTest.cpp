@@ -7,6 +7,7 @@
 
 #include "app/DataFile.h"
 #include "app/PathLimit.h"
+#include "app/PathUtil.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -82,17 +83,20 @@ TEST(PathLimit, ASavedPathIsMeasuredAsTheSystemNamesTheFile) {
                 std::string(PathOnLines(WholePath(std::string(36, 't').c_str()).GetStr())));
 }
 
-// A file dialog holds a path in a buffer of 260 characters, the zero counted, whatever their bytes:
-// one it cannot hold is refused as typed or joined, with its characters.
+// A file dialog counts a path in characters, whatever their bytes: one past the most it holds is
+// refused as typed or joined, with its characters and that figure.
 TEST(PathLimit, APathTheDialogCannotHoldIsNamedWithItsCharacters) {
   const std::string refused = "選択されたファイルを使えません！\nパスが長すぎます！（";
-  const std::string kanji259 = "C:\\" + Repeated("能", 256), kanji260 = kanji259 + "表";
+  const std::string kanji258 = "C:\\" + Repeated("能", 255), kanji259 = kanji258 + "ソ", kanji260 = kanji259 + "表";
   const std::string dots = "C:\\data\\" + Repeated("..\\", 84) + "a";
-  EXPECT_EQ(DialogPathRefusal("C:\\" + std::string(256, 'a')), "");
-  EXPECT_EQ(DialogPathRefusal(kanji259), "") << "515 bytes in 259 characters";
-  EXPECT_EQ(DialogPathRefusal(kanji260),
+  EXPECT_EQ(DialogPathRefusal("C:\\" + std::string(256, 'a'), 259), "");
+  EXPECT_EQ(DialogPathRefusal(kanji259, 259), "") << "515 bytes in 259 characters";
+  EXPECT_EQ(DialogPathRefusal(kanji260, 259),
             refused + "260 文字。259 文字までです）\n" + std::string(PathOnLines(kanji260.c_str())));
-  EXPECT_EQ(DialogPathRefusal(dots), refused + "261 文字。259 文字までです）\n" + std::string(PathOnLines(dots.c_str())));
+  EXPECT_EQ(DialogPathRefusal(dots, 259), refused + "261 文字。259 文字までです）\n" + std::string(PathOnLines(dots.c_str())));
+  EXPECT_EQ(DialogPathRefusal(kanji258, 258), "");
+  EXPECT_EQ(DialogPathRefusal(kanji259, 258),
+            refused + "259 文字。258 文字までです）\n" + std::string(PathOnLines(kanji259.c_str())));
 }
 
 // A file dialog takes a path only as long as its use holds: a save's, with the temporary it writes

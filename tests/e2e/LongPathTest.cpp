@@ -178,7 +178,7 @@ protected:
   static void ExpectBox(cProgramRun& run, const char* caption, const std::string& text, int answer = IDOK) {
     cSeenBox box;
     ASSERT_TRUE(run.WaitBox(caption, box, kWaitMs)) << "no box " << caption << "\n" << run.Describe();
-    EXPECT_EQ(WithoutAddedBreaks(box.m_strText, text), text);
+    EXPECT_EQ(ShownTextFault(box, text), "") << box.m_strText;
     run.Answer(box, answer);
   }
   // No box is waiting once the editor has taken its messages.

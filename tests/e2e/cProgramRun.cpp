@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/win/cShellWin.h"
+#include "tests/support/TestSupport.h"
 #include "tests/support/win/OwnDesktop.h"
 
 namespace {
@@ -58,6 +60,11 @@ BOOL CALLBACK FindFirstButton(HWND child, LPARAM param) {
   return FALSE;
 }
 }  // namespace
+
+std::string ShownTextFault(const cSeenBox& box, const std::string& written) {
+  cBoxLineMeasure measure(nullptr);
+  return BoxTextFault(box.m_strText, written, [&](const std::string& line) { return measure.Fits(line); });
+}
 
 cSeenBox ReadBox(HWND box) {
   cSeenBox seen;

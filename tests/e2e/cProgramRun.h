@@ -52,5 +52,8 @@ private:
 
 // The caption and text of a message box.
 cSeenBox ReadBox(HWND box);
+// What is wrong with a box's text for the text the program wrote (BoxTextFault), its lines measured
+// as the program's boxes measure them on this screen; "" when nothing is.
+std::string ShownTextFault(const cSeenBox& box, const std::string& written);
 // The id of a dialog's first push button; 0 for a dialog without buttons (not a message box).
 int FirstButton(HWND dialog);

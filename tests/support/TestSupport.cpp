@@ -68,22 +68,54 @@ std::string ToHex(const Bytes& bytes) {
   return text;
 }
 
-std::string WithoutAddedBreaks(const std::string& shown, const std::string& written) {
-  std::string kept;
-  size_t at = 0;
-  for (size_t in = 0; at < shown.size() && in < written.size();) {
-    const size_t bytes = CharBytes(written.c_str() + in);
-    if (shown.compare(at, bytes, written, in, bytes) == 0) {
-      kept.append(written, in, bytes);
-      at += bytes;
-      in += bytes;
-    } else if (shown[at] == '\n' && in > 0 && written[in - 1] != '\n') {
-      ++at;
+namespace {
+// A line the box would have broken: wider than fits takes, and of more than one character.
+bool TooWide(const std::string& line, const std::function<bool(const std::string&)>& fits) {
+  return CharCount(line) > 1 && !fits(line);
+}
+}  // namespace
+
+std::string BoxTextFault(const std::string& shown, const std::string& written,
+                         const std::function<bool(const std::string&)>& fits) {
+  std::string line;  // the line shown so far
+  int number = 1;
+  auto fault = [&](const std::string& what) { return "line " + std::to_string(number) + " " + what + ": " + line; };
+  for (size_t at = 0, in = 0; at < shown.size() || in < written.size();) {
+    const std::string next = written.substr(in, CharBytes(written.c_str() + in));
+    // A break shown where the written text has none.
+    const bool added = at < shown.size() && shown[at] == '\n' && next != "\n";
+    if (!added && (next.empty() || shown.compare(at, next.size(), next) != 0))
+      return fault("differs from the text written at \"" + shown.substr(at, 20) + "\", written \"" +
+                   written.substr(in, 20) + "\"");
+    if (TooWide(line, fits) && (added || next == "\n")) return fault("is wider than the box allows");
+    // A break the box added ends a line that the next character would have made too wide.
+    if (added && (line.empty() || fits(line + next))) return fault("breaks where the box needs no break");
+    if (added || next == "\n") {
+      line.clear();
+      ++number;
     } else {
-      break;
+      line += next;
     }
+    at += added ? 1 : next.size();
+    in += added ? 0 : next.size();
   }
-  return kept + shown.substr(at);
+  return TooWide(line, fits) ? fault("is wider than the box allows") : std::string();
+}
+
+std::vector<std::string> NumberedNames(const char* form, int count) {
+  std::vector<std::string> names;
+  char name[256];
+  for (int number = 0; number < count; ++number) {
+    std::snprintf(name, sizeof name, form, number);
+    names.push_back(name);
+  }
+  return names;
+}
+
+std::string QuotedNames(const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& name : names) text += (text.empty() ? "\"" : " \"") + name + "\"";
+  return text;
 }
 
 std::string Joined(const cVector<cString>& rows) {

@@ -24,10 +24,17 @@ Bytes U32(uint32_t value);
 Bytes Cat(std::initializer_list<Bytes> parts);
 // The data-file string form of a text.
 Bytes StoredString(const std::string& text);
-// What a box showed, as its text was written: the line breaks the box added where a line was wider
-// than the screen leaves room for (inside a line, between whole characters) taken out, any other
-// difference left in. How wide a path is depends on where the checkout lies, not on the editor.
-std::string WithoutAddedBreaks(const std::string& shown, const std::string& written);
+// What is wrong with the text a box showed for the text written, or "" when nothing is. A box breaks
+// a line only where it is wider than fits takes, between whole characters, into the longest pieces
+// that fit (the editor's rule; how wide a path is depends on where the checkout lies): a break
+// anywhere else, a line wider than fits takes, or any other difference is named, with its line.
+std::string BoxTextFault(const std::string& shown, const std::string& written,
+                         const std::function<bool(const std::string&)>& fits);
+
+// Names made by a printf form of one number counted from 0 ("vx%02d.stg4_771": vx00.stg4_771, ...).
+std::vector<std::string> NumberedNames(const char* form, int count);
+// Names as a file dialog's name box holds several: each between quotes, a space between them.
+std::string QuotedNames(const std::vector<std::string>& names);
 
 // The path of relative (backslashes) below the build folder, found from the running test program
 // (which lies in <build>/tests), e.g. "project\\bmp\\Block.bmp".

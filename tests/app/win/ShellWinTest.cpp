@@ -164,6 +164,7 @@ TEST_F(ShellWinTest, OpenDialogCollectsOneOrManyChoices) {
   dialogs.m_strAnswer = std::string("C:\\bgm\0a.mid\0b.ogg\0ソ.mid\0\0", 27);
   ASSERT_EQ(OpenFileDialog(nullptr, buffer.data(), 260000, "bgm", "BGM", "Bgm\0*.mid\0", "mid", 1, &results), 1);
   EXPECT_EQ(results, (cVector<cString>{cString("C:\\bgm\\a.mid"), cString("C:\\bgm\\b.ogg"), cString("C:\\bgm\\ソ.mid")}));
+  EXPECT_EQ(std::count(buffer.begin(), buffer.end(), '\0'), 260000) << "the files come in results alone";
   EXPECT_TRUE(dialogs.m_Record.Flags & OFN_ALLOWMULTISELECT);
   EXPECT_TRUE(dialogs.m_Record.Flags & OFN_NOCHANGEDIR);
   EXPECT_EQ(dialogs.m_Record.lStructSize, OPENFILENAME_SIZE_VERSION_400A);

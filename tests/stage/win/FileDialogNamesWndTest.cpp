@@ -4,7 +4,8 @@
 // stays with the text; Escape then closes it, its caller takes that for a cancel and the changed
 // stage is still changed. Every other name goes to the dialog whole: a choice, a folder to go into, a
 // wildcard, many names at once. Each kind: the open-stage dialog (Ctrl+O), the save dialog (save under
-// a name) and the bitmap tool's list (many files at once). Every box lies whole on the screen.
+// a name) and the bitmap tool's list (many files at once). Every box lies whole on the screen, and
+// shows its whole text.
 #include <gtest/gtest.h>
 
 #include <commctrl.h>
@@ -24,6 +25,7 @@
 #include "tests/stage/win/StageWndTest.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/win/DialogItems.h"
+#include "tests/support/win/LabelFit.h"
 #include "tests/support/win/ShownRecordInput.h"
 #include "tests/support/win/UserInput.h"
 #include "ui/win/cModelessList.h"
@@ -53,6 +55,18 @@ void CopyText(const std::string& text) {
   GlobalUnlock(memory);
   SetClipboardData(CF_TEXT, memory);
   CloseClipboard();
+}
+
+// The editor's box for a path too long for its use, its bytes and the most it may have.
+std::string TooLongBox(const std::string& whole, int most) {
+  return kRefused + std::string("パスが長すぎます！（") + std::to_string(whole.size()) + " バイト。" +
+         std::to_string(most) + " バイトまでです）\n" + PathOnLines(whole.c_str()).GetStr();
+}
+
+// The editor's box for a path the dialog could not hand back, its characters and the most it holds.
+std::string NotHeldBox(const std::string& held, int most) {
+  return kRefused + std::string("パスが長すぎます！（") + std::to_string(CharCount(held)) + " 文字。" +
+         std::to_string(most) + " 文字までです）\n" + PathOnLines(held.c_str()).GetStr();
 }
 
 // Letters in a run that shows where a name was cut.
@@ -159,6 +173,7 @@ protected:
   static void SeeBox(HWND box, cDialogRun& run) {
     RECT rect = {};
     GetWindowRect(box, &rect);
+    ExpectLabelsInside(box);
     run.m_vBoxes.push_back({GetWindow(box, GW_OWNER), ItemText(box, 0xFFFF), rect});
     PostClick(box, IDOK);
   }
@@ -284,9 +299,7 @@ TEST_F(FileDialogNamesWndTest, ANameTooLongForAPathIsRefusedAndTheDialogClosesOn
   // The editor's box for a name of the kind's dialog, in its folder or a subfolder.
   auto tooLong = [](eKind kind, const std::string& name, const std::string& into = "") {
     const cKind& about = kKinds[kind];
-    const std::string whole = WholePath(about.m_pFolder).GetStr() + into + "\\" + name + about.m_pExtension;
-    return kRefused + std::string("パスが長すぎます！（") + std::to_string(whole.size()) + " バイト。" +
-           std::to_string(about.m_nMost) + " バイトまでです）\n" + PathOnLines(whole.c_str()).GetStr();
+    return TooLongBox(WholePath(about.m_pFolder).GetStr() + into + "\\" + name + about.m_pExtension, about.m_nMost);
   };
   // Letters that make a path one byte past the kind's limit in its folder or a subfolder.
   auto pastLimit = [](eKind kind, const std::string& into = "") {
@@ -298,8 +311,7 @@ TEST_F(FileDialogNamesWndTest, ANameTooLongForAPathIsRefusedAndTheDialogClosesOn
   for (int up = 0; up < 80; ++up) climbing += "..\\";
   // As the dialog holds it: its folder and the name typed, in 260 characters or more.
   const std::string held = std::string(WholePath(kKinds[kOpenStage].m_pFolder)) + "\\" + climbing + "a.stg4_771";
-  const std::string notHeld = kRefused + std::string("パスが長すぎます！（") + std::to_string(CharCount(held)) +
-                              " 文字。259 文字までです）\n" + PathOnLines(held.c_str()).GetStr();
+  const std::string notHeld = NotHeldBox(held, 259);
   const std::string kanji = Repeated("能", 130), mixed = Repeated("表ソ", 50);
   const struct {
     eKind m_nKind;
@@ -402,22 +414,62 @@ TEST_F(FileDialogNamesWndTest, ANameTheDialogTakesGoesToItWhole) {
 
 // Where the editor takes one file, several names are refused while the dialog waits, in the open
 // dialog and in the save dialog alike (which lets many be chosen in its list): the shell would hand
-// the editor their folder.
+// the editor their folder. The box says how many, and lists the first ten whole, a line each, and
+// how many more there are: 40 names typed, 300 pasted (as the dialog fills its name box with stage
+// files chosen in its list).
 TEST_F(FileDialogNamesWndTest, SeveralNamesWhereTheEditorTakesOneFileAreRefused) {
+  const std::vector<std::string> forty = NumberedNames("vx%02d.stg4_771", 40), many = NumberedNames("st%03d.stg4_771", 300);
+  auto refusal = [](int names, const std::string& lines) {
+    return kRefused + std::string("ここで選べるファイルは 1 個だけです（") + std::to_string(names) + " 個選ばれています）" + lines;
+  };
+  auto firstTen = [](const std::vector<std::string>& names) {
+    std::string lines;
+    for (size_t name = 0; name < 10; ++name) lines += "\n" + names[name];
+    return lines;
+  };
   const struct {
     eKind m_nKind;
     const char* m_pCaption;
-    std::string m_strText;
+    cTyping m_Typing;
+    std::string m_strBox;
   } rows[] = {
-      {kOpenStage, "読み込むファイルの選択", "\"a.stg4_771\" \"a.stg4_771\""},
-      {kSaveStage, "保存先のファイルの選択", "\"x\" \"y\""},
+      {kOpenStage, "読み込むファイルの選択", {"\"a.stg4_771\" \"a.stg4_771\""}, refusal(2, "\na.stg4_771\na.stg4_771")},
+      {kSaveStage, "保存先のファイルの選択", {"\"x\" \"y\""}, refusal(2, "\nx\ny")},
+      {kSaveStage, "保存先のファイルの選択", {QuotedNames(forty)}, refusal(40, firstTen(forty) + "\nほか 30 個")},
+      {kSaveStage, "保存先のファイルの選択", {QuotedNames(many), true}, refusal(300, firstTen(many) + "\nほか 290 個")},
   };
   for (const auto& row : rows) {
-    SCOPED_TRACE(row.m_strText);
-    const std::string box = kRefused + std::string("ここで選べるファイルは 1 個だけです（2 個選ばれています）\n") +
-                            PathOnLines(row.m_strText.c_str()).GetStr();
-    cDialogRun run = RunRefused(row.m_nKind, row.m_pCaption, {row.m_strText}, box);
-    EXPECT_EQ(run.m_strKept, row.m_strText) << "the dialog keeps the text";
+    SCOPED_TRACE(row.m_Typing.m_strName.substr(0, 40));
+    cDialogRun run = RunRefused(row.m_nKind, row.m_pCaption, row.m_Typing, row.m_strBox);
+    EXPECT_EQ(run.m_strKept, row.m_Typing.m_strName) << "the dialog keeps the text";
+  }
+}
+
+// A name whose file has 254 bytes, the most a save takes, typed into the save dialog with 1 to 20
+// dots or spaces after it. The dialog writes even its one file as a list, into 260 characters: it
+// hands back 258 at most, the dots counted. Up to 4 dots the stage is saved under the name without
+// them; more are refused while the dialog waits, by a box that names the path and the dialog's
+// figure. Spaces get the extension after them, which the save cannot hold. No box follows the dialog.
+TEST_F(FileDialogNamesWndTest, ASaveNameOf254BytesEndingInDotsOrSpacesIsSavedOrRefusedWhileTheDialogWaits) {
+  const std::string stg4 = WholePath("data\\stg4").GetStr(), extension = kKinds[kSaveStage].m_pExtension;
+  const std::string letters = Letters(254 - stg4.size() - 2);
+  for (char end : {'.', ' '}) {
+    for (int count = 1; count <= 20; ++count) {
+      // A name of its own for each row: a stage saved before is left as it is.
+      const std::string name = std::to_string(count % 10) + letters, typed = name + std::string(count, end);
+      SCOPED_TRACE(std::to_string(count) + (end == '.' ? " dots" : " spaces"));
+      if (end == ' ' || count > 4) {
+        const std::string box = end == ' ' ? TooLongBox(stg4 + "\\" + typed + extension, 254)
+                                           : NotHeldBox(stg4 + "\\" + typed, 258);
+        EXPECT_EQ(RunRefused(kSaveStage, "保存先のファイルの選択", cTyping(typed), box).m_strKept, typed);
+      } else {
+        cDialogRun run = RunDialog(kSaveStage, cTyping(typed));
+        for (const cSeenBox& box : run.m_vBoxes) ADD_FAILURE() << box.m_strText;
+        EXPECT_TRUE(run.m_bClosedByReturn);
+        EXPECT_EQ(g_StageEditState.m_strStagePath, ".\\data\\stg4\\" + name);
+        EXPECT_EQ(g_StageEditState.m_bStageModified, 0);
+      }
+    }
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 bool IsClass(HWND control, const char* wanted) {
   char name[32] = {};
@@ -28,10 +30,11 @@ bool Wraps(HWND control) {
 
 void ExpectLabelsInside(HWND dialog) {
   for (HWND control = GetWindow(dialog, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
-    char label[1024] = {};
-    GetWindowTextA(control, label, sizeof label);
+    // Whole, however long: a box's text may hold many lines.
+    std::string label(GetWindowTextLengthA(control) + 1, '\0');
+    label.resize(GetWindowTextA(control, &label[0], static_cast<int>(label.size())));
     bool hasLabel = IsClass(control, "Static") || IsClass(control, "Button");
-    if (!hasLabel || !*label) continue;
+    if (!hasLabel || label.empty()) continue;
     RECT client = {};
     GetClientRect(control, &client);
     int width = client.right - LabelMargin(control);
@@ -39,7 +42,7 @@ void ExpectLabelsInside(HWND dialog) {
     HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(control, WM_GETFONT, 0, 0)));
     RECT needed = {0, 0, width, 0};
     UINT format = DT_CALCRECT | DT_NOPREFIX | (Wraps(control) ? DT_WORDBREAK : DT_SINGLELINE);
-    DrawTextA(dc, label, -1, &needed, format);
+    DrawTextA(dc, label.c_str(), -1, &needed, format);
     SelectObject(dc, old);
     ReleaseDC(control, dc);
     EXPECT_LE(needed.right, width) << label;
