@@ -181,8 +181,9 @@ protected:
     EXPECT_EQ(ShownTextFault(box, text), "") << box.m_strText;
     run.Answer(box, answer);
   }
-  // No box is waiting once the editor has taken its messages.
+  // No box is waiting once the editor has gone on from the answers and taken its messages.
   static void ExpectNoBox(cProgramRun& run, HWND working) {
+    EXPECT_TRUE(run.WaitAnswered(kWaitMs)) << run.Describe();
     DWORD_PTR result;
     SendMessageTimeoutA(working, WM_NULL, 0, 0, SMTO_NORMAL, kWaitMs, &result);
     cSeenBox box;

@@ -171,6 +171,13 @@ void cProgramRun::Answer(const cSeenBox& box, int button) {
                reinterpret_cast<LPARAM>(GetDlgItem(box.m_hWnd, button)));
 }
 
+bool cProgramRun::WaitAnswered(DWORD timeoutMs) const {
+  auto shown = [this] { return std::any_of(m_vAnswered.begin(), m_vAnswered.end(), IsWindow); };
+  for (DWORD start = GetTickCount(); shown(); Sleep(kPollMs))
+    if (GetTickCount() - start >= timeoutMs) return false;
+  return true;
+}
+
 std::string cProgramRun::Describe() const {
   std::string text;
   for (const char* className : {"#32770", "Vontaris_Editor"})

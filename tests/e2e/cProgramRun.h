@@ -37,6 +37,9 @@ public:
   bool WaitBox(const char* caption, cSeenBox& box, DWORD timeoutMs) const;
   // Presses the button; the box counts as answered from now on.
   void Answer(const cSeenBox& box, int button);
+  // Waits until every box answered is gone, the program gone on from its answers; false after the
+  // timeout. A message sent to the program before then may be handled while a box still waits.
+  bool WaitAnswered(DWORD timeoutMs) const;
   // Every visible window of the program with its class, caption and texts, for failure messages.
   std::string Describe() const;
 
