@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 
@@ -14,7 +15,8 @@ uintptr_t AsWindow(char name) { return static_cast<uintptr_t>(name); }
 
 // Plays a story of events, one word each, and checks every answer in it:
 //   aE     the system activated E
-//   c3     the editor showed a window (or the keyboard left it), the pointer at 3
+//   c3     the editor showed a window, the pointer at 3
+//   l3     the keyboard left the editor, the pointer at 3; r: it came back
 //   hS3    the editor hid S, the pointer at 3; "hS3!" where the manager is to be told the holder
 //   oP3o=E the manager offered P, the pointer at 3 over P ('-' not over): E takes the keyboard
 //   mP     the system may activate P; "mP!" where it may not
@@ -33,6 +35,8 @@ std::string Play(const std::string& story) {
       case 'a': holder.Activated(window); break;
       case 'g': holder.Gone(window); break;
       case 'c': holder.Changed(std::atoi(word.c_str() + 1), 0); break;
+      case 'l': holder.Left(std::atoi(word.c_str() + 1), 0); break;
+      case 'r': holder.Returned(); break;
       case 'h':
         if (holder.Hidden(window, at, 0) != marked) return (marked ? "no tell" : "a tell") + wrong;
         break;
@@ -52,13 +56,19 @@ std::string Play(const std::string& story) {
   }
   return "";
 }
+
+struct cStory {
+  const char* m_pStory;
+  const char* m_pWhy;
+};
+
+void ExpectStories(std::initializer_list<cStory> stories) {
+  for (const cStory& story : stories) EXPECT_EQ(Play(story.m_pStory), "") << story.m_pWhy << ": " << story.m_pStory;
+}
 }  // namespace
 
 TEST(KeyboardHolder, AnOfferIsTakenWhereTheAuthorMayHaveClickedElseTheEditorKeepsItsAnswer) {
-  const struct Row {
-    const char* m_pStory;
-    const char* m_pWhy;
-  } rows[] = {
+  ExpectStories({
       {"oP1o=P oQ1-=Q", "nothing known yet: the manager decides"},
       {"aE c1 oP2o=P", "a click on a palette's title bar: the pointer moved onto it"},
       {"aE c1 oP2o=P aP oE3o=E", "then a click on the editor's title bar gives it back"},
@@ -77,42 +87,37 @@ TEST(KeyboardHolder, AnOfferIsTakenWhereTheAuthorMayHaveClickedElseTheEditorKeep
       {"aE oE1-=E aD c1 oD1-=D hD5! aE oP5-=E", "a dialog closes, the pointer on the desktop"},
       {"aE oE1-=E aF c1 oF1-=F hF2! gE aN c2 c2 oN2-=N oP2o=N oP2o=N",
        "a stage opened by the keys, its palette showing under the pointer: the open dialog's close offers twice"},
-      {"aE oE1-=E c3 oP3o=E", "a minimise: the manager hands a palette the keyboard as the editor goes"},
-      {"aE oE1-=E c3 hE3! hP3 c3 c3 aE oM3-=E oE3-=E oP3o=E",
+      {"aE oE1-=E l3 oP3o=E", "a minimise: the manager takes the keyboard away and hands a palette it as the editor goes"},
+      {"aE oE1-=E l3 hE3! hP3 c3 c3 r aE oM3-=E oE3-=E oP3o=E",
        "a restore, the pointer resting on the palette's status bar: the window that had it before"},
-      {"aE oE1-=E c3 hE3! hP3 c3 c3 aE oP3o=E oP4o=P", "after the restore a click on the palette's title bar"},
-      {"aE c1 oE6-=E", "another program's window went: the manager falls back on the holder"},
-      {"aE c1 oP2-=E", "back from another program, the manager's choice away from the pointer: the holder"},
-      {"aE c1 oP2o=P", "from another program, a click on a palette's title bar"},
+      {"aE oE1-=E l3 hE3! hP3 c3 c3 r aE oP3o=E oP4o=P", "after the restore a click on the palette's title bar"},
+      {"aE oE1-=E l1 r aP oE1o=E",
+       "another program's window came and went, then a click on the editor's title bar where the pointer "
+       "rested as the keyboard left: it may have left and come back unseen"},
+      {"aE l1 oE6-=E", "another program's window went: the manager falls back on the holder"},
+      {"aE l1 oP2-=E", "back from another program, the manager's choice away from the pointer: the holder"},
+      {"aE l1 oP1o=E", "back from another program by the manager's keys, the pointer resting over a palette"},
+      {"aE l1 oP2o=P", "from another program, a click on a palette's title bar"},
       {"aE gE oP1o=P", "the holder is gone: the manager decides"},
-  };
-  for (const Row& row : rows) EXPECT_EQ(Play(row.m_pStory), "") << row.m_pWhy << ": " << row.m_pStory;
+  });
 }
 
 TEST(KeyboardHolder, TheManagerIsToldOnlyWhereTheWindowItShowedActiveGoes) {
-  const struct Row {
-    const char* m_pStory;
-    const char* m_pWhy;
-  } rows[] = {
+  ExpectStories({
       {"aE oE1-=E hE1! hE1", "the window the manager shows active hidden: told once"},
       {"aE oE1-=E aP hP1", "a palette activated by a click in it: the manager still shows the editor"},
       {"aE oE1-=E oP2o=P hE2 hP2!", "a palette taken on its title bar: the manager shows the palette"},
       {"aE c1 oP1o=E hP1 hE1!", "an offer declined: the manager shows the holder"},
       {"aE oE1-=E gE hE1", "a window gone: nothing to tell of it"},
-  };
-  for (const Row& row : rows) EXPECT_EQ(Play(row.m_pStory), "") << row.m_pWhy << ": " << row.m_pStory;
+  });
 }
 
 TEST(KeyboardHolder, ADeclinedOfferRefusesThatWindowItsActivationOnce) {
-  const struct Row {
-    const char* m_pStory;
-    const char* m_pWhy;
-  } rows[] = {
+  ExpectStories({
       {"aE c1 oP1o=E mP! mP", "the offered window's activation refused, then no longer"},
       {"aE c1 oP1o=E mE mP!", "other windows activate meanwhile"},
       {"aE c1 oP1o=E oQ2o=Q mP", "the next offer ends the refusal"},
       {"aE c1 oP2o=P mP", "a taken offer refuses nothing"},
       {"aE c1 oP1o=E gP mP", "a window gone is refused nothing"},
-  };
-  for (const Row& row : rows) EXPECT_EQ(Play(row.m_pStory), "") << row.m_pWhy << ": " << row.m_pStory;
+  });
 }
