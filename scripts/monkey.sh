@@ -60,7 +60,8 @@ mkdir -p "$run/work/e_data"
 cp -r "$build/project/default" "$run/work/data"
 cp "$build/tools/fakegame/FakeGame.exe" "$run/work/"
 
-Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$run/display" 2>/dev/null &
+# Never reset as a client goes: a program connecting while the server resets is refused.
+Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp -noreset 5>"$run/display" 2>/dev/null &
 xvfb=$!
 cleanup() {
   wineserver -k 2>/dev/null

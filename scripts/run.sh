@@ -20,7 +20,8 @@ virtual=""
 if [ -z "$display" ] || ! xdpyinfo -display "$display" >/dev/null 2>&1; then
   display=:${VX_DISPLAY_NUMBER:-77}
   if ! xdpyinfo -display "$display" >/dev/null 2>&1; then
-    Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    # Never reset as a client goes: a program connecting while the server resets is refused.
+    Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
     sleep 1
   fi
   virtual=$display

@@ -10,7 +10,9 @@ vd_tools=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # display prefix N on lane N-1.
 source "$vd_tools/lanes.sh"
 vx_pin_lane $((${VX_DISPLAY_PREFIX:-1} - 1))
-Xvfb -displayfd 5 -screen 0 "$3x24" -nolisten tcp 5>"$vd_work/display" 2>/dev/null &
+# Never reset as its last client goes: a reset between the manager's check and the manager's own
+# connection refused the manager the display.
+Xvfb -displayfd 5 -screen 0 "$3x24" -nolisten tcp -noreset 5>"$vd_work/display" 2>"$vd_work/display.log" &
 vd_xvfb=$!
 trap 'kill $vd_xvfb 2>/dev/null' EXIT
 for _ in $(seq 200); do [ -s "$vd_work/display" ] && break; sleep 0.05; done
