@@ -479,9 +479,7 @@ click_caption "$stage"
 xdotool key ctrl+o
 file_name '読み込むファイルの選択' wm.stg4_771
 for old in "$stage" "$common" "$own"; do gone "$old"; done
-shown stage 'ヴォンタリス  '
-shown common '\[コモン\]ブロックパレット'
-shown own '\[ステージ\]ブロックパレット'
+stage_again
 settled "after the stage opened"
 for palette in "$common" "$own"; do
   inside "$palette" "$stage"
