@@ -4,11 +4,13 @@ void cKeyboardHolder::Gone(uintptr_t window) {
   if (m_nHolder == window) m_nHolder = 0;
   if (m_nShownActive == window) m_nShownActive = 0;
   if (m_nDeclined == window) m_nDeclined = 0;
+  if (m_nRefused == window) m_nRefused = 0;
 }
 
 void cKeyboardHolder::Changed(int32_t x, int32_t y) {
   m_bResting = true;
   m_bLeft = false;
+  m_nRefused = 0;
   m_nRestX = x;
   m_nRestY = y;
 }
@@ -37,9 +39,9 @@ uintptr_t cKeyboardHolder::Offer(uintptr_t window, int32_t x, int32_t y, bool ov
   // A pointer at rest since the editor's last change clicked nothing: a click moves it there first.
   PointerAt(x, y);
   bool clicked = over && !m_bResting;
-  m_nDeclined = 0;
+  m_nDeclined = m_nRefused = 0;
   if (!m_nHolder || window == m_nHolder || clicked) return m_nShownActive = window;
-  m_nDeclined = window;
+  m_nDeclined = m_nRefused = window;
   return m_nShownActive = m_nHolder;
 }
 
@@ -47,4 +49,11 @@ bool cKeyboardHolder::MayActivate(uintptr_t window) {
   if (!m_nDeclined || window != m_nDeclined) return true;
   m_nDeclined = 0;
   return false;
+}
+
+bool cKeyboardHolder::Pressed(uintptr_t window) {
+  if (!window || window != m_nRefused) return false;
+  m_nRefused = 0;
+  if (m_nDeclined == window) m_nDeclined = 0;
+  return true;
 }

@@ -36,7 +36,15 @@ public:
   uintptr_t Offer(uintptr_t window, int32_t x, int32_t y, bool over);
   // Whether the system may activate the window: not one whose offer was just declined (once).
   bool MayActivate(uintptr_t window);
+  // The author pressed a mouse button in the window: where its offer was the last one declined, with
+  // no change since, that offer was the author's click, which the manager makes before it passes the
+  // press on. The press gives the window the keyboard; true then, as the manager still shows the
+  // window it was answered with: the editor tells it (what it offers next, the pointer resting, is its
+  // own doing).
+  bool Pressed(uintptr_t window);
   uintptr_t Holder() const { return m_nHolder; }
+  // The window the manager was last told has the keyboard.
+  uintptr_t ShownActive() const { return m_nShownActive; }
 
 private:
   // The pointer seen at x, y: once it lies elsewhere than at the last change, it has moved since.
@@ -44,7 +52,8 @@ private:
 
   uintptr_t m_nHolder = 0;
   uintptr_t m_nShownActive = 0;  // the window the manager was last told has the keyboard
-  uintptr_t m_nDeclined = 0;
+  uintptr_t m_nDeclined = 0;  // refused its activation, once
+  uintptr_t m_nRefused = 0;   // the last offer declined, until a change
   bool m_bResting = false;  // the pointer has not moved since the last change
   bool m_bLeft = false;     // the last change was the keyboard leaving
   int32_t m_nRestX = 0;

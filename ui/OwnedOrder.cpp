@@ -93,3 +93,12 @@ std::vector<uintptr_t> WindowWithItsOwn(const std::vector<cStackedWindow>& order
     if (belongs(*shown)) group.push_back(*shown);
   return group;
 }
+
+std::vector<uintptr_t> FamilyOf(const std::vector<cStackedWindow>& order, uintptr_t window) {
+  std::unordered_map<uintptr_t, uintptr_t> ownerOf;
+  for (const cStackedWindow& shown : order) ownerOf[shown.m_nWindow] = shown.m_nOwner;
+  // The count of shown windows bounds the climb, as in WindowWithItsOwn.
+  for (size_t step = 0; step < order.size() && ownerOf.count(window) && ownerOf.count(ownerOf[window]); ++step)
+    window = ownerOf[window];
+  return WindowWithItsOwn(order, window);
+}

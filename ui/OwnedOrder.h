@@ -34,3 +34,6 @@ std::vector<uintptr_t> WindowsToLift(const std::vector<cStackedWindow>& order, u
 // The window and every window that belongs above it (owned by it, or by one of those), lowest first,
 // in the order they belong in: what raising the window brings up with it. Empty when it is not shown.
 std::vector<uintptr_t> WindowWithItsOwn(const std::vector<cStackedWindow>& order, uintptr_t window);
+// The window's family: the highest shown window it belongs above (itself where its owner does not
+// show) with its own windows, as WindowWithItsOwn gives them. Empty when the window is not shown.
+std::vector<uintptr_t> FamilyOf(const std::vector<cStackedWindow>& order, uintptr_t window);

@@ -18,9 +18,13 @@
 # shows it active. A sheet closes as fast after a restore as before it.
 # After each step the display settles: the editor and the manager do not restack each other without
 # end.
-# The checks run in parts, each from a start of its own: the stacking and the clicks (order), and the
+# A click where the pointer rested as a sheet closed, without a move, gives the window it lands on the
+# keyboard: inside a palette after the stage settings closed, on the map after a palette's data sheet
+# closed.
+# The checks run in parts, each from a start of its own: the stacking and the clicks (order), the
 # keyboard with the pointer resting over a palette (resting-palette) or on the desktop
-# (resting-desktop).
+# (resting-desktop), the clicks where the pointer rested (resting-clicks), and the sheet's close before
+# and after a restore (close-times).
 # Usage: window-manager.sh BUILD_DIR MANAGER PART (MANAGER openbox or xfwm4)
 set -u
 build=$(cd "$1" && pwd)
@@ -111,29 +115,74 @@ caption() {
   caption_y=$(((fy + inner) / 2))
 }
 
+# pointer_free: waits until no client holds the pointer (ten seconds at most): a manager holds it after
+# a press on a title bar while it waits for a second click of a double click (xfwm4), which takes the
+# next click wherever it lands.
+pointer_free() {
+  for _ in $(seq 40); do
+    "$build/tests/pointer-grabbed" || return 0
+    sleep 0.25
+  done
+  fail "the pointer stays held by another program $1"
+}
+
+# click_caption ID: a click in the middle of the window's title bar; the manager then shows it active
+# and lets the pointer go.
 click_caption() {
   caption "$1"
-  xdotool mousemove "$caption_x" "$caption_y" click 1
-  sleep 0.5
+  xdotool mousemove --sync "$caption_x" "$caption_y" click 1
+  shown_active "$1" "after a click on its title bar"
+  pointer_free "after a click on the title bar of $(xdotool getwindowname "$1")"
+}
+
+# at_place ID X Y: waits until the window lies at X,Y (ten seconds at most); whether it came to.
+at_place() {
+  local x y
+  for _ in $(seq 40); do
+    read -r x y _ _ <<<"$(geometry "$1")"
+    [ "$x" -eq "$2" ] && [ "$y" -eq "$3" ] && return 0
+    sleep 0.25
+  done
+  return 1
+}
+
+# moved_from ID X Y: waits until the window no longer lies at X,Y (a second at most); whether it moved.
+moved_from() {
+  local x y
+  for _ in $(seq 4); do
+    read -r x y _ _ <<<"$(geometry "$1")"
+    [ "$x" -ne "$2" ] || [ "$y" -ne "$3" ] && return 0
+    sleep 0.25
+  done
+  return 1
 }
 
 # drag_inside WINDOW OWNER DX DY: drags the window by its title bar so that it lies at DX,DY inside
-# the owner's window.
+# the owner's window. The pointer goes on moving, as an author's does, until the manager moves the
+# window with it, and the button is held until the window lies there; a drag the manager did not
+# follow is made again.
 drag_inside() {
-  local x y ox oy wx wy
-  caption "$1"
-  x=$caption_x
-  y=$caption_y
+  local x y ox oy wx wy to_x to_y step
   read -r ox oy _ _ <<<"$(geometry "$2")"
-  read -r wx wy _ _ <<<"$(geometry "$1")"
-  xdotool mousemove "$x" "$y" mousedown 1
-  sleep 0.3
-  xdotool mousemove $((x + 5)) $((y + 5))
-  sleep 0.2
-  xdotool mousemove $((x + ox + $3 - wx)) $((y + oy + $4 - wy))
-  sleep 0.3
-  xdotool mouseup 1
-  sleep 0.5
+  to_x=$((ox + $3))
+  to_y=$((oy + $4))
+  for _ in 1 2 3; do
+    caption "$1"
+    x=$caption_x
+    y=$caption_y
+    read -r wx wy _ _ <<<"$(geometry "$1")"
+    xdotool mousemove --sync "$x" "$y" mousedown 1
+    for step in $(seq 10 2 40); do
+      xdotool mousemove --sync $((x + step)) $((y + step))
+      moved_from "$1" "$wx" "$wy" && break
+    done
+    xdotool mousemove --sync $((x + to_x - wx)) $((y + to_y - wy))
+    at_place "$1" "$to_x" "$to_y"
+    xdotool mouseup 1
+    pointer_free "after a drag of $(xdotool getwindowname "$1")"
+    at_place "$1" "$to_x" "$to_y" && return 0
+  done
+  fail "$(xdotool getwindowname "$1") was not dragged to $to_x,$to_y"
 }
 
 # file_name TITLE NAME: types the name into the file dialog of that title once it has the keyboard and
@@ -160,24 +209,45 @@ menus() {
   xwininfo -root -children | grep -c '(has no name): ("vontarisquick.exe" "vontarisquick.exe")  [0-9][0-9][0-9]*x[0-9]'
 }
 
-# menus_wait OP COUNT: waits up to 10 s until the editor's menus on the screen are -gt or -le COUNT;
+# menus_wait OP COUNT: waits up to 30 s until the editor's menus on the screen are -gt or -le COUNT;
 # whether they came to be.
 menus_wait() {
-  for _ in $(seq 40); do [ "$(menus)" "$1" "$2" ] && return 0; sleep 0.25; done
+  for _ in $(seq 120); do [ "$(menus)" "$1" "$2" ] && return 0; sleep 0.25; done
   return 1
+}
+
+# active_window: the window the manager shows active, in hexadecimal; empty for none.
+active_window() {
+  xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p'
+}
+
+# shown_active ID WHEN: waits until the manager shows the window active (half a minute at most), or
+# the test fails.
+shown_active() {
+  local active=""
+  for _ in $(seq 120); do
+    active=$(active_window)
+    [ -n "$active" ] && [ $((active)) -eq "$1" ] && return 0
+    sleep 0.25
+  done
+  fail "the manager shows $(xdotool getwindowname $((active)) 2>/dev/null) active, not $(xdotool getwindowname "$1") $2"
+}
+
+# menu_keys KEYS...: the keys typed one by one, each Alt key waiting for the menu it opens.
+menu_keys() {
+  local key before
+  for key in "$@"; do
+    before=$(menus)
+    xdotool key "$key"
+    case $key in alt+[a-z]) menus_wait -gt "$before" || fail "$key opened no menu" ;; esac
+  done
 }
 
 # keys_reach WINDOW KEY WHEN: the window has the keyboard, the manager showing it as the active one,
 # and the menu key typed opens its menu, which Escape closes again.
 keys_reach() {
-  local before active=""
-  for _ in $(seq 40); do
-    active=$(xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p')
-    [ -n "$active" ] && [ $((active)) -eq "$1" ] && break
-    sleep 0.25
-  done
-  [ -n "$active" ] && [ $((active)) -eq "$1" ] ||
-    fail "the manager shows $(xdotool getwindowname $((active)) 2>/dev/null) active, not $(xdotool getwindowname "$1") $3"
+  local before
+  shown_active "$1" "$3"
   before=$(menus)
   xdotool key "$2"
   menus_wait -gt "$before" ||
@@ -203,16 +273,24 @@ title_bars() {
 click_top() {
   local fx fy fw
   read -r fx fy fw _ <<<"$(geometry "$(frame "$1")")"
-  xdotool mousemove $((fx + fw / 2)) $((fy + 2)) click 1
-  sleep 0.5
+  xdotool mousemove --sync $((fx + fw / 2)) $((fy + 2)) click 1
+  pointer_free "after a click on the top edge of $(xdotool getwindowname "$1")"
+}
+
+# manager_menu KEY: the key opens the manager's window menu, a window of the manager's mapped anew.
+manager_menu() {
+  local before
+  before=$(grep -c MapNotify "$work/root-events.log")
+  xdotool key "$1"
+  for _ in $(seq 40); do [ "$(grep -c MapNotify "$work/root-events.log")" -gt "$before" ] && return 0; sleep 0.25; done
+  fail "$1 opened no menu of the manager"
 }
 
 # minimise: the manager minimises the stage editor, by its window menu where it has one for it (xfwm4
 # offers none for the editor's window: asked as a program asks), and the editor's windows go.
 minimise() {
   if [ "$manager" = openbox ]; then
-    xdotool key alt+space
-    sleep 0.5
+    manager_menu alt+space
     xdotool key n
   else
     xdotool windowminimize "$stage"
@@ -243,8 +321,7 @@ rest_at() {
 }
 
 rest() {
-  xdotool mousemove "$rest_x" "$rest_y"
-  sleep 0.3
+  xdotool mousemove --sync "$rest_x" "$rest_y"
 }
 
 # stage_again: the stage editor and its block palettes, after a stage opened and made them anew.
@@ -262,10 +339,11 @@ closes_resting() {
   shift 3
   rest_at "$where"
   click_caption "$stage"
-  for key in "$@"; do xdotool key "$key"; sleep 0.3; done
+  menu_keys "$@"
   shown opened "$title"
   settled "as $title opened"
   rest
+  shown_active "$opened" "as $title opened, before $close"
   xdotool key "$close"
   gone "$opened"
   shown stage 'ヴォンタリス  '
@@ -300,16 +378,57 @@ restores_resting() {
   keys_reach "$stage" alt+p "after a minimise and restore, the pointer resting on the $1"
 }
 
+# clicks_resting ROUND: the stage settings sheet closes by Escape with the pointer resting on the stage
+# palette's status bar, the stage editor keeping the keyboard; one click there, the pointer unmoved,
+# gives the palette the keyboard, and the manager shows it active.
+clicks_resting() {
+  local opened
+  rest_at palette
+  click_caption "$stage"
+  menu_keys alt+s e
+  shown opened 'ステージの設定'
+  settled "as the stage settings opened"
+  rest
+  shown_active "$opened" "as the stage settings opened"
+  xdotool key Escape
+  gone "$opened"
+  shown stage 'ヴォンタリス  '
+  keys_reach "$stage" alt+p "after the stage settings closed, the pointer resting on the palette (round $1)"
+  xdotool click 1
+  keys_reach "$own" alt+d "after a click where the pointer rested as the stage settings closed (round $1)"
+}
+
+# map_click_resting ROUND: the stage palette's data sheet, opened by a right click on its second entry,
+# closes by Escape with the pointer resting on the map, the palette keeping the keyboard; one click on
+# the map there gives the stage editor the keyboard, and the manager shows it active.
+map_click_resting() {
+  local x y w h sheet
+  click_caption "$own"
+  read -r x y w h <<<"$(geometry "$own")"
+  xdotool mousemove --sync $((x + 48)) $((y + 64)) click 3
+  shown sheet 'ブロックデータ'
+  settled "as the palette's data sheet opened"
+  read -r x y w h <<<"$(geometry "$stage")"
+  rest_x=$((x + w - 60))
+  rest_y=$((y + h / 2))
+  rest
+  shown_active "$sheet" "as the palette's data sheet opened"
+  xdotool key Escape
+  gone "$sheet"
+  keys_reach "$own" alt+d "after the palette's data sheet closed, the pointer resting on the map (round $1)"
+  xdotool click 1
+  keys_reach "$stage" alt+p "after a click on the map where the pointer rested (round $1)"
+}
+
 # sheet_close_ms: the stage settings sheet opened and closed by Escape, the time from the key to the
 # sheet's window gone into close_ms.
 sheet_close_ms() {
   local sheet start
   click_caption "$stage"
-  xdotool key alt+s
-  sleep 0.3
-  xdotool key e
+  menu_keys alt+s e
   shown sheet 'ステージの設定'
   settled "as the stage settings opened"
+  shown_active "$sheet" "as the stage settings opened"
   start=$(date +%s%N)
   xdotool key Escape
   for _ in $(seq 1000); do xwininfo -id "$sheet" 2>/dev/null | grep -q 'IsViewable' || break; sleep 0.01; done
@@ -340,8 +459,8 @@ finish() {
 # once the display has settled.
 other_above() {
   read -r x y w h <<<"$(geometry "$(frame "$other")")"
-  xdotool mousemove $((x + w - 10)) $((y + h / 2)) click 1
-  sleep 0.5
+  xdotool mousemove --sync $((x + w - 10)) $((y + h / 2)) click 1
+  shown_active "$other" "$1"
   settled "$1"
   for window in "$stage" "$common" "$own"; do above "$other" "$window" "$1"; done
 }
@@ -406,8 +525,8 @@ shown other 'vx-other'
 read -r x y w h <<<"$(geometry "$(frame "$other")")"
 read -r sx _ sw _ <<<"$(geometry "$(frame "$stage")")"
 [ $((x + w)) -gt $((sx + sw + 20)) ] || fail "the other program lies whole over the editor"
-xdotool mousemove $((x + w - 10)) $((y + h / 2)) click 1
-sleep 0.5
+xdotool mousemove --sync $((x + w - 10)) $((y + h / 2)) click 1
+shown_active "$other" "after a click on the other program"
 above "$other" "$stage" "after a click on the other program"
 settled "after a click on the other program"
 click_caption "$stage"
@@ -435,15 +554,33 @@ for _ in $(seq 120); do [ -f "$work/run/data/stg4/wm.stg4_771" ] && break; sleep
 [ -f "$work/run/data/stg4/wm.stg4_771" ] || fail "the stage was not saved"
 settled "after the save"
 
+# A sheet closes as quickly after a restore as before it.
+if [ "$part" = close-times ]; then
+  quickest_close
+  closes_before=$quickest_ms
+  restores_resting palette
+  quickest_close
+  echo "a sheet closes in $closes_before ms before a restore and in $quickest_ms ms after it:" \
+    "$(awk "BEGIN {printf \"%.2f\", $quickest_ms / ($closes_before + 1)}") times as long"
+  [ "$quickest_ms" -le $((closes_before * 3 / 2 + 150)) ] ||
+    fail "a sheet closes in $quickest_ms ms after a restore, $closes_before ms before it"
+  finish
+fi
+
+# One click where the pointer rested as a sheet closed goes to the window it lands on, inside a
+# palette and on the map, in a row with the pointer resting.
+if [ "$part" = resting-clicks ]; then
+  for round in 1 2; do map_click_resting "$round"; done
+  for round in 1 2 3; do clicks_resting "$round"; done
+  echo "a click where the pointer rested as a sheet closed gives the window it lands on the keyboard"
+  finish
+fi
+
 # With the pointer resting over a palette, or on the desktop, never clicked: sheets and dialogs close,
 # a stage opens by the keys, the editor is minimised and restored; the stage editor keeps the keyboard
-# each time. Over a palette, a sheet closes as quickly after the restores as before them.
+# each time.
 if [ "$part" != order ]; then
   where=${part#resting-}
-  if [ "$where" = palette ]; then
-    quickest_close
-    closes_before=$quickest_ms
-  fi
   closes_resting 'ステージの設定' "$where" Escape alt+s e
   closes_resting 'プロジェクトオプション' "$where" Escape alt+p o
   closes_resting 'ステージオプション' "$where" alt+F4 alt+s o
@@ -451,13 +588,6 @@ if [ "$part" != order ]; then
   opens_resting "$where"
   restores_resting "$where"
   echo "with the pointer resting on the $where, the stage editor keeps the keyboard as windows close, a stage opens and the editor comes back"
-  if [ "$where" = palette ]; then
-    quickest_close
-    echo "a sheet closes in $closes_before ms before a restore and in $quickest_ms ms after it:" \
-      "$(awk "BEGIN {printf \"%.2f\", $quickest_ms / ($closes_before + 1)}") times as long"
-    [ "$quickest_ms" -le $((closes_before * 3 / 2 + 150)) ] ||
-      fail "a sheet closes in $quickest_ms ms after a restore, $closes_before ms before it"
-  fi
   finish
 fi
 
@@ -501,9 +631,7 @@ keys_reach "$stage" alt+p "after the editor was restored"
 echo "the block palettes lie above the stage editor after the manager minimised and restored it, and the keys reach it"
 
 # The database opened from the Project menu and closed: the palettes above the editor, the keys in it.
-xdotool key alt+p
-sleep 0.5
-xdotool key d
+menu_keys alt+p d
 shown database 'データベース'
 xdotool key alt+F4
 gone "$database"
@@ -517,8 +645,8 @@ echo "the block palettes lie above the stage editor after the database closed, a
 # then the editor's title bar: the keys go where the author clicks.
 (cd "$work" && exec wine "$build/tests/OnTopWindow.exe" >"$work/ontop.log" 2>&1) || fail "the always-on-top program failed"
 read -r x y w h <<<"$(geometry "$(frame "$other")")"
-xdotool mousemove $((x + w - 10)) $((y + h / 2)) click 1
-sleep 0.5
+xdotool mousemove --sync $((x + w - 10)) $((y + h / 2)) click 1
+shown_active "$other" "after a click on the other program"
 above "$other" "$stage" "after a click on the other program"
 click_caption "$stage"
 keys_reach "$stage" alt+p "after another program's window came and went"
@@ -541,9 +669,7 @@ echo "a dialog opens above the palettes; the other program comes above them all 
 # The world map's chip palette, dragged inside the map, lies above it when the map opens again.
 open_map() {
   click_caption "$stage"
-  xdotool key alt+p
-  sleep 0.5
-  xdotool key w
+  menu_keys alt+p w
   shown map 'ワールドマップ'
   shown chips 'マップチップパレット'
 }

@@ -20,6 +20,7 @@ uintptr_t AsWindow(char name) { return static_cast<uintptr_t>(name); }
 //   hS3    the editor hid S, the pointer at 3; "hS3!" where the manager is to be told the holder
 //   oP3o=E the manager offered P, the pointer at 3 over P ('-' not over): E takes the keyboard
 //   mP     the system may activate P; "mP!" where it may not
+//   pP     the author pressed a mouse button in P; "pP!" where the manager is to be told
 //   gE     E is gone
 // Returns the first answer that differs, empty when all hold.
 std::string Play(const std::string& story) {
@@ -42,6 +43,9 @@ std::string Play(const std::string& story) {
         break;
       case 'm':
         if (holder.MayActivate(window) == marked) return (marked ? "activated" : "refused") + wrong;
+        break;
+      case 'p':
+        if (holder.Pressed(window) != marked) return (marked ? "no tell" : "a tell") + wrong;
         break;
       case 'o': {
         size_t equals = word.find('=');
@@ -119,5 +123,32 @@ TEST(KeyboardHolder, ADeclinedOfferRefusesThatWindowItsActivationOnce) {
       {"aE c1 oP1o=E oQ2o=Q mP", "the next offer ends the refusal"},
       {"aE c1 oP2o=P mP", "a taken offer refuses nothing"},
       {"aE c1 oP1o=E gP mP", "a window gone is refused nothing"},
+  });
+}
+
+// A click inside a window reaches the editor as the manager's offer and then the press, which the
+// manager passes on after it; a click on a title bar as the offer alone. Where the pointer rested since
+// the editor's last change, the offer is declined like the manager's own, which repeat for a window
+// under the pointer; the press that follows shows it was the author's, and the editor tells the
+// manager (a change where the pointer rests), whose next offers it answers with the pressed window.
+TEST(KeyboardHolder, APressRightAfterItsWindowsOfferWasDeclinedShowsThatOfferWasAClick) {
+  ExpectStories({
+      {"aE hS1 c1 c1 oE1-=E oP1o=E oP1o=E oP1o=E pP! aP c1 oE1o=P mE!",
+       "a click inside a palette where the pointer rested as a sheet closed; the manager offered it thrice"},
+      {"aE hS1 c1 oE1-=E oP1o=E oP1o=E", "a click on its title bar there is not told from the manager's own offers"},
+      {"aP hS1 c1 oP1-=P oE1o=P pE! aE c1 oP1o=E",
+       "after a palette's data sheet closed, a click on the map where the pointer rested"},
+      {"aE oE1-=E aF c1 oF1-=F hF2! gE aN c2 c2 oN2-=N oP2o=N oP2o=N pP! aP c2 oN2o=P",
+       "after a stage opened by the keys, a click inside the palette under the pointer"},
+      {"aE oE1-=E l3 hE3! hP3 c3 c3 r aE oM3-=E oE3-=E oP3o=E pP! aP c3 oE3o=P",
+       "after a restore, a click inside the palette where the pointer rested"},
+      {"aE c1 oP1o=E pP! mP", "the press activates the window whose offer was declined"},
+      {"aE c1 oP1o=E pQ pP!", "a press in another window tells nothing"},
+      {"aE c1 oP1o=E c1 pP", "a change since the offer: the press is the author's next click, whose offer comes first"},
+      {"aE c1 oP1o=E oQ1o=E pP pQ!", "only the last offer declined counts"},
+      {"aE c1 oP2o=P pP", "an offer taken: nothing to tell"},
+      {"aE c1 aP oP1o=P pP", "the press came before the offer and activated the window"},
+      {"aE c1 oP1o=E pP! pP", "told once"},
+      {"aE c1 oP1o=E gP pP", "a window gone"},
   });
 }

@@ -117,3 +117,22 @@ TEST(OwnedOrder, AWindowComesUpWithTheWindowsThatBelongAboveIt) {
     EXPECT_EQ(Names(WindowWithItsOwn(Stack(row.m_pOrder, row.m_pOwners), Id(row.m_cWindow))), row.m_pExpected)
         << row.m_pWhy;
 }
+
+TEST(OwnedOrder, AWindowsFamilyIsTheHighestShownWindowItBelongsAboveWithItsOwn) {
+  const struct Row {
+    const char* m_pOrder;
+    const char* m_pOwners;
+    char m_cWindow;
+    const char* m_pExpected;
+    const char* m_pWhy;
+  } rows[] = {
+      {"PQE", "EE-", 'P', "EQP", "a palette: the editor with all its palettes"},
+      {"PQE", "EE-", 'E', "EQP", "the editor: the same"},
+      {"CMPE", "MEE-", 'C', "EPMC", "the chip palette: the editor with the world map and all they own"},
+      {"PE", "EH", 'P', "EP", "the editor's owner does not show: the editor is the highest"},
+      {"OPE", "-E-", 'P', "EP", "a window of another owner stays"},
+      {"PE", "E-", 'X', "", "a window not shown"},
+  };
+  for (const Row& row : rows)
+    EXPECT_EQ(Names(FamilyOf(Stack(row.m_pOrder, row.m_pOwners), Id(row.m_cWindow))), row.m_pExpected) << row.m_pWhy;
+}

@@ -248,6 +248,9 @@ bool IsManagedKind(HWND window) {
 // the keyboard once the change is done (TellManager).
 thread_local bool t_bTellManager = false;
 
+// The window the display's focus is lent to (LendDisplayFocus), no window of the editor's.
+thread_local HWND t_hLending = nullptr;
+
 void NoteHidden(HWND window) {
   POINT pointer = PointerAt();
   if (!t_Holder.Hidden(reinterpret_cast<uintptr_t>(window), pointer.x, pointer.y) || !SystemKeepsOwnedAbove()) return;
@@ -300,7 +303,7 @@ LRESULT CALLBACK WatchSent(int code, WPARAM wParam, LPARAM lParam) {
     switch (sent.message) {
       case WM_WINDOWPOSCHANGED: {
         UINT flags = reinterpret_cast<const WINDOWPOS*>(sent.lParam)->flags;
-        if (!(flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW)) || !IsManagedKind(sent.hwnd)) break;
+        if (!(flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW)) || !IsManagedKind(sent.hwnd) || sent.hwnd == t_hLending) break;
         if (flags & SWP_SHOWWINDOW) NoteShown(sent.hwnd);
         else NoteHidden(sent.hwnd);
         break;
@@ -344,43 +347,106 @@ LRESULT CALLBACK WatchActivation(int code, WPARAM wParam, LPARAM lParam) {
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-// Such a raise shows only once the window comes to overlap its own, as it is moved or sized: a window
-// the author presses on by its caption or frame (to drag it over them, say) has them lifted above it
-// first. A press inside it (a stroke on the map) moves nothing and lifts nothing.
+bool IsButtonDown(WPARAM message) {
+  switch (message) {
+    case WM_LBUTTONDOWN: case WM_RBUTTONDOWN: case WM_MBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: case WM_RBUTTONDBLCLK: case WM_MBUTTONDBLCLK:
+    case WM_NCLBUTTONDOWN: case WM_NCRBUTTONDOWN: case WM_NCMBUTTONDOWN:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool IsFramePress(WPARAM message) {
+  return message == WM_NCLBUTTONDOWN || message == WM_NCRBUTTONDOWN || message == WM_NCMBUTTONDOWN;
+}
+
+bool AnyButtonHeld() { return Held(VK_LBUTTON) || Held(VK_RBUTTON) || Held(VK_MBUTTON); }
+
+// Set as a press shows that the author's click, whose offer was declined, gave a window the keyboard:
+// the manager still shows the window it was answered with, and is told once no button is held.
+thread_local bool t_bLendFocus = false;
+
+// The presses on the editor's windows. With a window manager, a press that follows its window's
+// declined offer shows that offer was the author's click. Without one, a raise shows only once the
+// window comes to overlap its own, as it is moved or sized: a window the author presses on by its
+// caption or frame (to drag it over them, say) has them lifted above it first; a press inside it (a
+// stroke on the map) moves nothing and lifts nothing.
 LRESULT CALLBACK WatchPresses(int code, WPARAM wParam, LPARAM lParam) {
-  if (code == HC_ACTION) {
-    switch (wParam) {
-      case WM_NCLBUTTONDOWN: case WM_NCRBUTTONDOWN: case WM_NCMBUTTONDOWN:
-        if (HWND window = reinterpret_cast<const MOUSEHOOKSTRUCT*>(lParam)->hwnd)
-          NoteRaised(GetAncestor(window, GA_ROOT));
-        break;
-      default:
-        break;
+  HWND window = code == HC_ACTION ? reinterpret_cast<const MOUSEHOOKSTRUCT*>(lParam)->hwnd : nullptr;
+  if (window && IsButtonDown(wParam)) {
+    HWND root = GetAncestor(window, GA_ROOT);
+    if (!SystemKeepsOwnedAbove()) {
+      if (IsFramePress(wParam)) NoteRaised(root);
+    } else if (t_Holder.Pressed(reinterpret_cast<uintptr_t>(root))) {
+      t_bLendFocus = true;
     }
   }
+  // A release may be the one the manager is told after.
+  if (window && t_bLendFocus) CheckOnceDone();
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
 // Each thread that makes windows is watched from its first window on: the windows it shows and
-// activates, and where nothing keeps owned windows above their owners, the presses on their frames.
+// activates, and the presses on them.
 void WatchFocusOfThisThread() {
   static thread_local bool s_bWatched = false;
   if (s_bWatched) return;
   s_bWatched = true;
   // Asked before the hooks watch: the question shows a window of its own.
-  bool managed = SystemKeepsOwnedAbove();
+  SystemKeepsOwnedAbove();
   SetWindowsHookExA(WH_CALLWNDPROC, WatchSent, nullptr, GetCurrentThreadId());
   SetWindowsHookExA(WH_CBT, WatchActivation, nullptr, GetCurrentThreadId());
-  if (!managed) SetWindowsHookExA(WH_MOUSE, WatchPresses, nullptr, GetCurrentThreadId());
+  SetWindowsHookExA(WH_MOUSE, WatchPresses, nullptr, GetCurrentThreadId());
 }
 
-// The window that has the keyboard raised with its own windows, as the system raises a window it
-// activates: a window manager that activates a window its program raises (after it fell back on
-// another program's as the window it showed active went) then offers the keyboard to one of them, and
-// the editor's answer gives the manager's focus to the window that has it.
-void TellManager() {
+// The window's family raised (FamilyOf), each window as the system raises a window it activates. A
+// window manager that activates a window its program raises (xfwm4), but for the one it raised last,
+// then offers the keyboard to one of them at least, and the editor's answer gives the manager's focus
+// to the window that has the keyboard.
+void RaiseFamily(HWND window) {
+  if (CanTakeKeyboard(window)) Lift(FamilyOf(ShownStack(), reinterpret_cast<uintptr_t>(window)));
+}
+
+// The manager is told the window that has the keyboard, after it fell back on another program's as
+// the window it showed active went.
+void TellManager() { RaiseFamily(KeyboardHolder()); }
+
+// A tooltip that shows holds the top of the order: raised under it, a window is not raised on the
+// screen, so the tooltips go first.
+void PopTooltips() {
+  bool foreign = false;
+  for (HWND window : TopmostWindows(foreign)) {
+    char name[32] = {};
+    GetClassNameA(window, name, sizeof name);
+    if (IsWindowVisible(window) && lstrcmpiA(name, TOOLTIPS_CLASSA) == 0) SendMessageA(window, TTM_POP, 0, 0);
+  }
+}
+
+// Wine gives the manager's focus to a window it manages only in answer to the manager's offer, and the
+// manager shows active another window than the one that has the keyboard. The display's focus lent to
+// a window of the moment that no manager manages (a pixel under the pointer) makes the manager offer
+// the keyboard again as the window goes: openbox to the window it shows active; xfwm4, which then
+// forgets that window, only where that window was raised meanwhile (it activates a window its program
+// raises, but for the one raised last, which the author's click was). The editor's answer to the offer
+// names the window that has the keyboard.
+void LendDisplayFocus() {
   HWND holder = KeyboardHolder();
-  if (CanTakeKeyboard(holder)) Lift(WindowWithItsOwn(ShownStack(), reinterpret_cast<uintptr_t>(holder)));
+  if (!CanTakeKeyboard(holder) || GetActiveWindow() != holder) return;
+  POINT pointer = PointerAt();
+  t_hLending = CreateWindowExA(WS_EX_TOOLWINDOW, "STATIC", nullptr, WS_POPUP, pointer.x, pointer.y, 1, 1, nullptr,
+                               nullptr, nullptr, nullptr);
+  if (!t_hLending) return;
+  ShowWindow(t_hLending, SW_SHOWNOACTIVATE);
+  SetActiveWindow(t_hLending);
+  SetActiveWindow(holder);
+  PopTooltips();
+  RaiseFamily(reinterpret_cast<HWND>(t_Holder.ShownActive()));
+  DestroyWindow(t_hLending);
+  t_hLending = nullptr;
+  // What the manager offers in answer, the pointer resting, is its own doing.
+  t_Holder.Changed(pointer.x, pointer.y);
 }
 }  // namespace
 
@@ -408,6 +474,10 @@ void KeepOwnedAbove() {
   // reports of what it once showed may take another window above it.
   HWND active = SystemKeepsOwnedAbove() ? nullptr : GetActiveWindow();
   if (tell) TellManager();
+  if (t_bLendFocus && !AnyButtonHeld()) {
+    t_bLendFocus = false;
+    LendDisplayFocus();
+  }
   std::vector<uintptr_t> lift = WindowsToLift(ShownStack(), reinterpret_cast<uintptr_t>(active), raised, shown);
   // A manager may stack the windows a waiting dialog holds as it likes (xfwm4 keeps their owner above
   // them) and activates a window its program raises: it restacks them as the dialog goes, and a lift
