@@ -115,6 +115,14 @@ caption() {
   caption_y=$(((fy + inner) / 2))
 }
 
+# move_to X Y: the pointer moved there, once it lies there (at once where it lies there already, which
+# xdotool would wait for a motion that never comes).
+move_to() {
+  local X Y SCREEN WINDOW
+  eval "$(xdotool getmouselocation --shell)"
+  [ "$X" -eq "$1" ] && [ "$Y" -eq "$2" ] || xdotool mousemove --sync "$1" "$2"
+}
+
 # pointer_free: waits until no client holds the pointer (ten seconds at most): a manager holds it after
 # a press on a title bar while it waits for a second click of a double click (xfwm4), which takes the
 # next click wherever it lands.
@@ -130,7 +138,8 @@ pointer_free() {
 # and lets the pointer go.
 click_caption() {
   caption "$1"
-  xdotool mousemove --sync "$caption_x" "$caption_y" click 1
+  move_to "$caption_x" "$caption_y"
+  xdotool click 1
   shown_active "$1" "after a click on its title bar"
   pointer_free "after a click on the title bar of $(xdotool getwindowname "$1")"
 }
@@ -171,12 +180,13 @@ drag_inside() {
     x=$caption_x
     y=$caption_y
     read -r wx wy _ _ <<<"$(geometry "$1")"
-    xdotool mousemove --sync "$x" "$y" mousedown 1
+    move_to "$x" "$y"
+    xdotool mousedown 1
     for step in $(seq 10 2 40); do
-      xdotool mousemove --sync $((x + step)) $((y + step))
+      move_to $((x + step)) $((y + step))
       moved_from "$1" "$wx" "$wy" && break
     done
-    xdotool mousemove --sync $((x + to_x - wx)) $((y + to_y - wy))
+    move_to $((x + to_x - wx)) $((y + to_y - wy))
     at_place "$1" "$to_x" "$to_y"
     xdotool mouseup 1
     pointer_free "after a drag of $(xdotool getwindowname "$1")"
@@ -273,7 +283,8 @@ title_bars() {
 click_top() {
   local fx fy fw
   read -r fx fy fw _ <<<"$(geometry "$(frame "$1")")"
-  xdotool mousemove --sync $((fx + fw / 2)) $((fy + 2)) click 1
+  move_to $((fx + fw / 2)) $((fy + 2))
+  xdotool click 1
   pointer_free "after a click on the top edge of $(xdotool getwindowname "$1")"
 }
 
@@ -321,7 +332,7 @@ rest_at() {
 }
 
 rest() {
-  xdotool mousemove --sync "$rest_x" "$rest_y"
+  move_to "$rest_x" "$rest_y"
 }
 
 # stage_again: the stage editor and its block palettes, after a stage opened and made them anew.
@@ -405,7 +416,8 @@ map_click_resting() {
   local x y w h sheet
   click_caption "$own"
   read -r x y w h <<<"$(geometry "$own")"
-  xdotool mousemove --sync $((x + 48)) $((y + 64)) click 3
+  move_to $((x + 48)) $((y + 64))
+  xdotool click 3
   shown sheet 'ブロックデータ'
   settled "as the palette's data sheet opened"
   read -r x y w h <<<"$(geometry "$stage")"
@@ -459,7 +471,8 @@ finish() {
 # once the display has settled.
 other_above() {
   read -r x y w h <<<"$(geometry "$(frame "$other")")"
-  xdotool mousemove --sync $((x + w - 10)) $((y + h / 2)) click 1
+  move_to $((x + w - 10)) $((y + h / 2))
+  xdotool click 1
   shown_active "$other" "$1"
   settled "$1"
   for window in "$stage" "$common" "$own"; do above "$other" "$window" "$1"; done
@@ -525,7 +538,8 @@ shown other 'vx-other'
 read -r x y w h <<<"$(geometry "$(frame "$other")")"
 read -r sx _ sw _ <<<"$(geometry "$(frame "$stage")")"
 [ $((x + w)) -gt $((sx + sw + 20)) ] || fail "the other program lies whole over the editor"
-xdotool mousemove --sync $((x + w - 10)) $((y + h / 2)) click 1
+move_to $((x + w - 10)) $((y + h / 2))
+xdotool click 1
 shown_active "$other" "after a click on the other program"
 above "$other" "$stage" "after a click on the other program"
 settled "after a click on the other program"
@@ -596,7 +610,8 @@ fi
 click_caption "$own"
 read -r x y _ _ <<<"$(geometry "$stage")"
 before=$(menus)
-xdotool mousemove $((x + 150)) $((y + 10)) click 1
+move_to $((x + 150)) $((y + 10))
+xdotool click 1
 menus_wait -gt "$before" || fail "the editor's menu did not open from its menu bar"
 # A click while the menu shows would only close it: the other program is clicked once it is gone.
 xdotool key Escape Escape
@@ -645,7 +660,8 @@ echo "the block palettes lie above the stage editor after the database closed, a
 # then the editor's title bar: the keys go where the author clicks.
 (cd "$work" && exec wine "$build/tests/OnTopWindow.exe" >"$work/ontop.log" 2>&1) || fail "the always-on-top program failed"
 read -r x y w h <<<"$(geometry "$(frame "$other")")"
-xdotool mousemove --sync $((x + w - 10)) $((y + h / 2)) click 1
+move_to $((x + w - 10)) $((y + h / 2))
+xdotool click 1
 shown_active "$other" "after a click on the other program"
 above "$other" "$stage" "after a click on the other program"
 click_caption "$stage"
@@ -661,7 +677,8 @@ shown dialog 'ステージの新規作成'
 settled "after the new-stage dialog opened"
 for palette in "$common" "$own"; do above "$dialog" "$palette" "as the new-stage dialog opened"; done
 read -r x y w h <<<"$(geometry "$dialog")"
-xdotool mousemove $((x + w - 57)) $((y + h - 22)) click 1
+move_to $((x + w - 57)) $((y + h - 22))
+xdotool click 1
 gone "$dialog"
 other_above "after a dialog of the editor closed"
 echo "a dialog opens above the palettes; the other program comes above them all after it closes"
