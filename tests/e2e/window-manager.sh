@@ -195,13 +195,13 @@ drag_inside() {
   fail "$(xdotool getwindowname "$1") was not dragged to $to_x,$to_y"
 }
 
-# file_name TITLE NAME: types the name into the file dialog of that title once it has the keyboard and
-# answers it, again while the dialog stays: keys typed as it shows can come before its name box takes
-# them.
+# file_name TITLE NAME: types the name into the file dialog of that title once the manager shows it
+# active and answers it, again while the dialog stays: keys typed as it shows can come before its name
+# box takes them.
 file_name() {
   local dialog
   shown dialog "$1"
-  for _ in $(seq 40); do [ "$(xdotool getwindowfocus 2>/dev/null)" = "$dialog" ] && break; sleep 0.25; done
+  shown_active "$dialog" "as it opened"
   for _ in $(seq 10); do
     xdotool key Home shift+End
     xdotool type --delay 30 "$2"
@@ -369,7 +369,7 @@ opens_resting() {
   click_caption "$stage"
   xdotool key ctrl+o
   shown dialog '読み込むファイルの選択'
-  for _ in $(seq 40); do [ "$(xdotool getwindowfocus 2>/dev/null)" = "$dialog" ] && break; sleep 0.25; done
+  shown_active "$dialog" "as it opened"
   xdotool type --delay 30 wm.stg4_771
   rest
   xdotool key Return
@@ -552,6 +552,7 @@ echo "the other program comes above the editor when clicked, the editor above it
 # they go with the stage saved.
 xdotool key ctrl+n
 shown dialog 'ステージの新規作成'
+shown_active "$dialog" "as it opened"
 xdotool key Return
 gone "$stage"
 shown stage 'ヴォンタリス'
@@ -562,6 +563,7 @@ drag_inside "$own" "$stage" 150 340
 click_caption "$stage"
 xdotool key ctrl+s
 shown dialog '警告'
+shown_active "$dialog" "as it opened"
 xdotool key Return
 file_name '保存先のファイルの選択' wm.stg4_771
 for _ in $(seq 120); do [ -f "$work/run/data/stg4/wm.stg4_771" ] && break; sleep 0.25; done
@@ -648,6 +650,7 @@ echo "the block palettes lie above the stage editor after the manager minimised 
 # The database opened from the Project menu and closed: the palettes above the editor, the keys in it.
 menu_keys alt+p d
 shown database 'データベース'
+shown_active "$database" "as it opened"
 xdotool key alt+F4
 gone "$database"
 shown stage 'ヴォンタリス  '
