@@ -6,7 +6,6 @@
 
 #include "app/ReportLog.h"
 #include "app/cShellSeam.h"
-#include "app/cString.h"
 
 const char* const kErrorCaption = "エラー";
 const char* const kOutOfMemoryText = "メモリが不足しています！";

@@ -28,8 +28,10 @@ int SavedPathFits(const char* path) { return PathFits(OwnFilePath(path).GetStr()
 
 namespace {
 constexpr size_t kLineBytes = 60;
-// Of a path longer than kPathLines lines, the first and the last lines kept, around the mark.
+// Of a path longer than kPathLines lines, the first and the last lines kept around the mark: as
+// many lines as a path has at most.
 constexpr size_t kPathHeadLines = 5, kPathTailLines = 4;
+static_assert(kPathHeadLines + 1 + kPathTailLines == kPathLines, "a shortened path takes kPathLines lines");
 
 // The path's lines, each ended after a separator; a name longer than a line on lines of its own,
 // broken between its characters.
