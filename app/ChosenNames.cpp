@@ -88,14 +88,14 @@ cTypedPath SinglePath(const std::string& joined, const cNameBox& box) {
           OwnFilePath((FileExists(extended.c_str()) ? extended : joined).c_str())};
 }
 
-// The most lines a box that lists names gives them: with its other lines, the box lies well inside
-// the screen, each line wrapped once by the box as well.
-constexpr int kListedNameLines = 10;
+// The most lines a box that lists names gives them: as many as a path's, so that the first name is
+// always listed, and the box lies well inside the screen.
+constexpr int kListedNameLines = kPathLines;
 
 int LineCount(const cString& lines) { return 1 + static_cast<int>(std::count(lines.begin(), lines.end(), '\n')); }
 
-// Where the editor takes one file: how many names were chosen, and the first ones whole, each on
-// lines of its own (one longer than a line broken as a path is), as many as the box lists.
+// Where the editor takes one file: how many names were chosen, and the first ones, each on lines of
+// its own as a path is, as many as the box lists.
 cString OneChoiceRefusal(const std::vector<std::string>& names) {
   cString why;
   why.Format("ここで選べるファイルは 1 個だけです（%d 個選ばれています）", static_cast<int>(names.size()));
@@ -105,8 +105,7 @@ cString OneChoiceRefusal(const std::vector<std::string>& names) {
     if ((lines += LineCount(name)) > kListedNameLines) break;
     why.append("\n").append(name);
   }
-  if (listed == 0) why.AppendFormat("\n先頭の名前は長すぎて表示できません（%d 文字）", CharCount(names[0]));
-  else if (listed < names.size()) why.AppendFormat("\nほか %d 個", static_cast<int>(names.size() - listed));
+  if (listed < names.size()) why.AppendFormat("\nほか %d 個", static_cast<int>(names.size() - listed));
   return ChoiceRefusal(why);
 }
 

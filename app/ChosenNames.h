@@ -50,11 +50,11 @@ int MostHeldCharacters(const cNameBox& box);
 // into, a wildcard or a choice, given the extension where it has none.
 std::vector<cTypedPath> TypedPaths(const cNameBox& box);
 // The box that refuses the text before the dialog reads it: one that says one file is chosen there
-// for several names where the editor takes one, listing the first few whole on lines of their own
-// and counting the rest; one that says how many fit for more than the dialog's buffer holds; the
-// editor's for the first choice that it would refuse after the dialog; or one that says a path is
-// too long where the dialog could not hand it back (MostHeldCharacters). Empty when the dialog may
-// read the text.
+// for several names where the editor takes one, listing the first few on lines of their own (a long
+// one shortened as a path is) and counting the rest; one that says how many fit for more than the
+// dialog's buffer holds; the editor's for the first choice that it would refuse after the dialog;
+// or one that says a path is too long where the dialog could not hand it back (MostHeldCharacters).
+// Empty when the dialog may read the text.
 cString NameBoxRefusal(const cNameBox& box);
 
 // How many files chosen at once, from the first, a dialog's buffer of room bytes holds: it writes

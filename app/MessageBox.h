@@ -14,7 +14,8 @@ enum : unsigned {
 };
 enum : int { kIdOk = 1, kIdCancel = 2, kIdYes = 6, kIdNo = 7 };
 
-// Formatted boxes use a buffer of this size; longer texts are cut.
+// Formatted boxes show their whole text. A box that shows a piece of the author's code cuts the piece
+// so that the box keeps within this many bytes, the zero counted.
 constexpr int kMessageBufferSize = 1024;
 
 extern const char* const kErrorCaption;

@@ -1,5 +1,8 @@
 #include "app/PathLimit.h"
 
+#include <cstring>
+#include <vector>
+
 #include "app/PathUtil.h"
 #include "app/cDataStream.h"
 
@@ -23,25 +26,51 @@ int PathFits(const char* path, int spare) {
 // system resolves both alike.
 int SavedPathFits(const char* path) { return PathFits(OwnFilePath(path).GetStr(), kTemporarySpare); }
 
-cString PathOnLines(const char* path) {
-  constexpr size_t kLineBytes = 60;
+namespace {
+constexpr size_t kLineBytes = 60;
+// Of a path longer than kPathLines lines, the first and the last lines kept around the mark: as
+// many lines as a path has at most.
+constexpr size_t kPathHeadLines = 5, kPathTailLines = 4;
+static_assert(kPathHeadLines + 1 + kPathTailLines == kPathLines, "a shortened path takes kPathLines lines");
+
+// The path's lines, each ended after a separator; a name longer than a line on lines of its own,
+// broken between its characters.
+std::vector<std::string> PathLines(const char* path) {
   auto fits = [](const std::string& piece) { return piece.size() <= kLineBytes; };
-  cString lines, line;
+  std::vector<std::string> lines;
+  std::string line;
   for (const char* at = path; *at;) {
     const char* end = at;
     while (*end && *end != '\\') end += CharBytes(end);
     if (*end) ++end;
-    // A name longer than a line goes on lines of its own, broken between its characters.
     for (const std::string& piece : BrokenLine(std::string(at, end), fits)) {
       if (!line.empty() && line.size() + piece.size() > kLineBytes) {
-        lines.append(line).append("\n");
+        lines.push_back(line);
         line.clear();
       }
       line.append(piece);
     }
     at = end;
   }
-  return lines + line;
+  lines.push_back(line);
+  return lines;
+}
+}  // namespace
+
+cString PathOnLines(const char* path) {
+  std::vector<std::string> lines = PathLines(path);
+  if (lines.size() > static_cast<size_t>(kPathLines)) {
+    auto left = lines.begin() + kPathHeadLines, kept = lines.end() - kPathTailLines;
+    size_t leftOut = 0;
+    for (auto line = left; line != kept; ++line) leftOut += line->size();
+    cString mark;
+    mark.Format("…（中略 %d バイト。全 %d バイト）…", static_cast<int>(leftOut), static_cast<int>(std::strlen(path)));
+    *left = mark;
+    lines.erase(left + 1, kept);
+  }
+  cString text = lines.front();
+  for (auto line = lines.begin() + 1; line != lines.end(); ++line) text.append("\n").append(*line);
+  return text;
 }
 
 cString PathTooLongText(const char* path, int spare) {

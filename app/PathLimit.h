@@ -23,9 +23,13 @@ int PathFits(const char* path, int spare = 0);
 // first beside it.
 int SavedPathFits(const char* path);
 
+// The most lines a box gives a path: with the box's other lines it lies well inside a 1,024 x 768
+// screen, however long the path.
+constexpr int kPathLines = 10;
 // A path on lines of at most 60 bytes, each ended after a separator, so that a box that shows it
 // fits the screen: a box breaks no word, and a path is one. A longer name is broken between whole
-// characters, on lines of its own.
+// characters, on lines of its own. A path of more than kPathLines lines keeps its first five and its
+// last four, with a line between them that marks where it is shortened: the bytes left out, and its own.
 cString PathOnLines(const char* path);
 // The lines of a box that refuse a path too long: that it is, its bytes and the most that fit
 // (spare bytes fewer than a path buffer holds), and the whole path on lines.

@@ -72,7 +72,7 @@ size_t MatchingClose(const std::string& text, size_t open) {
 }
 
 // A message around a piece of the user's code: the piece is appended as it is, never read as a
-// format (code may hold "%"), and cut so that the whole message fits the message box's buffer.
+// format (code may hold "%"), and cut so that the whole message keeps within kMessageBufferSize.
 void ErrorAround(const char* head, const std::string& piece, const char* tail) {
   cString text(head);
   int room = kMessageBufferSize - 1 - static_cast<int>(std::strlen(head) + std::strlen(tail));

@@ -241,7 +241,7 @@ TEST_F(ChosenNamesTest, TheBoxRefusesWhatTheEditorRefusesAndNothingItTakes) {
 // Several names where the editor takes one file: the box says how many, and lists the first ones
 // whole, each on lines of its own, ten lines at most, and how many more there are. Only a name
 // longer than a line is broken, between its characters as a path is (ソ ends in the byte of a
-// backslash); one that would take more than ten lines is named by its length.
+// backslash); one that would take more than ten lines shows its start and its end as a path does.
 TEST_F(ChosenNamesTest, SeveralNamesWhereTheEditorTakesOneAreListedWholeAndCounted) {
   auto quoted = [](const char* form, int count) { return QuotedNames(NumberedNames(form, count)); };
   // The first names, each on a line.
@@ -272,8 +272,15 @@ TEST_F(ChosenNamesTest, SeveralNamesWhereTheEditorTakesOneAreListedWholeAndCount
          for (size_t at = 0; at < b500.size(); at += 60) text += "\n" + b500.substr(at, 60);
          return text + "\nほか 1 個";
        }())},
-      {"a first name of twelve lines", "\"" + d700 + "\" \"f\"",
-       OneFile(2, "\n先頭の名前は長すぎて表示できません（700 文字）")},
+      {"a first name of twelve lines", "\"" + d700 + "\" \"f\"", OneFile(2, [&] {
+         // Its first five lines and its last four, of 60 bytes but the last of 40.
+         std::string text;
+         for (size_t at = 0; at < 700; at += at == 240 ? 240 : 60) {
+           text += "\n" + d700.substr(at, 60);
+           if (at == 240) text += "\n…（中略 180 バイト。全 700 バイト）…";
+         }
+         return text + "\nほか 1 個";
+       }())},
   };
   const std::string folder = WholePath(".").GetStr();
   for (const auto& row : rows) {

@@ -151,3 +151,27 @@ TEST(PathOnLines, ALongPathIsBrokenAfterItsSeparatorsAndALongNameBetweenItsChara
   };
   for (const auto& row : rows) EXPECT_EQ(PathOnLines(row.m_strPath.c_str()), row.m_strLines) << row.m_strPath;
 }
+
+// A path of more than ten lines, as a name typed into a file dialog makes, is shortened so that its
+// box fits the screen: its first five lines and its last four, and between them a line that marks
+// the cut and says how many bytes are left out of how many. Ten lines stay whole.
+TEST(PathOnLines, APathOfMoreThanTenLinesShowsItsStartAndItsEndAroundAMark) {
+  const std::string a60(60, 'a'), b60(60, 'b'), so30 = Repeated("ソ", 30);  // 60 bytes, ending in 5C
+  const std::string step = "folder" + std::string(13, 'f') + "\\", three = Repeated(step, 3);  // 20 and 60 bytes
+  auto lines = [](const std::string& line, int count) { return Repeated("\n" + line, count); };
+  const struct {
+    const char* m_pAbout;
+    std::string m_strPath, m_strLines;
+  } rows[] = {
+      {"ten lines", "C:\\" + Repeated(a60, 9), "C:\\" + lines(a60, 9)},
+      {"eleven lines", "C:\\" + Repeated(a60, 10),
+       "C:\\" + lines(a60, 4) + "\n…（中略 120 バイト。全 603 バイト）…" + lines(a60, 4)},
+      {"a name of 30,000 bytes", "C:\\" + Repeated(b60, 500),
+       "C:\\" + lines(b60, 4) + "\n…（中略 29520 バイト。全 30003 バイト）…" + lines(b60, 4)},
+      {"a double-byte name, never cut inside a character", "C:\\" + Repeated("ソ", 331),
+       "C:\\" + lines(so30, 4) + "\n…（中略 240 バイト。全 665 バイト）…" + lines(so30, 3) + "\nソ"},
+      {"forty folders", Repeated(step, 40) + "x.dat",
+       three + lines(three, 4) + "\n…（中略 300 バイト。全 805 バイト）…" + lines(three, 3) + "\n" + step + "x.dat"},
+  };
+  for (const auto& row : rows) EXPECT_EQ(PathOnLines(row.m_strPath.c_str()), row.m_strLines) << row.m_pAbout;
+}

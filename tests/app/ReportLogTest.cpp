@@ -89,7 +89,7 @@ TEST(MessageBoxes, ErrorBoxesAndOutOfMemory) {
   EXPECT_EQ(shell.m_vBoxes[0].m_strText, "a.dat の読み込みに失敗しました！");
   EXPECT_EQ(shell.m_vBoxes[0].m_strCaption, "エラー");
   EXPECT_EQ(shell.m_vBoxes[0].m_nType, kMbOk);
-  EXPECT_EQ(shell.m_vBoxes[1].m_strText.size(), 1023u) << "cut, never overrun";
+  EXPECT_EQ(shell.m_vBoxes[1].m_strText, huge) << "whole, however long";
   EXPECT_EQ(shell.m_vBoxes[2].m_strText, "メモリが不足しています！");
   EXPECT_EQ(shell.m_nCloseRequests, 1);
 }

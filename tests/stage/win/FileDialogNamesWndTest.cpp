@@ -5,7 +5,7 @@
 // stage is still changed. Every other name goes to the dialog whole: a choice, a folder to go into, a
 // wildcard, many names at once. Each kind: the open-stage dialog (Ctrl+O), the save dialog (save under
 // a name) and the bitmap tool's list (many files at once). Every box lies whole on the screen, and
-// shows its whole text.
+// shows its whole text but for a path longer than ten lines, which it marks where it shortens it.
 #include <gtest/gtest.h>
 
 #include <commctrl.h>
@@ -291,7 +291,9 @@ protected:
 }  // namespace
 
 // 300 characters typed stay whole in the name box, and so do 600 pasted: the box names the whole
-// path on lines that lie on the screen. A name that makes a path one byte past the limit with the
+// path on lines that lie on the screen. However long a name typed or pasted (950 bytes typed, 2,000
+// and 30,000 pasted), the box answers it, and names a path of more than ten lines by its start and
+// its end around a line that marks the cut with its figures. A name that makes a path one byte past the
 // folder is refused too, in the folder the author has gone into as well, and so are double-byte
 // names of fewer characters than the dialog's path buffer holds. A name that climbs out of the
 // folder by ".." names a short path, but the dialog takes it into its path buffer as it is.
@@ -312,7 +314,7 @@ TEST_F(FileDialogNamesWndTest, ANameTooLongForAPathIsRefusedAndTheDialogClosesOn
   // As the dialog holds it: its folder and the name typed, in 260 characters or more.
   const std::string held = std::string(WholePath(kKinds[kOpenStage].m_pFolder)) + "\\" + climbing + "a.stg4_771";
   const std::string notHeld = NotHeldBox(held, 259);
-  const std::string kanji = Repeated("能", 130), mixed = Repeated("表ソ", 50);
+  const std::string kanji = Repeated("能", 130), mixed = Repeated("表ソ", 50), kanji30000 = Repeated("能", 15000);
   const struct {
     eKind m_nKind;
     const char* m_pCaption;
@@ -331,6 +333,11 @@ TEST_F(FileDialogNamesWndTest, ANameTooLongForAPathIsRefusedAndTheDialogClosesOn
       {kSaveStage, "保存先のファイルの選択", {mixed, true}, tooLong(kSaveStage, mixed)},
       {kBitmapList, "bmpの選択", {Letters(300)}, tooLong(kBitmapList, Letters(300))},
       {kBitmapList, "bmpの選択", {pastLimit(kBitmapList)}, tooLong(kBitmapList, pastLimit(kBitmapList))},
+      // Longer than a box shows whole: its start and its end, the cut marked.
+      {kSaveStage, "保存先のファイルの選択", {Letters(950)}, tooLong(kSaveStage, Letters(950))},
+      {kOpenStage, "読み込むファイルの選択", {Letters(2000), true}, tooLong(kOpenStage, Letters(2000))},
+      {kSaveStage, "保存先のファイルの選択", {kanji30000, true}, tooLong(kSaveStage, kanji30000)},
+      {kBitmapList, "bmpの選択", {Letters(30000), true}, tooLong(kBitmapList, Letters(30000))},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(std::string(row.m_pCaption) + ", " + std::to_string(row.m_Typing.m_strName.size()) +
@@ -344,8 +351,8 @@ TEST_F(FileDialogNamesWndTest, ANameTooLongForAPathIsRefusedAndTheDialogClosesOn
 // Names the dialog takes go to it whole: a save at the editor's limit once the author has taken back
 // the letter the box refused, a folder to go into and a wildcard however long their paths would be
 // with the save's extension, a folder chosen in the list with the mouse whatever the name box holds,
-// and many pictures pasted at once, each inside the folder. A stage the folder lacks is the dialog's
-// own answer.
+// and many pictures pasted or typed at once, each inside the folder. A stage the folder lacks is the
+// dialog's own answer.
 TEST_F(FileDialogNamesWndTest, ANameTheDialogTakesGoesToItWhole) {
   const std::string stg4 = WholePath("data\\stg4").GetStr(), extension = kKinds[kSaveStage].m_pExtension;
   // Subfolders whose paths have 254 and 250 bytes; a save's extension would take either past its limit.
@@ -361,6 +368,9 @@ TEST_F(FileDialogNamesWndTest, ANameTheDialogTakesGoesToItWhole) {
     WriteFileBytes(std::string("bmp\\") + name, Bytes(64, 0x42));
     pictures += std::string(picture > 1 ? " " : "") + "\"" + name + "\"";
   }
+  // Forty pictures of 13 characters typed: 640 characters, more than a path buffer holds.
+  const std::vector<std::string> forty = NumberedNames("vx%02d-pict.bmp", 40);
+  for (const std::string& name : forty) WriteFileBytes("bmp\\" + name, Bytes(64, 0x42));
   const std::string refused255 = kRefused + std::string("パスが長すぎます！（255 バイト。254 バイトまでです）\n") +
                                  PathOnLines((stg4 + "\\" + at255 + extension).c_str()).GetStr();
   const struct {
@@ -378,6 +388,7 @@ TEST_F(FileDialogNamesWndTest, ANameTheDialogTakesGoesToItWhole) {
       {kSaveStage, {deep254}, {}, stg4 + "\\" + deep254, 0, ""},
       {kSaveStage, {"*", false, deep250}, {}, stg4 + "\\" + deep250, 0, ""},
       {kBitmapList, {pictures, true}, {}, "", 14, ""},
+      {kBitmapList, {QuotedNames(forty)}, {}, "", 40, ""},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.m_Typing.m_strName + (row.m_Typing.m_strInto.empty() ? "" : " in " + row.m_Typing.m_strInto));
@@ -415,8 +426,8 @@ TEST_F(FileDialogNamesWndTest, ANameTheDialogTakesGoesToItWhole) {
 // Where the editor takes one file, several names are refused while the dialog waits, in the open
 // dialog and in the save dialog alike (which lets many be chosen in its list): the shell would hand
 // the editor their folder. The box says how many, and lists the first ten whole, a line each, and
-// how many more there are: 40 names typed, 300 pasted (as the dialog fills its name box with stage
-// files chosen in its list).
+// how many more there are: 40 names typed into either dialog (640 characters, more than the dialog's
+// buffer holds), 300 pasted (as the dialog fills its name box with stage files chosen in its list).
 TEST_F(FileDialogNamesWndTest, SeveralNamesWhereTheEditorTakesOneFileAreRefused) {
   const std::vector<std::string> forty = NumberedNames("vx%02d.stg4_771", 40), many = NumberedNames("st%03d.stg4_771", 300);
   auto refusal = [](int names, const std::string& lines) {
@@ -435,6 +446,7 @@ TEST_F(FileDialogNamesWndTest, SeveralNamesWhereTheEditorTakesOneFileAreRefused)
   } rows[] = {
       {kOpenStage, "読み込むファイルの選択", {"\"a.stg4_771\" \"a.stg4_771\""}, refusal(2, "\na.stg4_771\na.stg4_771")},
       {kSaveStage, "保存先のファイルの選択", {"\"x\" \"y\""}, refusal(2, "\nx\ny")},
+      {kOpenStage, "読み込むファイルの選択", {QuotedNames(forty)}, refusal(40, firstTen(forty) + "\nほか 30 個")},
       {kSaveStage, "保存先のファイルの選択", {QuotedNames(forty)}, refusal(40, firstTen(forty) + "\nほか 30 個")},
       {kSaveStage, "保存先のファイルの選択", {QuotedNames(many), true}, refusal(300, firstTen(many) + "\nほか 290 個")},
   };
