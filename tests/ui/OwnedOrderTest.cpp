@@ -31,6 +31,22 @@ std::vector<uintptr_t> Ids(const char* names) {
   for (const char* name = names; *name; ++name) ids.push_back(Id(*name));
   return ids;
 }
+
+// A window's group in a stacking order: the order and owners as above, the window, and the group's
+// windows from the lowest.
+struct cGroupRow {
+  const char* m_pOrder;
+  const char* m_pOwners;
+  char m_cWindow;
+  const char* m_pExpected;
+  const char* m_pWhy;
+};
+
+void ExpectGroups(std::vector<uintptr_t> (*group)(const std::vector<cStackedWindow>&, uintptr_t),
+                  std::initializer_list<cGroupRow> rows) {
+  for (const cGroupRow& row : rows)
+    EXPECT_EQ(Names(group(Stack(row.m_pOrder, row.m_pOwners), Id(row.m_cWindow))), row.m_pExpected) << row.m_pWhy;
+}
 }  // namespace
 
 TEST(OwnedOrder, AWindowUnderItsOwnerGoesRightAboveItTheRestStay) {
@@ -98,41 +114,26 @@ TEST(OwnedOrder, WindowsToLiftAreTheLeastThatRestoreTheOrderLowestFirst) {
 }
 
 TEST(OwnedOrder, AWindowComesUpWithTheWindowsThatBelongAboveIt) {
-  const struct Row {
-    const char* m_pOrder;
-    const char* m_pOwners;
-    char m_cWindow;
-    const char* m_pExpected;
-    const char* m_pWhy;
-  } rows[] = {
-      {"PQE", "EE-", 'E', "EQP", "the editor, then its palettes in their order"},
-      {"EPQ", "-EE", 'E', "EQP", "palettes under it come up above it"},
-      {"PQE", "EE-", 'P', "P", "a palette owns nothing"},
-      {"CMPE", "MEE-", 'E', "EPMC", "the world map and its chip palette come up with the editor"},
-      {"CMPE", "MEE-", 'M', "MC", "the map with its chip palette, not the editor's palette"},
-      {"OPE", "-E-", 'E', "EP", "a window of another owner stays"},
-      {"PE", "E-", 'X', "", "a window not shown"},
-  };
-  for (const Row& row : rows)
-    EXPECT_EQ(Names(WindowWithItsOwn(Stack(row.m_pOrder, row.m_pOwners), Id(row.m_cWindow))), row.m_pExpected)
-        << row.m_pWhy;
+  ExpectGroups(WindowWithItsOwn,
+               {
+                   {"PQE", "EE-", 'E', "EQP", "the editor, then its palettes in their order"},
+                   {"EPQ", "-EE", 'E', "EQP", "palettes under it come up above it"},
+                   {"PQE", "EE-", 'P', "P", "a palette owns nothing"},
+                   {"CMPE", "MEE-", 'E', "EPMC", "the world map and its chip palette come up with the editor"},
+                   {"CMPE", "MEE-", 'M', "MC", "the map with its chip palette, not the editor's palette"},
+                   {"OPE", "-E-", 'E', "EP", "a window of another owner stays"},
+                   {"PE", "E-", 'X', "", "a window not shown"},
+               });
 }
 
 TEST(OwnedOrder, AWindowsFamilyIsTheHighestShownWindowItBelongsAboveWithItsOwn) {
-  const struct Row {
-    const char* m_pOrder;
-    const char* m_pOwners;
-    char m_cWindow;
-    const char* m_pExpected;
-    const char* m_pWhy;
-  } rows[] = {
-      {"PQE", "EE-", 'P', "EQP", "a palette: the editor with all its palettes"},
-      {"PQE", "EE-", 'E', "EQP", "the editor: the same"},
-      {"CMPE", "MEE-", 'C', "EPMC", "the chip palette: the editor with the world map and all they own"},
-      {"PE", "EH", 'P', "EP", "the editor's owner does not show: the editor is the highest"},
-      {"OPE", "-E-", 'P', "EP", "a window of another owner stays"},
-      {"PE", "E-", 'X', "", "a window not shown"},
-  };
-  for (const Row& row : rows)
-    EXPECT_EQ(Names(FamilyOf(Stack(row.m_pOrder, row.m_pOwners), Id(row.m_cWindow))), row.m_pExpected) << row.m_pWhy;
+  ExpectGroups(FamilyOf,
+               {
+                   {"PQE", "EE-", 'P', "EQP", "a palette: the editor with all its palettes"},
+                   {"PQE", "EE-", 'E', "EQP", "the editor: the same"},
+                   {"CMPE", "MEE-", 'C', "EPMC", "the chip palette: the editor with the world map and all they own"},
+                   {"PE", "EH", 'P', "EP", "the editor's owner does not show: the editor is the highest"},
+                   {"OPE", "-E-", 'P', "EP", "a window of another owner stays"},
+                   {"PE", "E-", 'X', "", "a window not shown"},
+               });
 }
