@@ -428,9 +428,8 @@ void PopTooltips() {
 // manager shows active another window than the one that has the keyboard. The display's focus lent to
 // a window of the moment that no manager manages (a pixel under the pointer) makes the manager offer
 // the keyboard again as the window goes: openbox to the window it shows active; xfwm4, which then
-// forgets that window, only where that window was raised meanwhile (it activates a window its program
-// raises, but for the one raised last, which the author's click was). The editor's answer to the offer
-// names the window that has the keyboard.
+// forgets that window, only to one of that window's family raised meanwhile (RaiseFamily). The
+// editor's answer to the offer names the window that has the keyboard.
 void LendDisplayFocus() {
   HWND holder = KeyboardHolder();
   if (!CanTakeKeyboard(holder) || GetActiveWindow() != holder) return;
