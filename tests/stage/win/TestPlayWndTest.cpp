@@ -78,11 +78,12 @@ protected:
     g_StageDoc.PutChara(0, player);
     ASSERT_EQ(SaveStageFile(g_StageDoc, kStagePath), 1);
   }
-  // Serves messages, as the main loop does, until the condition holds or ten seconds have passed.
+  // Serves messages, as the main loop does, until the condition holds or a minute has passed: the
+  // game is a program of its own, which a loaded machine starts in more than ten seconds.
   template <class Condition>
   bool PumpUntil(Condition condition) {
     DWORD start = GetTickCount();
-    while (!condition() && GetTickCount() - start < 10000) {
+    while (!condition() && GetTickCount() - start < 60000) {
       MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
       Pump();
     }
