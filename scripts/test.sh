@@ -31,12 +31,14 @@ build() {  # build DIR CMAKE-ARGS... [-- TARGETS...]
 
 summary() {  # summary NAME DIR PARALLEL [CTEST-ARGS...]
   echo "== $1 tests"
-  (cd "$2" && ctest -j "$3" --output-on-failure --timeout 900 "${@:4}" 2>&1 | tail -n 40 > "$top/build/ctest-$1.log"
-   test "${PIPESTATUS[0]}" -eq 0)
+  (cd "$2" && ctest -j "$3" --output-on-failure --timeout 900 "${@:4}" > "$top/build/ctest-$1.log" 2>&1)
   local rc=$?
   # Every test's output and time, for a look at what failed or took long.
   cp "$2/Testing/Temporary/LastTest.log" "$top/build/ctest-$1.full.log" 2>/dev/null
-  grep -E 'tests passed|tests failed|Total Test time|\*\*\*Failed|Timeout' "build/ctest-$1.log" | head -40
+  grep -E 'tests passed|tests failed|Total Test time' "build/ctest-$1.log"
+  # What failed and why, so that a run read only from its printed output still tells.
+  grep -E '^[[:space:]]*[0-9]+ - .*\((Failed|Timeout|Not Run|SEGFAULT|Exception|Subprocess)|Failure$|^FAILED: |\[  FAILED  \]|^Expected|^ *Actual|^ *Which is|^Value of' \
+    "build/ctest-$1.log" | head -60
   return $rc
 }
 
