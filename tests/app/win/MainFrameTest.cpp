@@ -248,13 +248,13 @@ TEST_F(MainFrameTest, TheFakeGameEndsATestPlay) {
   g_bTestPlayRunning = 1;
   ASSERT_TRUE(CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process));
   DWORD start = GetTickCount();
-  while (g_bTestPlayRunning && GetTickCount() - start < 10000) {
+  while (g_bTestPlayRunning && GetTickCount() - start < 60000) {
     MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
     MSG message;
     while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
   }
   EXPECT_EQ(g_bTestPlayRunning, 0);
-  WaitForSingleObject(process.hProcess, 10000);
+  WaitForSingleObject(process.hProcess, 60000);
   DWORD exitCode = 99;
   GetExitCodeProcess(process.hProcess, &exitCode);
   CloseHandle(process.hProcess);

@@ -25,7 +25,7 @@ const char* const kWaveFile = "Z:\\usr\\share\\sounds\\alsa\\Front_Center.wav";
 
 bool HasSoundDevice() { return waveOutGetNumDevs() > 0; }
 
-bool WaitFor(const std::function<bool()>& done, DWORD milliseconds = 10000) {
+bool WaitFor(const std::function<bool()>& done, DWORD milliseconds = 60000) {
   for (DWORD start = GetTickCount(); !done(); Sleep(5))
     if (GetTickCount() - start > milliseconds) return false;
   return true;

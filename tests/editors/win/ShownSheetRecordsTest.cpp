@@ -264,7 +264,7 @@ cEdItem OtherItem(const char* name) {
 // message does.
 template <class Done>
 bool PumpUntilShown(Done done) {
-  for (DWORD start = GetTickCount(); !done() && GetTickCount() - start < 5000;) {
+  for (DWORD start = GetTickCount(); !done() && GetTickCount() - start < 60000;) {
     PostMessageA(g_hMainWnd, WM_NULL, 0, 0);
     PumpFor(5, &g_ModelessList);
   }

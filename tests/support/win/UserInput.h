@@ -20,8 +20,9 @@ void PumpFor(int milliseconds, cModelessList* list = nullptr);
 // windows, and what they posted in turn has been handled.
 void PumpUntilIdle(cModelessList* list = nullptr);
 // Serves this thread's messages (through the list's routing when one is given) until the condition
-// holds, for five seconds at most unless told; whether it came to hold.
-bool ServeUntil(const std::function<bool()>& condition, cModelessList* list = nullptr, DWORD milliseconds = 5000);
+// holds, for a minute at most unless told (on two busy processors a window can take seconds);
+// whether it came to hold.
+bool ServeUntil(const std::function<bool()>& condition, cModelessList* list = nullptr, DWORD milliseconds = 60000);
 // How long the windows stay on screen for a screenshot: VX_SCREENSHOT_HOLD_MS, 0 in a plain run.
 int HoldMilliseconds();
 // With a hold, keeps the windows on screen for a screenshot script: announces them by a file

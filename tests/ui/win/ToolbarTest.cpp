@@ -286,9 +286,9 @@ bool SameRect(const RECT& a, const RECT& b) {
   return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
-// Pumps messages until the condition holds or two seconds have passed.
+// Pumps messages until the condition holds or a minute has passed (a loaded machine is slow to show).
 bool PumpUntil(cModelessList* list, const std::function<bool()>& condition) {
-  for (DWORD start = GetTickCount(); GetTickCount() - start < 2000; Sleep(10)) {
+  for (DWORD start = GetTickCount(); GetTickCount() - start < 60000; Sleep(10)) {
     PumpMessages(list);
     if (condition()) return true;
   }

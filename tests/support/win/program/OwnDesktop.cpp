@@ -27,7 +27,7 @@ int RunAThreadOfTheDesktopsManager() {
   auto sleep = reinterpret_cast<LPTHREAD_START_ROUTINE>(
       reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32"), "Sleep")));
   HANDLE thread = CreateRemoteThread(process, nullptr, 0, sleep, nullptr, 0, nullptr);
-  int ended = thread && WaitForSingleObject(thread, 10000) == WAIT_OBJECT_0;
+  int ended = thread && WaitForSingleObject(thread, 60000) == WAIT_OBJECT_0;
   if (thread) CloseHandle(thread);
   CloseHandle(process);
   return ended;
