@@ -21,10 +21,11 @@
 # A click where the pointer rested as a sheet closed, without a move, gives the window it lands on the
 # keyboard: inside a palette after the stage settings closed, on the map after a palette's data sheet
 # closed.
-# The checks run in parts, each from a start of its own: the stacking and the clicks (order), the
-# keyboard with the pointer resting over a palette (resting-palette) or on the desktop
-# (resting-desktop), the clicks where the pointer rested (resting-clicks), and the sheet's close before
-# and after a restore (close-times).
+# The checks run in parts, each from a start of its own: the stacking and the clicks, after a menu,
+# the stage opened again and a restore (order) or after the database, another program's window, a
+# dialog and the world map (order-others); the keyboard with the pointer resting over a palette
+# (resting-palette) or on the desktop (resting-desktop); the clicks where the pointer rested
+# (resting-clicks); and the sheet's close before and after a restore (close-times).
 # Usage: window-manager.sh BUILD_DIR MANAGER PART (MANAGER openbox or xfwm4)
 set -u
 build=$(cd "$1" && pwd)
@@ -595,7 +596,7 @@ fi
 # With the pointer resting over a palette, or on the desktop, never clicked: sheets and dialogs close,
 # a stage opens by the keys, the editor is minimised and restored; the stage editor keeps the keyboard
 # each time.
-if [ "$part" != order ]; then
+if [[ $part == resting-* ]]; then
   where=${part#resting-}
   closes_resting 'ステージの設定' "$where" Escape alt+s e
   closes_resting 'プロジェクトオプション' "$where" Escape alt+p o
@@ -609,43 +610,46 @@ fi
 
 # A menu of the stage editor opened from its menu bar while a palette has the keyboard, closed again:
 # the other program clicked comes above them all.
-click_caption "$own"
-read -r x y _ _ <<<"$(geometry "$stage")"
-before=$(menus)
-move_to $((x + 150)) $((y + 10))
-xdotool click 1
-menus_wait -gt "$before" || fail "the editor's menu did not open from its menu bar"
-# A click while the menu shows would only close it: the other program is clicked once it is gone.
-xdotool key Escape Escape
-menus_wait -le "$before"
-other_above "after a menu of the editor closed"
-echo "the other program comes above the editor and its palettes after a menu of the editor"
+if [ "$part" = order ]; then
+  click_caption "$own"
+  read -r x y _ _ <<<"$(geometry "$stage")"
+  before=$(menus)
+  move_to $((x + 150)) $((y + 10))
+  xdotool click 1
+  menus_wait -gt "$before" || fail "the editor's menu did not open from its menu bar"
+  # A click while the menu shows would only close it: the other program is clicked once it is gone.
+  xdotool key Escape Escape
+  menus_wait -le "$before"
+  other_above "after a menu of the editor closed"
+  echo "the other program comes above the editor and its palettes after a menu of the editor"
 
-# Opening the stage makes the stage editor's window and palettes anew, at their places.
-click_caption "$stage"
-xdotool key ctrl+o
-file_name '読み込むファイルの選択' wm.stg4_771
-for old in "$stage" "$common" "$own"; do gone "$old"; done
-stage_again
-settled "after the stage opened"
-for palette in "$common" "$own"; do
-  inside "$palette" "$stage"
-  above "$palette" "$stage" "after the stage opened"
-done
-keys_reach "$stage" alt+p "after the stage opened"
-title_bars "after the stage opened"
-echo "the block palettes lie above the stage editor after the stage opened, and the keys reach it and go where the author clicks"
+  # Opening the stage makes the stage editor's window and palettes anew, at their places.
+  click_caption "$stage"
+  xdotool key ctrl+o
+  file_name '読み込むファイルの選択' wm.stg4_771
+  for old in "$stage" "$common" "$own"; do gone "$old"; done
+  stage_again
+  settled "after the stage opened"
+  for palette in "$common" "$own"; do
+    inside "$palette" "$stage"
+    above "$palette" "$stage" "after the stage opened"
+  done
+  keys_reach "$stage" alt+p "after the stage opened"
+  title_bars "after the stage opened"
+  echo "the block palettes lie above the stage editor after the stage opened, and the keys reach it and go where the author clicks"
 
-# The manager's keys: its window menu minimises the editor, its window switch restores it.
-click_caption "$stage"
-minimise
-restore
-for palette in "$common" "$own"; do
-  inside "$palette" "$stage"
-  above "$palette" "$stage" "after the editor was restored"
-done
-keys_reach "$stage" alt+p "after the editor was restored"
-echo "the block palettes lie above the stage editor after the manager minimised and restored it, and the keys reach it"
+  # The manager's keys: its window menu minimises the editor, its window switch restores it.
+  click_caption "$stage"
+  minimise
+  restore
+  for palette in "$common" "$own"; do
+    inside "$palette" "$stage"
+    above "$palette" "$stage" "after the editor was restored"
+  done
+  keys_reach "$stage" alt+p "after the editor was restored"
+  echo "the block palettes lie above the stage editor after the manager minimised and restored it, and the keys reach it"
+  finish
+fi
 
 # The database opened from the Project menu and closed: the palettes above the editor, the keys in it.
 menu_keys alt+p d
