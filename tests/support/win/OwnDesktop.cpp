@@ -31,6 +31,23 @@ int KeepDesktopOpen(HDESK desktop) {
   if (keeper.m_hReady) CloseHandle(keeper.m_hReady);
   return kept;
 }
+
+// Wine starts a desktop's own process (the one that owns its desktop window and loads the display
+// driver) at the first window made there, and waits ten seconds for it; a program that goes on
+// before it is ready can make no window for the rest of its run. Started here, it is waited for.
+int StartDesktopsManager(const char* desktop) {
+  STARTUPINFOA startup = {};
+  startup.cb = sizeof startup;
+  startup.lpDesktop = const_cast<char*>(desktop);
+  PROCESS_INFORMATION process = {};
+  char line[] = "\"C:\\windows\\system32\\explorer.exe\" /desktop";
+  if (!CreateProcessA(nullptr, line, nullptr, nullptr, FALSE, 0, nullptr, "C:\\windows\\system32", &startup, &process))
+    return 0;
+  int ready = WaitForInputIdle(process.hProcess, 120000) == 0;
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  return ready;
+}
 }  // namespace
 
 const char* OwnDesktopName() {
@@ -41,7 +58,9 @@ const char* OwnDesktopName() {
 int UseOwnDesktop() {
   static const int made = [] {
     HDESK desktop = CreateDesktopA(OwnDesktopName(), nullptr, nullptr, 0, GENERIC_ALL, nullptr);
-    return desktop && SetThreadDesktop(desktop) && KeepDesktopOpen(desktop) ? 1 : 0;
+    return desktop && StartDesktopsManager(OwnDesktopName()) && SetThreadDesktop(desktop) && KeepDesktopOpen(desktop)
+               ? 1
+               : 0;
   }();
   return made;
 }

@@ -37,6 +37,12 @@ int RunAThreadOfTheDesktopsManager() {
 TEST(TestProgram, RunsOnADesktopOfItsOwn) {
   EXPECT_EQ(g_nOwnDesktop, 1);
   EXPECT_EQ(ThreadDesktopName(), "vx_test_" + std::to_string(GetCurrentProcessId()));
+  DWORD manager = 0;
+  GetWindowThreadProcessId(GetDesktopWindow(), &manager);
+  EXPECT_NE(manager, 0u) << "the desktop's own process owns its desktop window";
+  HWND window = CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  EXPECT_NE(window, nullptr) << "a window can be made";
+  DestroyWindow(window);
 }
 
 TEST(TestProgram, KeepsItsDesktopWhenAThreadOfTheDesktopsManagerEnds) {
