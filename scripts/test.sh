@@ -39,6 +39,9 @@ summary() {  # summary NAME DIR PARALLEL [CTEST-ARGS...]
   # What failed and why, so that a run read only from its printed output still tells.
   grep -E '^[[:space:]]*[0-9]+ - .*\((Failed|Timeout|Not Run|SEGFAULT|Exception|Subprocess)|Failure$|^FAILED: |\[  FAILED  \]|^Expected|^ *Actual|^ *Which is|^Value of' \
     "build/ctest-$1.log" | head -60
+  # The slowest, to be read against the time limit of a test (600 s for a Windows one).
+  echo "slowest: $(sed -nE 's/.*Test +#[0-9]+: ([^ ]+) .* ([0-9.]+) sec$/\2 s \1/p' "build/ctest-$1.log" |
+    sort -rn | head -5 | paste -sd, - | sed 's/,/, /g')"
   return $rc
 }
 

@@ -450,12 +450,15 @@ sheet_close_ms() {
   settled "as the stage settings closed"
 }
 
-# quickest_close: the shortest of three sheet closes into quickest_ms.
+# quickest_close TRIES [WITHIN_MS]: the shortest of TRIES sheet closes into quickest_ms, ending early
+# at a close within WITHIN_MS. A close is the editor's own work, which a busy machine stretches; a wait
+# for the manager lengthens every one.
 quickest_close() {
   quickest_ms=
-  for _ in 1 2 3; do
+  for _ in $(seq "$1"); do
     sheet_close_ms
     [ -z "$quickest_ms" ] || [ "$close_ms" -lt "$quickest_ms" ] && quickest_ms=$close_ms
+    [ $# -gt 1 ] && [ "$quickest_ms" -le "$2" ] && return
   done
 }
 
@@ -573,13 +576,14 @@ settled "after the save"
 
 # A sheet closes as quickly after a restore as before it.
 if [ "$part" = close-times ]; then
-  quickest_close
+  quickest_close 3
   closes_before=$quickest_ms
+  within=$((closes_before * 3 / 2 + 150))
   restores_resting palette
-  quickest_close
+  quickest_close 8 $within
   echo "a sheet closes in $closes_before ms before a restore and in $quickest_ms ms after it:" \
     "$(awk "BEGIN {printf \"%.2f\", $quickest_ms / ($closes_before + 1)}") times as long"
-  [ "$quickest_ms" -le $((closes_before * 3 / 2 + 150)) ] ||
+  [ "$quickest_ms" -le $within ] ||
     fail "a sheet closes in $quickest_ms ms after a restore, $closes_before ms before it"
   finish
 fi
