@@ -6,6 +6,7 @@
 // message text as the command row shows it.
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "tests/support/FakeSound.h"
 #include "tests/support/win/DialogItems.h"
 #include "tests/support/win/GuiObjects.h"
+#include "tests/support/win/ShownRecordTable.h"
 #include "tests/support/TestVariableNames.h"
 
 namespace {
@@ -416,9 +418,13 @@ TEST_F(CmdDialogFlowWndTest, AMessageTextShowsInTheCommandRowAsTyped) {
   Press(PSBTN_CANCEL);
 }
 
-TEST_F(CmdDialogFlowWndTest, OpeningAndClosingTheDialogsLeavesNoHandles) {
-  auto openAndClose = [this] {
-    for (const cBuiltKind& built : kBuiltKinds) {
+// Each part opens and closes its share of the kinds: all of them take near a minute.
+using CmdDialogHandlesTest = cTablePartTest<CmdDialogFlowWndTest, 2>;
+
+TEST_P(CmdDialogHandlesTest, OpeningAndClosingTheDialogsLeavesNoHandles) {
+  const std::vector<cBuiltKind> kinds = PartOf(std::vector<cBuiltKind>(std::begin(kBuiltKinds), std::end(kBuiltKinds)));
+  auto openAndClose = [this, &kinds] {
+    for (const cBuiltKind& built : kinds) {
       cCommandData command = NewCommand(built.m_nSet, built.m_nKind);
       Run(command, 1, {[](HWND dialog) { PostClick(dialog, kIdcOk); }});
     }
@@ -428,3 +434,5 @@ TEST_F(CmdDialogFlowWndTest, OpeningAndClosingTheDialogsLeavesNoHandles) {
   for (int i = 0; i < 5; ++i) openAndClose();
   EXPECT_EQ(CountGuiObjects(), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(InParts, CmdDialogHandlesTest, CmdDialogHandlesTest::EachPart());

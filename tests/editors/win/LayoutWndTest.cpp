@@ -3,6 +3,7 @@
 // screen for a screenshot each, announced by a file "shot-N.ready".
 
 #include <filesystem>
+#include <functional>
 
 #include "app/ProgramPalette.h"
 #include "app/ProjectLoad.h"
@@ -136,52 +137,57 @@ TEST_F(LayoutWndTest, CommandDialogsOnTheFactoryProject) {
   g_vValInfo.clear();
 }
 
-TEST_F(LayoutWndTest, OpeningAndClosingTheSheetLeavesNoHandles) {
-  Place(1, 1, NamedChara("歩兵"));
-  auto openAndClose = [this] {
-    ASSERT_NE(OpenPlaced(1, 1), nullptr);
-    for (int page = 3; page >= 0; --page) Page(page);
-    Press(PSBTN_CANCEL);
-  };
-  openAndClose();  // the first run loads what the process keeps: fonts, classes, cached contexts
+namespace {
+// Opens and closes a sheet ten times after a first run, which loads what the process keeps (fonts,
+// classes, cached contexts), and expects the handles and the window list as they were.
+void ExpectOpeningAndClosingLeavesNoHandles(const std::function<void()>& openAndClose) {
+  openAndClose();
   cGuiObjects before = CountGuiObjects();
   size_t windows = g_ModelessList.m_Windows.size();
   for (int i = 0; i < 10; ++i) openAndClose();
   EXPECT_EQ(CountGuiObjects(), before);
   EXPECT_EQ(g_ModelessList.m_Windows.size(), windows) << "the pages leave the window list with the sheet";
-  EXPECT_EQ(Sheet(), nullptr);
   EXPECT_EQ(g_ModelessList.m_Sheets.size(), 0u);
 }
+}  // namespace
 
-TEST_F(LayoutWndTest, OpeningAndClosingTheBlockAndItemSheetsLeavesNoHandles) {
+TEST_F(LayoutWndTest, OpeningAndClosingTheSheetLeavesNoHandles) {
+  Place(1, 1, NamedChara("歩兵"));
+  ExpectOpeningAndClosingLeavesNoHandles([this] {
+    ASSERT_NE(OpenPlaced(1, 1), nullptr);
+    for (int page = 3; page >= 0; --page) Page(page);
+    Press(PSBTN_CANCEL);
+  });
+  EXPECT_EQ(Sheet(), nullptr);
+}
+
+TEST_F(LayoutWndTest, OpeningAndClosingTheBlockSheetLeavesNoHandles) {
   cEdBlock block;
   block.m_nGraphic = 1;
   g_StageDoc.m_vBlockLayer.At(g_StageDoc.CellIndex(1, 1)) = block;
+  g_StageEditState.SetLayer(0);
+  ExpectOpeningAndClosingLeavesNoHandles([this] {
+    ClickCell(1, 1);
+    ASSERT_NE(BlockSheet(), nullptr);
+    PressOn(BlockSheet(), PSBTN_CANCEL);
+  });
+  EXPECT_EQ(BlockSheet(), nullptr);
+}
+
+TEST_F(LayoutWndTest, OpeningAndClosingTheItemSheetLeavesNoHandles) {
   cEdItem item;
   item.m_nGraphic = 1;
   item.m_vEffect.resize(2);
   g_StageDoc.m_vItemLayer.At(g_StageDoc.CellIndex(2, 1)) = item;
-  auto openAndClose = [this] {
-    g_StageEditState.SetLayer(0);
-    ClickCell(1, 1);
-    ASSERT_NE(BlockSheet(), nullptr);
-    PressOn(BlockSheet(), PSBTN_CANCEL);
-    g_StageEditState.SetLayer(2);
+  g_StageEditState.SetLayer(2);
+  ExpectOpeningAndClosingLeavesNoHandles([this] {
     ClickCell(2, 1);
     ASSERT_NE(ItemSheet(), nullptr);
     PageOf(ItemSheet(), 1);
     PageOf(ItemSheet(), 0);
     PressOn(ItemSheet(), PSBTN_CANCEL);
-  };
-  openAndClose();  // the first run loads what the process keeps
-  cGuiObjects before = CountGuiObjects();
-  size_t windows = g_ModelessList.m_Windows.size();
-  for (int i = 0; i < 10; ++i) openAndClose();
-  EXPECT_EQ(CountGuiObjects(), before);
-  EXPECT_EQ(g_ModelessList.m_Windows.size(), windows);
-  EXPECT_EQ(BlockSheet(), nullptr);
+  });
   EXPECT_EQ(ItemSheet(), nullptr);
-  EXPECT_EQ(g_ModelessList.m_Sheets.size(), 0u);
 }
 
 // The block sheet, the item sheet's two pages and the item effect command chooser over entries of

@@ -254,7 +254,9 @@ protected:
 };
 }  // namespace
 
-using ShownCondDialogsTest = cTablePartTest<ShownCondRecordsTest, 4>;
+// One part per condition kind: each kind's dialog shown with every store takes long.
+using ShownCondDialogsTest = cTablePartTest<ShownCondRecordsTest, kCondDistance - kCondCommonVar + 1>;
+using ShownCondRenameTest = cTablePartTest<ShownCondRecordsTest, 4>;
 
 TEST_P(ShownCondDialogsTest, TheBlockPagesConditionDialogsStoreTheConditionAsItWasStored) {
   ExpectPartKeepsTheRecord(EveryKindRows("ブロックデータ", kLayerBlock));
@@ -268,10 +270,11 @@ TEST_P(ShownCondDialogsTest, TheBasicPagesConditionDialogsStoreTheConditionAsItW
   ExpectPartKeepsTheRecord(EveryKindRows("キャラデータ: 基本", kLayerChara));
 }
 
-TEST_P(ShownCondDialogsTest, TheRenameDialogLeftWithoutAnEditKeepsTheNameAndTheCondition) {
+TEST_P(ShownCondRenameTest, TheRenameDialogLeftWithoutAnEditKeepsTheNameAndTheCondition) {
   std::vector<cShownRecordRow> rows;
   for (const cRenameSite& site : RenameSites()) rows.push_back(RenameRow(site));
   ExpectPartKeepsTheRecord(rows);
 }
 
 INSTANTIATE_TEST_SUITE_P(InParts, ShownCondDialogsTest, ShownCondDialogsTest::EachPart());
+INSTANTIATE_TEST_SUITE_P(InParts, ShownCondRenameTest, ShownCondRenameTest::EachPart());
