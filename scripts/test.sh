@@ -36,16 +36,40 @@ summary() {  # summary NAME DIR PARALLEL [CTEST-ARGS...]
   # Every test's output and time, for a look at what failed or took long.
   cp "$2/Testing/Temporary/LastTest.log" "$top/build/ctest-$1.full.log" 2>/dev/null
   grep -E 'tests passed|tests failed|Total Test time' "build/ctest-$1.log"
-  # What failed and why, so that a run read only from its printed output still tells.
-  grep -E '^[[:space:]]*[0-9]+ - .*\((Failed|Timeout|Not Run|SEGFAULT|Exception|Subprocess)|Failure$|^FAILED: |\[  FAILED  \]|^Expected|^ *Actual|^ *Which is|^Value of' \
-    "build/ctest-$1.log" | head -60
-  # The slowest, to be read against the time limit of a test (600 s for a Windows one).
-  echo "slowest: $(sed -nE 's/.*Test +#[0-9]+: ([^ ]+) .* ([0-9.]+) sec$/\2 s \1/p' "build/ctest-$1.log" |
-    sort -rn | head -5 | paste -sd, - | sed 's/,/, /g')"
+  failures "build/ctest-$1.log"
+  # The slowest, and any past half of its time limit: a part that slow is split before it fails.
+  local times
+  times=$(sed -nE 's/.*Test +#[0-9]+: ([^ ]+) .* ([0-9.]+) sec$/\1 \2/p' "build/ctest-$1.log")
+  echo "slowest: $(sort -k2 -rn <<<"$times" | head -5 | awk '{printf "%s%s s %s", NR > 1 ? ", " : "", $2, $1}')"
+  echo "past half of the time limit: $(cd "$2" && ctest --show-only=json-v1 "${@:4}" | limits |
+    awk 'NR == FNR { limit[$1] = $2; next } limit[$1] && $2 > limit[$1] / 2 { printf "%s%s (%s s of %s)", n++ ? ", " : "", $1, $2, limit[$1] }' - <(echo "$times"))"
   return $rc
 }
 
+# limits: from CTest's list of tests as JSON, each test's name and time limit.
+limits() {
+  awk -F'"' '/^\t\t\t"name" : / || /^      "name" : / { test = $4 }
+    /"name" : "TIMEOUT"/ { timeout = 1; next }
+    timeout && /"value"/ { sub(/.*: */, ""); sub(/,.*/, ""); print test, $0; timeout = 0 }'
+}
+
+# failures LOG: each test of a CTest log that did not pass, with its failure lines and its last lines
+# (where it stood when it ended), so that a run read only from its printed output tells what failed.
+failures() {
+  awk 'function show() { if (name == "") return
+         print "--- " name; for (i = 0; i < nfail && i < 20; i++) print fail[i]
+         print "  (its last lines)"; for (i = (n > 15 ? n - 15 : 0); i < n; i++) print line[i]; name = "" }
+       /^ *Start +[0-9]+: / || /Test +#[0-9]+: / { show() }
+       /Test +#[0-9]+: / && !/ Passed / { name = $0; n = 0; nfail = 0; next }
+       name != "" { line[n++] = $0
+         if ($0 ~ /Failure$|^FAILED: |\[  FAILED  \]|^Expected|^ *Actual|^ *Which is|^Value of|OUT OF TIME/) fail[nfail++] = $0 }
+       /^[0-9]+% tests passed/ { show() }
+       END { show() }' "$1"
+}
+
 mkdir -p build
+# The last run's logs are kept for a look at what it met.
+rm -rf build/previous && mkdir build/previous && mv build/ctest-*.log build/others.log build/previous/ 2>/dev/null
 # The factory project of every build that writes one is compared byte for byte with the tested one's.
 peers="$top/build/native/project"
 win32_targets=""
@@ -85,7 +109,7 @@ build "$VX_WIN_BUILD" -DCMAKE_TOOLCHAIN_FILE=$VX_WIN_TOOLCHAIN -DCMAKE_BUILD_TYP
 win_built=$?
 [ $win_built -eq 0 ] || status=1
 
-nice -n 19 bash -c "$(declare -f build summary others); top='$top' jobs=$jobs win32_targets='$win32_targets' others" \
+nice -n 19 bash -c "$(declare -f build summary limits failures others); top='$top' jobs=$jobs win32_targets='$win32_targets' others" \
   >build/others.log 2>&1 &
 others_pid=$!
 

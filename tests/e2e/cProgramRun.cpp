@@ -83,7 +83,6 @@ int FirstButton(HWND dialog) {
 cProgramRun::cProgramRun(const std::string& program, const std::string& folder) {
   STARTUPINFOA startup = {};
   startup.cb = sizeof startup;
-  UseOwnDesktop();
   startup.lpDesktop = const_cast<char*>(OwnDesktopName());
   std::string command = "\"" + program + "\"";
   if (!CreateProcessA(program.c_str(), &command[0], nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
@@ -126,7 +125,6 @@ DWORD cProgramRun::ExitCode() const {
 
 std::vector<HWND> cProgramRun::WindowsOf(const char* className, const char* caption) const {
   cSearch search{m_Process.dwProcessId, className, caption, {}};
-  UseOwnDesktop();
   EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&search));
   return search.m_vFound;
 }

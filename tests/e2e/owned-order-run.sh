@@ -17,6 +17,6 @@ rm -rf "$work"
 mkdir -p "$work"
 
 source "$here/../../tools/wine/virtual-display.sh" "$build" "$work" 1024x768
-(cd "$work" && exec wine "$build/tests/e2e_editor.exe" --gtest_filter="OwnedOrderRunTest.$test" >"$work/wine.log" 2>&1)
+(cd "$work" && vx_own_desktop "$build" "$build/tests/e2e_editor.exe" --gtest_filter="OwnedOrderRunTest.$test" >"$work/wine.log" 2>&1)
 tests_ended $? "the editor's owned windows"
 echo "log in $work"

@@ -43,7 +43,7 @@ source "$here/../../tools/wine/virtual-display.sh" "$build" "$work" 1024x768 "$m
 # Every change of the root's children (the manager's frames, unmanaged windows): restacks among them.
 stdbuf -oL xev -root -event substructure >"$work/root-events.log" 2>&1 &
 watcher=$!
-trap 'kill $watcher $vd_manager $vd_xvfb 2>/dev/null' EXIT
+trap 'kill $watcher 2>/dev/null; vd_end' EXIT
 root=$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')
 
 fail() {
@@ -537,7 +537,7 @@ settled "after the start"
 
 xterm -geometry 60x20+430+300 -title vx-other >"$work/xterm.log" 2>&1 &
 other_program=$!
-trap 'kill $other_program $watcher $vd_manager $vd_xvfb 2>/dev/null' EXIT
+trap 'kill $other_program $watcher 2>/dev/null; vd_end' EXIT
 shown other 'vx-other'
 read -r x y w h <<<"$(geometry "$(frame "$other")")"
 read -r sx _ sw _ <<<"$(geometry "$(frame "$stage")")"

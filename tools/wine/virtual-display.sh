@@ -14,7 +14,16 @@ vx_pin_lane $((${VX_DISPLAY_PREFIX:-1} - 1))
 # connection refused the manager the display.
 Xvfb -displayfd 5 -screen 0 "$3x24" -nolisten tcp -noreset 5>"$vd_work/display" 2>"$vd_work/display.log" &
 vd_xvfb=$!
-trap 'kill $vd_xvfb 2>/dev/null' EXIT
+vd_manager="" vd_keeper="" vd_watchdog=""
+# vd_end: ends what the script started on the display; the EXIT trap of a script that starts more
+# ends that and calls this.
+vd_end() {
+  [ -n "${WINEPREFIX:-}" ] && wineserver -k 2>/dev/null
+  # The watchdog's sleep too: left behind, it would hold the script's output open until it ends.
+  [ -n "$vd_watchdog" ] && pkill -P $vd_watchdog
+  kill $vd_watchdog $vd_keeper $vd_manager $vd_xvfb 2>/dev/null
+}
+trap vd_end EXIT
 for _ in $(seq 200); do [ -s "$vd_work/display" ] && break; sleep 0.05; done
 [ -s "$vd_work/display" ] || { echo "FAILED: no virtual display"; exit 1; }
 export DISPLAY=:$(cat "$vd_work/display")
@@ -31,7 +40,6 @@ if [ -n "${4:-}" ]; then
     "$4" >"$vd_work/window-manager.log" 2>&1 &
     vd_manager=$!
   fi
-  trap 'kill $vd_manager $vd_xvfb 2>/dev/null' EXIT
   for _ in $(seq 200); do vx_window_manager "$DISPLAY" && break; sleep 0.05; done
   vx_window_manager "$DISPLAY" || { cat "$vd_work/window-manager.log"; echo "FAILED: $4 did not start"; exit 1; }
 fi
@@ -47,9 +55,44 @@ export VX_SCREENSHOT_HOLD_MS=60000
 vd_root=$vd_build/wine-display${VX_DISPLAY_PREFIX:-1}
 "$vd_tools/prefix-setup.sh" "$vd_root" || { echo "FAILED: wine prefix"; exit 1; }
 VX_WINE_DISPLAY=$DISPLAY source "$vd_tools/wine-env.sh" "$vd_root"
+source "$vd_tools/desktop.sh"
 wineserver -k 2>/dev/null
 wineserver -w
 vx_manage_windows || { echo "FAILED: Managed=$vx_managed not written into $WINEPREFIX"; exit 1; }
+# The programs the script starts on the display's own desktop (the editor) find it served: the
+# launcher serves it and holds it from here on (tools/desktop/DesktopRun.cpp); test programs run on
+# desktops of their own (vx_own_desktop).
+wine "$vd_build/tests/DesktopRun.exe" hold >"$vd_work/desktop.log" 2>&1 </dev/null &
+vd_keeper=$!
+disown $vd_keeper
+for _ in $(seq 3000); do
+  grep -q ^ready "$vd_work/desktop.log" 2>/dev/null || ! kill -0 $vd_keeper 2>/dev/null && break
+  sleep 0.05
+done
+grep -q ^ready "$vd_work/desktop.log" || { cat "$vd_work/desktop.log"; echo "FAILED: the display's desktop was not served"; exit 1; }
+
+# A script that runs out of time shows where it stood: shortly before its time limit (VX_TIME_LIMIT
+# seconds, CTest's), the last lines of each log of its work folder, the windows on the display and a
+# picture of it; then it ends as failed. The test command keeps its output for the next run.
+vd_out_of_time() {
+  local log
+  echo "OUT OF TIME after $SECONDS s of $VX_TIME_LIMIT s; where the script stood:"
+  for log in "$vd_work"/*.log; do
+    echo "== the last lines of $log"
+    tail -n 40 "$log"
+  done
+  echo "== the windows on the display"
+  xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null
+  import -window root "$vd_work/out-of-time.png" && echo "== the screen: $vd_work/out-of-time.png"
+  wineserver -k 2>/dev/null
+  kill -TERM $$
+}
+if [ -n "${VX_TIME_LIMIT:-}" ]; then
+  trap 'echo "FAILED: out of time"; exit 1' TERM
+  (sleep $((VX_TIME_LIMIT * 9 / 10 - SECONDS)) && vd_out_of_time) 2>/dev/null &
+  vd_watchdog=$!
+  disown $vd_watchdog
+fi
 
 # visible_window TITLE: the id of a mapped window of that title, waiting for it (a minute at most,
 # as a loaded machine maps and names a window shown just now only a little later); empty if none.

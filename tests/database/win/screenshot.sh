@@ -14,7 +14,7 @@ mkdir -p "$work"
 fail() { echo "FAILED: $*"; exit 1; }
 
 source "$wine_tools/virtual-display.sh" "$build" "$work" 1024x768
-(cd "$work" && exec wine "$build/tests/wintest_database.exe" \
+(cd "$work" && vx_own_desktop "$build" "$build/tests/wintest_database.exe" \
   --gtest_filter=DatabaseWndTest.EveryPageAndDialogOnScreen >"$work/wine.log" 2>&1) &
 runner=$!
 

@@ -33,7 +33,7 @@ rm -rf "$work"
 mkdir -p "$work"
 
 source "$here/../../../tools/wine/virtual-display.sh" "$build" "$work" 1024x768
-(cd "$work" && exec wine "$build/tests/wintest_editors.exe" --gtest_filter="$suite" >"$work/wine.log" 2>&1) &
+(cd "$work" && vx_own_desktop "$build" "$build/tests/wintest_editors.exe" --gtest_filter="$suite" >"$work/wine.log" 2>&1) &
 runner=$!
 
 [ $part = worldmap ] && shoot 0 '' worldmap_chip_palette.png

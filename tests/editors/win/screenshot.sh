@@ -37,7 +37,7 @@ rm -rf "$work"
 mkdir -p "$work"
 
 source "$wine_tools/virtual-display.sh" "$build" "$work" 1024x768
-(cd "$work" && exec wine "$build/tests/wintest_editors.exe" --gtest_filter=$filter >"$work/wine.log" 2>&1) &
+(cd "$work" && vx_own_desktop "$build" "$build/tests/wintest_editors.exe" --gtest_filter=$filter >"$work/wine.log" 2>&1) &
 runner=$!
 
 for entry in "${shots[@]}"; do

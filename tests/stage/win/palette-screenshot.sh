@@ -20,7 +20,7 @@ source "$wine_tools/virtual-display.sh" "$build" "$work" 1024x768
 # run FILTER: starts the test program with one test, holding its windows.
 run() {
   find "$work" -name 'shot-*.ready' -delete -o -name 'shot-*.taken' -delete
-  (cd "$work" && exec wine "$build/tests/wintest_stage.exe" --gtest_filter="$1" \
+  (cd "$work" && vx_own_desktop "$build" "$build/tests/wintest_stage.exe" --gtest_filter="$1" \
     >"$work/wine.log" 2>&1) &
   runner=$!
 }

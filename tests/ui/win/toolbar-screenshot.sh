@@ -14,7 +14,7 @@ mkdir -p "$work"
 fail() { echo "FAILED: $*"; exit 1; }
 
 source "$wine_tools/virtual-display.sh" "$build" "$work" 640x480
-(cd "$work" && exec wine "$build/tests/wintest_ui.exe" \
+(cd "$work" && vx_own_desktop "$build" "$build/tests/wintest_ui.exe" \
   --gtest_filter=ToolbarTest.RestingTheCursorOnAButtonShowsItsTooltip >"$work/wine.log" 2>&1) &
 test=$!
 

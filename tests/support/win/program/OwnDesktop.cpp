@@ -1,21 +1,21 @@
 // Part of every Windows test program: its tests activate and focus windows, click, type and answer
-// boxes, so the program works on a desktop of its own, made before any test makes a window.
+// boxes, so the program runs on a desktop of its own, served before it started; where the desktop
+// cannot make windows the program fails once, before any test, and Wine's messages above tell why.
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <string>
 
 #include "tests/support/win/OwnDesktop.h"
+#include "tools/desktop/DesktopFault.h"
 
 namespace {
-const int g_nOwnDesktop = UseOwnDesktop();
+class cDesktopCheck : public ::testing::Environment {
+public:
+  void SetUp() override { ASSERT_EQ(DesktopFault(), "") << "on the desktop " << OwnDesktopName(); }
+};
 
-std::string ThreadDesktopName() {
-  char name[64] = {};
-  EXPECT_TRUE(GetUserObjectInformationA(GetThreadDesktop(GetCurrentThreadId()), UOI_NAME, name, sizeof name, nullptr))
-      << GetLastError();
-  return name;
-}
+::testing::Environment* const g_pDesktopCheck = ::testing::AddGlobalTestEnvironment(new cDesktopCheck);
 
 // A thread that the process managing the desktop runs and ends, as its own short-lived threads do.
 int RunAThreadOfTheDesktopsManager() {
@@ -35,22 +35,17 @@ int RunAThreadOfTheDesktopsManager() {
 }  // namespace
 
 TEST(TestProgram, RunsOnADesktopOfItsOwn) {
-  EXPECT_EQ(g_nOwnDesktop, 1);
-  EXPECT_EQ(ThreadDesktopName(), "vx_test_" + std::to_string(GetCurrentProcessId()));
-  DWORD manager = 0;
-  GetWindowThreadProcessId(GetDesktopWindow(), &manager);
-  EXPECT_NE(manager, 0u) << "the desktop's own process owns its desktop window";
-  HWND window = CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
-  EXPECT_NE(window, nullptr) << "a window can be made";
-  DestroyWindow(window);
+  EXPECT_EQ(std::string(OwnDesktopName()).rfind("vx_test_", 0), 0u) << OwnDesktopName();
+  EXPECT_EQ(DesktopFault(), "");
 }
 
 TEST(TestProgram, KeepsItsDesktopWhenAThreadOfTheDesktopsManagerEnds) {
+  const std::string desktop = OwnDesktopName();
   ASSERT_EQ(RunAThreadOfTheDesktopsManager(), 1);
   // The desktop would be closed a second after the thread's end.
   Sleep(1500);
-  EXPECT_EQ(ThreadDesktopName(), OwnDesktopName());
-  HWND window = CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
-  EXPECT_NE(window, nullptr);
-  DestroyWindow(window);
+  char name[64] = {};
+  GetUserObjectInformationA(GetThreadDesktop(GetCurrentThreadId()), UOI_NAME, name, sizeof name - 1, nullptr);
+  EXPECT_EQ(name, desktop);
+  EXPECT_EQ(DesktopFault(), "");
 }
