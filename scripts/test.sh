@@ -113,10 +113,11 @@ nice -n 19 bash -c "$(declare -f build summary limits failures others); top='$to
   >build/others.log 2>&1 &
 others_pid=$!
 
-# The screenshot scripts and much of each Wine test wait for windows: more tests than processors.
+# The screenshot scripts and much of each Wine test wait for windows: one more test than processors.
+# (More made a busy machine slower: each test's windows waited longer for their turn.)
 # (The factory projects of the other builds are compared once those are built.)
 if [ $win_built -eq 0 ]; then
-  summary windows "$VX_WIN_BUILD" $((jobs + 3)) -E '^factory_same_as_' || status=1
+  summary windows "$VX_WIN_BUILD" $((jobs + 1)) -E '^factory_same_as_' || status=1
 fi
 wait $others_pid || status=1
 cat build/others.log

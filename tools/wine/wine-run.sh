@@ -18,6 +18,9 @@ mkdir -p "$lane_root"
 root=$lane_root
 "$here/prefix-setup.sh" "$root" 7>&- || { echo "wine prefix setup failed" >&2; exit 1; }
 source "$here/wine-env.sh" "$root"
+# The scripts on displays wait for windows shown just now and time some steps: a headless program
+# beside them yields.
+renice -n 5 $$ >/dev/null
 source "$here/desktop.sh"
 wineserver -p10 </dev/null >/dev/null 2>&1 7>&- 9>&- || true
 out=$(mktemp)
