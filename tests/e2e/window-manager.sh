@@ -21,11 +21,12 @@
 # A click where the pointer rested as a sheet closed, without a move, gives the window it lands on the
 # keyboard: inside a palette after the stage settings closed, on the map after a palette's data sheet
 # closed.
-# The checks run in parts, each from a start of its own: the stacking and the clicks, after a menu,
-# the stage opened again and a restore (order) or after the database, another program's window, a
-# dialog and the world map (order-others); the keyboard with the pointer resting over a palette
-# (resting-palette) or on the desktop (resting-desktop); the clicks where the pointer rested
-# (resting-clicks); and the sheet's close before and after a restore (close-times).
+# The checks run in parts, each from a start of its own: the stacking and the clicks, after a menu
+# and the stage opened again (order), after a restore (order-restore), or after the database,
+# another program's window, a dialog and the world map (order-others); the keyboard with the
+# pointer resting over a palette (resting-palette) or on the desktop (resting-desktop); the clicks
+# where the pointer rested (resting-clicks); and the sheet's close before and after a restore
+# (close-times).
 # Usage: window-manager.sh BUILD_DIR MANAGER PART (MANAGER openbox or xfwm4)
 set -u
 build=$(cd "$1" && pwd)
@@ -641,8 +642,11 @@ if [ "$part" = order ]; then
   keys_reach "$stage" alt+p "after the stage opened"
   title_bars "after the stage opened"
   echo "the block palettes lie above the stage editor after the stage opened, and the keys reach it and go where the author clicks"
+  finish
+fi
 
-  # The manager's keys: its window menu minimises the editor, its window switch restores it.
+# The manager's keys: its window menu minimises the editor, its window switch restores it.
+if [ "$part" = order-restore ]; then
   click_caption "$stage"
   minimise
   restore
