@@ -23,12 +23,16 @@ DWORD WINAPI StayOnDesktop(void* parameter) {
 // after a thread of that manager ends while one thread of another process is on it: it counts the
 // ending thread as still running. A second thread of ours on the desktop for as long as the program
 // runs keeps it open.
+// The thread is waited for a minute at most (the program's tests then fail for want of their
+// desktop); one that answers later still finds its keeper, which outlives the call, and its event.
 int KeepDesktopOpen(HDESK desktop) {
-  cKeeper keeper = {desktop, CreateEventA(nullptr, TRUE, FALSE, nullptr), 0};
+  static cKeeper keeper = {};
+  keeper = {desktop, CreateEventA(nullptr, TRUE, FALSE, nullptr), 0};
   HANDLE thread = keeper.m_hReady ? CreateThread(nullptr, 0, StayOnDesktop, &keeper, 0, nullptr) : nullptr;
-  int kept = thread && WaitForSingleObject(keeper.m_hReady, INFINITE) == WAIT_OBJECT_0 && keeper.m_bOnDesktop;
+  DWORD waited = thread ? WaitForSingleObject(keeper.m_hReady, 60000) : WAIT_FAILED;
+  int kept = waited == WAIT_OBJECT_0 && keeper.m_bOnDesktop;
   if (thread) CloseHandle(thread);
-  if (keeper.m_hReady) CloseHandle(keeper.m_hReady);
+  if (keeper.m_hReady && waited != WAIT_TIMEOUT) CloseHandle(keeper.m_hReady);
   return kept;
 }
 

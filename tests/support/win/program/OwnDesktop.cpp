@@ -35,7 +35,7 @@ int RunAThreadOfTheDesktopsManager() {
 }  // namespace
 
 TEST(TestProgram, RunsOnADesktopOfItsOwn) {
-  EXPECT_EQ(g_nOwnDesktop, 1);
+  EXPECT_EQ(g_nOwnDesktop, 1) << "the desktop made, its manager started and the desktop kept open, each within its time";
   EXPECT_EQ(ThreadDesktopName(), "vx_test_" + std::to_string(GetCurrentProcessId()));
   DWORD manager = 0;
   GetWindowThreadProcessId(GetDesktopWindow(), &manager);
