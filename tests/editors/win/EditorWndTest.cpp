@@ -100,6 +100,7 @@ void cDialogScript::Tick() {
 
 void EditorWndTest::SetUp() {
   EditorTest::SetUp();
+  if (HasFatalFailure() || IsSkipped()) return;
   g_nUiThreadId = GetCurrentThreadId();
   SetShell(&m_Beeps);
   static const int registered = RegisterMainFrameClass(GetModuleHandleA(nullptr));
@@ -119,6 +120,7 @@ void EditorWndTest::SetUp() {
   // The world map's chips, five a row, and its event pictures.
   MakeSheet(g_aSheetCanvas[kSheetWorldChip], 160, 96);
   MakeSheet(g_aSheetCanvas[kSheetWorldEvent], 64, 128);
+  if (HasFatalFailure()) return;
   g_StageDoc.m_nUndoDepth = 3;
   g_StageEditState.m_bStageOpen = 1;
   g_StageEditState.m_strStagePath = "data\\stg4\\test.stg4_771";

@@ -64,6 +64,8 @@ private:
 
 class EditorWndTest : public EditorTest {
 protected:
+  // A derived SetUp returns at once when this one failed: without the editor it makes, nothing
+  // can run, and a wait for its windows would only wait.
   void SetUp() override;
   void TearDown() override;
 

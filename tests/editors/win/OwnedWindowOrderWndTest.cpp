@@ -76,6 +76,7 @@ public:
 
   void SetUp() override {
     EditorWndTest::SetUp();
+    if (HasFatalFailure() || IsSkipped()) return;
     // The editor and the world map large and at the top-left, so that their windows fit inside
     // their bodies; the editor keeps its place over a restart.
     SetWindowPos(Editor().m_hWnd, nullptr, 0, 0, 900, 700, SWP_NOZORDER | SWP_NOACTIVATE);
