@@ -6,7 +6,7 @@
 # pressed where another covers it, and palettes shown again under a tooltip); `worldmap` (the world map's chip
 # palette and its first ten openings; the map with its chip palette inside it after a restart is
 # photographed), `worldmap_states` (its event palette and its other states) and `worldmap_moves` (a
-# menu of the map, and the map dragged over its palette).
+# menu of the map, and the map dragged over its palette). Each row's progress shows as it comes.
 # Usage: owned-order.sh BUILD_DIR stage|stage_states|stage_presses|worldmap|worldmap_states|worldmap_moves
 set -u
 build=$(cd "$1" && pwd)
@@ -35,6 +35,7 @@ mkdir -p "$work"
 source "$here/../../../tools/wine/virtual-display.sh" "$build" "$work" 1024x768
 (cd "$work" && exec wine "$build/tests/wintest_editors.exe" --gtest_filter="$suite" >"$work/wine.log" 2>&1) &
 runner=$!
+follow_progress $runner
 
 [ $part = worldmap ] && shoot 0 '' worldmap_chip_palette.png
 wait $runner
