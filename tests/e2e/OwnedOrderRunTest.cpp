@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -29,15 +30,32 @@ const char* const kWorldMap = "ワールドマップ";
 const char* const kChipPalette = "マップチップパレット";
 const char* const kEventPalette = "イベントパレット";
 const char* const kStageName = "owned";
-// How long a state may take to come about on a loaded machine, and how long the display is given
-// to report all it has to once it has.
-constexpr DWORD kStateMs = 20000;
+// How long a state may take to come about on a loaded machine (two busy processors take seconds
+// for a window), and how long the display is given to report all it has to once it has.
+constexpr DWORD kStateMs = 60000;
 constexpr DWORD kSettleMs = 500;
 
 std::string TextOf(HWND window) {
   char text[512] = {};
   GetWindowTextA(window, text, sizeof text);
   return text;
+}
+
+// The row of a table that runs now, and since when, for its progress lines.
+std::string g_strRow;
+DWORD g_nRowStart = 0;
+
+// A line "row: step (seconds into the row)" as a row reaches a step: a part stopped at its time
+// limit shows where it stood.
+void Progress(const std::string& step) {
+  char seconds[32];
+  snprintf(seconds, sizeof seconds, " (%.1f s)", (GetTickCount() - g_nRowStart) / 1000.0);
+  PrintProgress(g_strRow + ": " + step + seconds);
+}
+void BeginRow(const std::string& row) {
+  g_strRow = row;
+  g_nRowStart = GetTickCount();
+  Progress("begins");
 }
 
 // Waits (polling) until the condition holds; whether it came to hold within the time.
@@ -131,7 +149,7 @@ protected:
   void SetUp() override {
     if (!getenv("DISPLAY")) GTEST_SKIP() << "needs an X display: tests/e2e/owned-order-run.sh";
     LayOutProject();
-    ASSERT_TRUE(Start());
+    ASSERT_TRUE(Start()) << "the editor started and showed its window";
   }
   void TearDown() override { End(); }
 
@@ -221,7 +239,12 @@ protected:
     MoveCursorTo(POINT{from.x + dx / 2, from.y + dy / 2});
     MoveCursorTo(POINT{from.x + dx, from.y + dy});
     ReleaseButton(VK_LBUTTON);
-    Sleep(kSettleMs);
+    // The editor's move loop ends with the release; one that still holds the mouse is left with
+    // Escape, the button let go again.
+    if (WaitFor([&] { return !(Input().flags & GUI_INMOVESIZE); })) return;
+    ADD_FAILURE() << "the drag of " << TextOf(window) << " did not end; " << InputState();
+    Press(VK_ESCAPE);
+    ReleaseButton(VK_LBUTTON);
   }
   // Drags the window so that its top-left corner lies at the point.
   void DragTo(HWND window, POINT corner) {
@@ -304,37 +327,52 @@ protected:
   // had to: a display that raises an owner later, as it maps it, must not leave a window under it.
   void ExpectEachAboveItsOwner(const std::vector<const char*>& captions, const std::string& when) {
     Sleep(kSettleMs);
-    for (const char* caption : captions) ExpectAboveItsOwner(WaitWindow(caption), when);
+    for (const char* caption : captions) {
+      HWND window = WaitWindow(caption);
+      EXPECT_NE(window, nullptr) << caption << " shown, " << when;
+      if (window) ExpectAboveItsOwner(window, when);
+    }
+    Progress("the palettes checked above their owner");
   }
 
   // A new stage saved under a name, its two block palettes dragged into the editor, side by side.
   void MakeStageWithPalettesInside() {
+    BeginRow("the new stage");
     PressWith(VK_CONTROL, 'N');
     HWND dialog = WaitWindow("ステージの新規作成");
-    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog, nullptr) << "the new-stage dialog shown";
+    Progress("the new-stage dialog shown");
     Press(VK_RETURN);
-    ASSERT_NE(WaitWindow(kStageBlocks), nullptr);
+    ASSERT_NE(WaitWindow(kStageBlocks), nullptr) << kStageBlocks << " shown";
     PressWith(VK_CONTROL, 'S');
     // The warning that no player is placed yet, then the name.
     HWND warning = WaitWindow("警告");
-    ASSERT_NE(warning, nullptr);
+    ASSERT_NE(warning, nullptr) << "the warning shown";
+    Progress("the warning shown");
     Press(VK_RETURN);
-    ASSERT_NE(WaitWindow("保存先のファイルの選択"), nullptr);
+    ASSERT_NE(WaitWindow("保存先のファイルの選択"), nullptr) << "the save dialog shown";
     Type(kStageName);
     Press(VK_RETURN);
-    ASSERT_TRUE(WaitFor([&] { return fs::exists(std::string("run/data/stg4/") + kStageName + ".stg4_771"); }));
+    ASSERT_TRUE(WaitFor([&] { return fs::exists(std::string("run/data/stg4/") + kStageName + ".stg4_771"); }))
+        << "the stage saved";
+    Progress("the stage saved");
     RECT editor = RectOf(Editor());
+    for (const char* caption : {kCommonBlocks, kStageBlocks}) ASSERT_NE(WaitWindow(caption), nullptr) << caption << " shown";
     DragTo(WaitWindow(kCommonBlocks), POINT{editor.left + 70, editor.top + 190});
     DragTo(WaitWindow(kStageBlocks), POINT{editor.left + 70, editor.top + 340});
+    Progress("the palettes dragged into the editor");
     ClickCaption(Editor());
     Remember(WaitWindow(kCommonBlocks));
     Remember(WaitWindow(kStageBlocks));
   }
   // The world map with its chip palette dragged inside it.
   void OpenMapWithPaletteInside() {
+    BeginRow("the world map");
     OpenWorldMap();
     HWND map = WaitWindow(kWorldMap);
-    ASSERT_NE(map, nullptr);
+    ASSERT_NE(map, nullptr) << kWorldMap << " shown";
+    ASSERT_NE(WaitWindow(kChipPalette), nullptr) << kChipPalette << " shown";
+    Progress("the world map opened");
     RECT rect = RectOf(map);
     DragTo(WaitWindow(kChipPalette), POINT{rect.left + 180, rect.top + 240});
     ClickCaption(map);
@@ -412,60 +450,69 @@ TEST_F(OwnedOrderRunTest, TheStageEditorsPalettesStayAboveIt) {
          HWND before = Editor();
          ClickCaption(before);
          PressWith(VK_CONTROL, 'O');
-         ASSERT_NE(WaitWindow("読み込むファイルの選択"), nullptr);
+         ASSERT_NE(WaitWindow("読み込むファイルの選択"), nullptr) << "the open dialog shown";
+         Progress("the open dialog shown");
          Type(std::string(kStageName) + ".stg4_771");
          Press(VK_RETURN);
          ASSERT_NE(WaitNewWindow(kEditorCaption, before, true), nullptr) << "the editor made anew";
+         Progress("the stage opened");
        }},
       {"the last stage opened by the start", 2,
        [&] {
          ClickCaption(Editor());
          PressWith(VK_MENU, VK_F4);
          ASSERT_EQ(WaitForSingleObject(m_Process.hProcess, kStateMs), WAIT_OBJECT_0) << "the editor ended";
+         Progress("the editor ended");
          End();
-         ASSERT_TRUE(Start());
-         ASSERT_NE(WaitWindow(kStageBlocks), nullptr);
+         ASSERT_TRUE(Start()) << "the editor started again and showed its window";
+         Progress("the editor started again");
+         ASSERT_NE(WaitWindow(kStageBlocks), nullptr) << kStageBlocks << " shown";
        }},
       {"the editor shown again after the database closes", 3,
        [&] {
          ClickCaption(Editor());
          Choose('P', {'D'});
          HWND database = WaitWindow("データベース");
-         ASSERT_NE(database, nullptr);
+         ASSERT_NE(database, nullptr) << "the database shown";
+         Progress("the database shown");
          PressWith(VK_MENU, VK_F4);
-         ASSERT_TRUE(WaitGone(database));
+         ASSERT_TRUE(WaitGone(database)) << "the database closed";
        }},
       {"the editor shown again after the world map closes", 3,
        [&] {
          OpenWorldMap();
          HWND map = WaitWindow(kWorldMap);
-         ASSERT_NE(map, nullptr);
+         ASSERT_NE(map, nullptr) << kWorldMap << " shown";
+         Progress("the world map shown");
          ClickPart(map, HTCLOSE);
-         ASSERT_TRUE(WaitGone(map));
+         ASSERT_TRUE(WaitGone(map)) << kWorldMap << " closed";
        }},
       {"the editor shown again after a dialog closes", 2,
        [&] {
          ClickCaption(Editor());
          PressWith(VK_CONTROL, 'N');
          HWND dialog = WaitWindow("ステージの新規作成");
-         ASSERT_NE(dialog, nullptr);
+         ASSERT_NE(dialog, nullptr) << "the new-stage dialog shown";
+         Progress("the new-stage dialog shown");
          ClickAt(Middle(RectOf(GetDlgItem(dialog, 1001))));  // キャンセル
-         ASSERT_TRUE(WaitGone(dialog));
+         ASSERT_TRUE(WaitGone(dialog)) << "the new-stage dialog closed";
        }},
       {"the editor minimised and restored", 3,
        [&] {
          HWND editor = Editor();
          ClickPart(editor, HTMINBUTTON);
-         ASSERT_TRUE(WaitGone(editor));
+         ASSERT_TRUE(WaitGone(editor)) << "the editor minimised";
+         Progress("minimised");
          // The program's icon, at the foot of the screen.
          HWND icon = nullptr;
          ASSERT_TRUE(WaitFor([&] {
            for (HWND window : Shown())
              if (IsIconic(window)) icon = window;
            return icon != nullptr;
-         }));
+         })) << "the program's icon shown";
          DoubleClickAt(Middle(RectOf(icon)));
-         ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(editor); }));
+         ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(editor); })) << "the editor restored";
+         Progress("restored");
        }},
       {"a warning box after the save question", 2,
        [&] {
@@ -476,25 +523,31 @@ TEST_F(OwnedOrderRunTest, TheStageEditorsPalettesStayAboveIt) {
          PressWith(VK_CONTROL, 'O');
          HWND question = WaitWindow("保存確認");
          ASSERT_NE(question, nullptr) << "the save question";
+         Progress("the save question shown");
          Press(VK_RETURN);
          HWND warning = WaitWindow("警告");
-         ASSERT_NE(warning, nullptr);
+         ASSERT_NE(warning, nullptr) << "the warning shown";
+         Progress("the warning shown");
          ExpectEachAboveItsOwner(kBlockPalettes, "while the warning waits");
          for (const char* caption : kBlockPalettes)
            EXPECT_TRUE(LiesAbove(warning, Window(caption))) << "the warning over " << caption;
          Press(VK_RETURN);
          HWND open = WaitWindow("読み込むファイルの選択");
-         ASSERT_NE(open, nullptr);
+         ASSERT_NE(open, nullptr) << "the open dialog shown";
+         Progress("the open dialog shown");
          Press(VK_ESCAPE);
-         ASSERT_TRUE(WaitGone(open));
+         ASSERT_TRUE(WaitGone(open)) << "the open dialog closed";
        }},
   };
   // Each state is brought about until it fails once; the next state goes on from there.
-  for (const cState& state : states) {
+  for (size_t row = 0; row < std::size(states); ++row) {
+    const cState& state = states[row];
+    BeginRow("state row " + std::to_string(row));
     int failures = Failures();
     for (int time = 1; time <= state.m_nTimes && Failures() == failures; ++time) {
       std::string when = std::string(state.m_pName) + ", time " + std::to_string(time);
       SCOPED_TRACE(when);
+      Progress("time " + std::to_string(time) + ": the state brought about");
       state.m_fnReach();
       if (Failures() == failures) ExpectEachAboveItsOwner(kBlockPalettes, when);
     }
@@ -505,36 +558,45 @@ TEST_F(OwnedOrderRunTest, TheWorldMapsPalettesStayAboveIt) {
   OpenMapWithPaletteInside();
   if (HasFatalFailure()) return;
   int failures = Failures();
+  BeginRow("the world map opened again");
   for (int time = 1; time <= 20 && Failures() == failures; ++time) {
     std::string when = "the world map opened again, time " + std::to_string(time);
+    Progress("time " + std::to_string(time));
     HWND map = WaitWindow(kWorldMap);
+    ASSERT_NE(map, nullptr) << kWorldMap << " shown, " << when;
     ClickPart(map, HTCLOSE);
-    ASSERT_TRUE(WaitGone(map)) << when;
+    ASSERT_TRUE(WaitGone(map)) << kWorldMap << " closed, " << when;
     OpenWorldMap();
-    ASSERT_NE(WaitNewWindow(kWorldMap, map), nullptr) << when;
+    ASSERT_NE(WaitNewWindow(kWorldMap, map), nullptr) << kWorldMap << " opened again, " << when;
     ExpectEachAboveItsOwner({kChipPalette}, when);
   }
   HWND map = WaitWindow(kWorldMap);
+  ASSERT_NE(map, nullptr) << kWorldMap << " shown";
+  BeginRow("the world map's save question");
   failures = Failures();
   for (int time = 1; time <= 2 && Failures() == failures; ++time) {
     std::string when = "while the map's save question waits, time " + std::to_string(time);
+    Progress("time " + std::to_string(time));
     // A click on the map changes it; its close box asks whether to save; Cancel keeps it open.
     RECT client = RectOf(map);
     ClickAt(POINT{client.right - 80, client.bottom - 80});
     ClickPart(map, HTCLOSE);
     HWND question = WaitWindow("保存確認");
-    ASSERT_NE(question, nullptr) << when;
+    ASSERT_NE(question, nullptr) << "the save question shown, " << when;
+    Progress("the save question shown");
     ExpectEachAboveItsOwner({kChipPalette}, when);
     EXPECT_TRUE(LiesAbove(question, Window(kChipPalette))) << "the question over the palette";
     Press(VK_ESCAPE);
-    ASSERT_TRUE(WaitGone(question));
+    ASSERT_TRUE(WaitGone(question)) << "the save question closed, " << when;
     ExpectEachAboveItsOwner({kChipPalette}, "after the question, time " + std::to_string(time));
   }
   // The event palette from the map's menu (Edit, the palette, events), dragged inside the map too.
+  BeginRow("the event palette");
   ClickCaption(map);
   Choose('E', {'P', 'E'});
   HWND events = WaitWindow(kEventPalette);
-  ASSERT_NE(events, nullptr);
+  ASSERT_NE(events, nullptr) << kEventPalette << " shown";
+  Progress("the event palette shown");
   RECT rect = RectOf(map);
   DragTo(events, POINT{rect.left + 380, rect.top + 240});
   ClickCaption(map);
@@ -542,9 +604,10 @@ TEST_F(OwnedOrderRunTest, TheWorldMapsPalettesStayAboveIt) {
   failures = Failures();
   for (int time = 1; time <= 5 && Failures() == failures; ++time) {
     std::string when = "the event palette opened again, time " + std::to_string(time);
+    Progress("time " + std::to_string(time));
     ClickCaption(map);
     Choose('E', {'P', 'M'});
-    ASSERT_TRUE(WaitGone(events)) << when;
+    ASSERT_TRUE(WaitGone(events)) << kEventPalette << " closed, " << when;
     Choose('E', {'P', 'E'});
     ExpectEachAboveItsOwner({kEventPalette}, when);
   }

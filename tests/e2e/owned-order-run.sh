@@ -2,7 +2,8 @@
 # The real editor keeps its palettes above their owners on a virtual X display, driven with the
 # mouse and the keys by OwnedOrderRunTest.cpp, in two parts: `stage` (the stage editor's block
 # palettes through stage openings, a restart, windows closing, a restore and boxes) and `worldmap`
-# (the world map's chip and event palettes). Usage: owned-order-run.sh BUILD_DIR stage|worldmap
+# (the world map's chip and event palettes); each row's progress shows as it comes.
+# Usage: owned-order-run.sh BUILD_DIR stage|worldmap
 set -u
 build=$(cd "$1" && pwd)
 part=${2:-}
@@ -17,6 +18,9 @@ rm -rf "$work"
 mkdir -p "$work"
 
 source "$here/../../tools/wine/virtual-display.sh" "$build" "$work" 1024x768
-(cd "$work" && vx_own_desktop "$build" "$build/tests/e2e_editor.exe" --gtest_filter="OwnedOrderRunTest.$test" >"$work/wine.log" 2>&1)
+(cd "$work" && vx_own_desktop "$build" "$build/tests/e2e_editor.exe" --gtest_filter="OwnedOrderRunTest.$test" >"$work/wine.log" 2>&1) &
+runner=$!
+follow_progress $runner
+wait $runner
 tests_ended $? "the editor's owned windows"
 echo "log in $work"

@@ -25,6 +25,11 @@
 
 namespace fs = std::filesystem;
 
+void PrintProgress(const std::string& line) {
+  printf("[ progress ] %s\n", line.c_str());
+  fflush(stdout);
+}
+
 std::string BuildTreePath(const char* relative) {
 #ifdef _WIN32
   char module[MAX_PATH];

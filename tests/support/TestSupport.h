@@ -36,6 +36,10 @@ std::vector<std::string> NumberedNames(const char* form, int count);
 // Names as a file dialog's name box holds several: each between quotes, a space between them.
 std::string QuotedNames(const std::vector<std::string>& names);
 
+// A line "[ progress ] <line>" on the test's output, written out at once: a test program stopped at
+// its time limit shows in its output how far its test had come.
+void PrintProgress(const std::string& line);
+
 // The path of relative (backslashes) below the build folder, found from the running test program
 // (which lies in <build>/tests), e.g. "project\\bmp\\Block.bmp".
 std::string BuildTreePath(const char* relative);

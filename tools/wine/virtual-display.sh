@@ -129,10 +129,20 @@ shoot() {
   touch "${ready%.ready}.taken"
 }
 
+# follow_progress PID: shows the lines of the tests begun and their progress from WORK_DIR's
+# wine.log as they come, until the test program PID has ended: a script stopped at its time limit
+# shows in its output how far its tests had come. tests_ended waits for the last of them.
+follow_progress() {
+  tail -n +1 -F -s 0.2 --pid="$1" "$vd_work/wine.log" 2>/dev/null |
+    grep -a --line-buffered -E '^\[ (RUN +|progress) \]' &
+  vd_follower=$!
+}
+
 # tests_ended RC WHAT: after a test program on the display ended with RC (its output in WORK_DIR's
 # wine.log), ends the server session, lists the tests' results, and ends the script with FAILED
 # when one failed or none ran on the display.
 tests_ended() {
+  [ -z "${vd_follower:-}" ] || wait "$vd_follower"
   wineserver -k; wineserver -w
   grep -a -E '^\[ +(OK|FAILED|SKIPPED) +\]' "$vd_work/wine.log"
   [ "$1" -eq 0 ] || { cat "$vd_work/wine.log"; echo "FAILED: $2"; exit 1; }

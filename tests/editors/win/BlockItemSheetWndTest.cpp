@@ -48,6 +48,7 @@ class BlockItemSheetWndTest : public EditorWndTest {
 protected:
   void SetUp() override {
     EditorWndTest::SetUp();
+    if (HasFatalFailure() || IsSkipped()) return;
     SetCmdDialogLookup(SheetCommandLookup);
     g_StageDoc.m_vStageBlock.Reset(4);
     g_StageDoc.m_vStageItem.Reset(4);

@@ -103,6 +103,7 @@ class CmdActionWndTest : public EditorWndTest {
 protected:
   void SetUp() override {
     EditorWndTest::SetUp();
+    if (HasFatalFailure() || IsSkipped()) return;
     m_vSavedNames.swap(g_vValInfo);
     SetUpCmdDialogWorld();
     MakeShotSheet(g_aSheetCanvas[kSheetShot]);

@@ -60,6 +60,7 @@ class CmdDialogFlowWndTest : public EditorWndTest {
 protected:
   void SetUp() override {
     EditorWndTest::SetUp();
+    if (HasFatalFailure() || IsSkipped()) return;
     BuildCmdParamTable();
     m_pNames = std::make_unique<cTestVariableNames>();
     SetUpCmdDialogWorld();

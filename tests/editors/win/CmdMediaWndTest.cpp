@@ -89,6 +89,7 @@ class CmdMediaWndTest : public EditorWndTest {
 protected:
   void SetUp() override {
     EditorWndTest::SetUp();
+    if (HasFatalFailure() || IsSkipped()) return;
     m_pNames = std::make_unique<cTestVariableNames>();
     SetUpCmdDialogWorld();
   }

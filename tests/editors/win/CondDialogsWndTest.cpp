@@ -50,6 +50,7 @@ class CondDialogsWndTest : public EditorWndTest {
 protected:
   void SetUp() override {
     EditorWndTest::SetUp();
+    if (HasFatalFailure() || IsSkipped()) return;
     g_vValInfo.Reset(1000);
     g_vValInfo[5].m_strName = "鍵";
     g_StageDoc.m_vStageVarName.Reset(1000);

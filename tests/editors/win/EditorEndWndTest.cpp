@@ -46,6 +46,7 @@ class EditorEndTest : public EditorWndTest {
 public:
   void SetUp() override {
     EditorWndTest::SetUp();
+    if (HasFatalFailure() || IsSkipped()) return;
     // The database window saves its tables there at OK.
     CreateDirectoryA("data\\database", nullptr);
     g_StageDoc.m_vStageBlock.Reset(3);

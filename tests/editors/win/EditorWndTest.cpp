@@ -46,8 +46,6 @@ std::vector<HWND> ThreadDialogs() {
   return dialogs;
 }
 
-cDialogScript* g_pScript = nullptr;
-
 // A sheet of cells of one colour a column, for the previews and the picker.
 void MakeSheet(cCanvas& canvas, int width, int height) {
   ASSERT_EQ(canvas.Create(width, height, 32, 0), 1);
@@ -63,41 +61,38 @@ void MakeSheet(cCanvas& canvas, int width, int height) {
 }  // namespace
 
 cDialogScript::cDialogScript(std::vector<std::function<void(HWND)>> actions)
-    : m_vActions(std::move(actions)), m_vKnown(ThreadDialogs()) {
-  g_pScript = this;
-  m_nFirstNew = m_vKnown.size();
-  m_nLastAction = GetTickCount();
-  m_nTimer = SetTimer(nullptr, 0, 20, Tick);
+    : m_vActions(std::move(actions)), m_vBefore(ThreadDialogs()) {
+  m_Timer.Start(20, [this] { Tick(); });
 }
 
-cDialogScript::~cDialogScript() {
-  KillTimer(nullptr, m_nTimer);
-  g_pScript = nullptr;
-}
-
-void CALLBACK cDialogScript::Tick(HWND, UINT, UINT_PTR, DWORD) {
-  cDialogScript* script = g_pScript;
-  if (!script) return;
+void cDialogScript::Tick() {
   constexpr DWORD kGiveUpMs = 8000;
-  if (GetTickCount() - script->m_nLastAction > kGiveUpMs) {
-    for (size_t i = script->m_nFirstNew; i < script->m_vKnown.size(); ++i)
-      if (IsWindow(script->m_vKnown[i])) PostMessageA(script->m_vKnown[i], WM_CLOSE, 0, 0);
-    script->m_nLastAction = GetTickCount();
-  }
+  if (GetTickCount() - m_nLastAction > kGiveUpMs)
+    for (size_t i = 0; i < m_vMet.size(); ++i) {
+      if (m_vMet[i].m_bActing || m_vMet[i].m_bEnded || !CloseLeftDialog(m_vMet[i].m_hWnd, m_vMet[i].m_nAsked)) continue;
+      m_vMet[i].m_bEnded = true;
+      ADD_FAILURE() << "the dialog \"" << m_vCaptions[i] << "\" took no close and was ended";
+    }
   for (HWND dialog : ThreadDialogs()) {
     bool known = false;
-    for (HWND old : script->m_vKnown) known = known || old == dialog;
+    for (HWND old : m_vBefore) known = known || old == dialog;
+    for (const cMet& met : m_vMet) known = known || met.m_hWnd == dialog;
     if (known) continue;
-    script->m_vKnown.push_back(dialog);
-    script->m_nLastAction = GetTickCount();
+    m_vMet.push_back({dialog, 0, false, false});
+    m_nLastAction = GetTickCount();
     char caption[256] = {};
     GetWindowTextA(dialog, caption, sizeof caption);
-    script->m_vCaptions.push_back(caption);
-    if (script->m_nRan < static_cast<int>(script->m_vActions.size())) {
+    m_vCaptions.push_back(caption);
+    if (m_nRan < static_cast<int>(m_vActions.size())) {
+      // By its place: an action may meet further dialogs, which the list grows by.
+      size_t met = m_vMet.size() - 1;
       SetForegroundWindow(dialog);
-      script->m_vActions[static_cast<size_t>(script->m_nRan++)](dialog);
+      m_vMet[met].m_bActing = true;
+      m_vActions[static_cast<size_t>(m_nRan++)](dialog);
+      m_vMet[met].m_bActing = false;
+      m_nLastAction = GetTickCount();
     } else {
-      PostMessageA(dialog, WM_CLOSE, 0, 0);
+      CloseLeftDialog(dialog, m_vMet.back().m_nAsked);
     }
     return;
   }
@@ -105,6 +100,7 @@ void CALLBACK cDialogScript::Tick(HWND, UINT, UINT_PTR, DWORD) {
 
 void EditorWndTest::SetUp() {
   EditorTest::SetUp();
+  if (HasFatalFailure() || IsSkipped()) return;
   g_nUiThreadId = GetCurrentThreadId();
   SetShell(&m_Beeps);
   static const int registered = RegisterMainFrameClass(GetModuleHandleA(nullptr));
@@ -124,6 +120,7 @@ void EditorWndTest::SetUp() {
   // The world map's chips, five a row, and its event pictures.
   MakeSheet(g_aSheetCanvas[kSheetWorldChip], 160, 96);
   MakeSheet(g_aSheetCanvas[kSheetWorldEvent], 64, 128);
+  if (HasFatalFailure()) return;
   g_StageDoc.m_nUndoDepth = 3;
   g_StageEditState.m_bStageOpen = 1;
   g_StageEditState.m_strStagePath = "data\\stg4\\test.stg4_771";

@@ -20,6 +20,7 @@
 #include "tests/editors/EditorTest.h"
 #include "tests/support/win/BoxAnswerer.h"
 #include "tests/support/win/ProbeDialog.h"
+#include "tests/support/win/UserInput.h"
 
 class cWorldMapWnd;
 
@@ -32,28 +33,39 @@ public:
 // Runs one action on each new dialog window of this thread as it appears, in order: the chooser,
 // then the dialog its button opens, and so on. A dialog that appears when no action is left is
 // closed with its close box, and so is every dialog it met that is still open a few seconds after
-// the last action, so that no test hangs.
+// the last action, unless its action is still running; one that takes no close (a box with Yes and
+// No) is ended a minute later and fails the test (CloseLeftDialog), so that no test hangs.
 class cDialogScript {
 public:
   explicit cDialogScript(std::vector<std::function<void(HWND)>> actions);
-  ~cDialogScript();
+  ~cDialogScript() = default;
+  cDialogScript(const cDialogScript&) = delete;
+  cDialogScript& operator=(const cDialogScript&) = delete;
   int Ran() const { return m_nRan; }
   // The captions of the dialogs met, in order.
   const std::vector<std::string>& Captions() const { return m_vCaptions; }
 
 private:
-  static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD);
+  void Tick();
+  struct cMet {
+    HWND m_hWnd;
+    DWORD m_nAsked;  // when it was asked to close; 0 before
+    bool m_bActing;  // its action is running
+    bool m_bEnded;   // it took no close and was ended
+  };
   std::vector<std::function<void(HWND)>> m_vActions;
-  std::vector<HWND> m_vKnown;
+  std::vector<HWND> m_vBefore;
+  std::vector<cMet> m_vMet;
   std::vector<std::string> m_vCaptions;
   int m_nRan = 0;
-  UINT_PTR m_nTimer = 0;
-  DWORD m_nLastAction = 0;
-  size_t m_nFirstNew = 0;
+  DWORD m_nLastAction = GetTickCount();
+  cThreadTimer m_Timer;
 };
 
 class EditorWndTest : public EditorTest {
 protected:
+  // A derived SetUp returns at once when this one failed: without the editor it makes, nothing
+  // can run, and a wait for its windows would only wait.
   void SetUp() override;
   void TearDown() override;
 

@@ -45,6 +45,7 @@ class FlowPageWndTest : public EditorWndTest {
 protected:
   void SetUp() override {
     EditorWndTest::SetUp();
+    if (HasFatalFailure() || IsSkipped()) return;
     SetCmdDialogLookup(FlowPageLookup);
     cEdChara chara = NamedChara("歩兵");
     cFlowData flow;

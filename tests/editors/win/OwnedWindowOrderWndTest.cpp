@@ -14,6 +14,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -25,6 +26,7 @@
 #include "stage/StageFile.h"
 #include "stage/cStageEditor.h"
 #include "tests/editors/win/EditorWndTest.h"
+#include "tests/support/TestSupport.h"
 #include "tests/support/win/DialogItems.h"
 #include "tests/support/win/ShownRecordInput.h"
 #include "tests/support/win/ShownRecordTable.h"
@@ -62,6 +64,37 @@ std::vector<POINT> CaptionPoints(HWND window) {
   return points;
 }
 
+// The table row that runs now, and since when, for its progress lines.
+thread_local std::string t_strRow;
+thread_local DWORD t_nRowStart = 0;
+
+// A line "row N: step (seconds into the row)" as the row reaches a step: a part stopped at its time
+// limit shows where it stood.
+void Progress(const std::string& step) {
+  char seconds[32];
+  snprintf(seconds, sizeof seconds, " (%.1f s)", (GetTickCount() - t_nRowStart) / 1000.0);
+  PrintProgress(t_strRow + ": " + step + seconds);
+}
+
+// The row named in the progress lines while it runs.
+class cRowProgress {
+public:
+  static std::string TableName() {
+    std::string name = testing::UnitTest::GetInstance()->current_test_info()->test_suite_name();
+    return name.substr(name.find('/') + 1);
+  }
+  cRowProgress(const char* table, size_t row) {
+    t_strRow = std::string(table) + " row " + std::to_string(row);
+    t_nRowStart = GetTickCount();
+    Progress("begins");
+  }
+  // For the row of the running test's table ("Rows/" left out).
+  explicit cRowProgress(size_t row) : cRowProgress(TableName().c_str(), row) {}
+  ~cRowProgress() { Progress("ends"); }
+  cRowProgress(const cRowProgress&) = delete;
+  cRowProgress& operator=(const cRowProgress&) = delete;
+};
+
 class OwnedWindowTest : public EditorWndTest {
 public:
   using EditorWndTest::ClickCell;
@@ -76,6 +109,7 @@ public:
 
   void SetUp() override {
     EditorWndTest::SetUp();
+    if (HasFatalFailure() || IsSkipped()) return;
     // The editor and the world map large and at the top-left, so that their windows fit inside
     // their bodies; the editor keeps its place over a restart.
     SetWindowPos(Editor().m_hWnd, nullptr, 0, 0, 900, 700, SWP_NOZORDER | SWP_NOACTIVATE);
@@ -84,19 +118,14 @@ public:
   }
 
   // A press of the left button on the window's caption at from, the cursor moved to to, and the
-  // button let go: the moves and the release come once the system's own loop of the move holds the
-  // mouse, as for the author, so that none goes to a window under the cursor before.
+  // button let go, as the author drags a window (DragInMoveLoop).
   void DragCaption(POINT from, POINT to) {
     // A press soon after a click there would be a double click, which moves nothing.
     DWORD since = GetTickCount() - t_nLastClick;
     if (since <= GetDoubleClickTime()) PumpFor(static_cast<int>(GetDoubleClickTime() - since) + 50, &g_ModelessList);
-    MoveCursorTo(from);
-    PressButton(VK_LBUTTON);
-    t_Drag = {from, to, false};
-    UINT_PTR timer = SetTimer(nullptr, 0, 10, EndDrag);
-    EXPECT_TRUE(ServeUntil([] { return t_Drag.m_bDone; }, &g_ModelessList)) << "the drag took the mouse";
-    KillTimer(nullptr, timer);
-    if (!t_Drag.m_bDone) ReleaseButton(VK_LBUTTON);
+    EXPECT_TRUE(DragInMoveLoop(from, to, &g_ModelessList))
+        << "the drag from " << from.x << "," << from.y << " (" << WindowText(WindowFromPoint(from))
+        << ") to " << to.x << "," << to.y << " took the mouse and let it go";
     Serve();
   }
   void ClickAt(POINT point) {
@@ -107,19 +136,7 @@ public:
     Serve();
   }
 
-  struct cDrag {
-    POINT m_ptFrom, m_ptTo;
-    bool m_bDone;
-  };
-  static inline thread_local cDrag t_Drag = {};
   static inline thread_local DWORD t_nLastClick = 0;
-  static void CALLBACK EndDrag(HWND, UINT, UINT_PTR, DWORD) {
-    if (t_Drag.m_bDone || !GetCapture()) return;
-    t_Drag.m_bDone = true;
-    MoveCursorTo(POINT{(t_Drag.m_ptFrom.x + t_Drag.m_ptTo.x) / 2, (t_Drag.m_ptFrom.y + t_Drag.m_ptTo.y) / 2});
-    MoveCursorTo(t_Drag.m_ptTo);
-    ReleaseButton(VK_LBUTTON);
-  }
 
   // The author drags the window by its caption until its top-left corner lies at the point.
   void DragTo(HWND window, POINT corner) {
@@ -174,7 +191,8 @@ public:
   // screen, which shows the window's own pixels there and not the owner's.
   void ExpectAboveItsOwner(HWND window, HWND owner, const char* when) {
     SCOPED_TRACE(when);
-    ASSERT_TRUE(IsWindow(window) && IsWindowVisible(window)) << "the window is shown";
+    ASSERT_TRUE(ServeUntil([window] { return IsWindow(window) && IsWindowVisible(window); }, &g_ModelessList))
+        << "the window \"" << WindowText(window) << "\" is shown";
     EXPECT_EQ(GetWindow(window, GW_OWNER), owner);
     POINT point = {};
     ASSERT_TRUE(OwnCaptionPointOver(window, owner, point))
@@ -295,6 +313,29 @@ using tTest = OwnedWindowTest;
 
 cWorldMapWnd* Map(tTest& t) { return static_cast<cWorldMapWnd*>(t.Editor().m_pWorldMapWnd); }
 
+// The window, closed as the author closes it, is gone from the screen once the editor has taken it
+// down.
+void ExpectGone(HWND window, const std::string& what) {
+  EXPECT_TRUE(ServeUntil([window] { return !IsWindow(window) || !IsWindowVisible(window); }, &g_ModelessList))
+      << what << " closed";
+  Progress(what + " closed");
+}
+
+// The dialog that the driver waited for came, and the author's steps on it closed it.
+void ExpectClosed(cModalDriver& driver, const std::string& dialog) {
+  bool closed = driver.Closed(&g_ModelessList);
+  EXPECT_TRUE(closed) << dialog << (driver.Ran() ? " was not closed by the author's steps" : " did not come");
+  Progress(dialog + " closed");
+}
+
+// The author closes the world map by its close box.
+void CloseMap(tTest& t) {
+  ASSERT_NE(Map(t), nullptr) << "the world map is open";
+  HWND map = Map(t)->m_hWnd;
+  ClickCloseBox(map, &g_ModelessList);
+  ExpectGone(map, "the world map");
+}
+
 HWND OpenMapPalette(tTest& t, int mode) {
   cWorldMapWnd* map = t.OpenWorldMap();
   if (!map) return nullptr;
@@ -305,7 +346,7 @@ HWND OpenMapPalette(tTest& t, int mode) {
 }
 
 HWND ReopenMapPalette(tTest& t, int mode) {
-  ClickCloseBox(Map(t)->m_hWnd, &g_ModelessList);
+  CloseMap(t);
   return OpenMapPalette(t, mode);
 }
 
@@ -381,38 +422,46 @@ protected:
     // Without a display every window is drawn nowhere, and the order on the screen cannot be seen:
     // tests/editors/win/owned-order.sh runs the tables on one.
     if (!getenv("DISPLAY")) GTEST_SKIP() << "needs an X display";
-    for (const cOwnedRow& row : this->PartOf(rows)) {
-      SCOPED_TRACE(row.m_strName);
-      RunRow(row);
+    for (size_t index : this->PartRows(rows.size())) {
+      SCOPED_TRACE(rows[index].m_strName);
+      cRowProgress progress(index);
+      RunRow(rows[index]);
     }
   }
 
 private:
   void RunRow(const cOwnedRow& row) {
     HWND window = row.m_fnOpen(*this);
-    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window, nullptr) << row.m_strName << " opened";
     HWND owner = GetWindow(window, GW_OWNER);
     ASSERT_NE(owner, nullptr);
+    Progress("opened");
     this->DragInto(window, owner);
     this->ExpectAboveItsOwner(window, owner, "dragged into its owner");
+    Progress("dragged into its owner");
     this->ClickAt(this->FreeCaptionPoint(owner));
     this->ExpectAboveItsOwner(window, owner, "its owner clicked");
+    Progress("its owner clicked");
     // An owner that waits for its window (a sheet's) takes no drag.
     if (IsWindowEnabled(owner)) {
       POINT from = this->FreeCaptionPoint(owner);
       this->DragCaption(from, POINT{from.x + 40, from.y + 30});
       this->ExpectAboveItsOwner(window, owner, "its owner dragged over it");
+      Progress("its owner dragged over it");
     }
     window = row.m_fnReopen(*this);
-    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window, nullptr) << row.m_strName << " opened again";
     owner = GetWindow(window, GW_OWNER);
     this->ExpectAboveItsOwner(window, owner, "opened again over its owner");
+    Progress("opened again");
     if (!row.m_bSaved) return;
     this->Restart();
+    Progress("restarted");
     window = row.m_fnOpen(*this);
-    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window, nullptr) << row.m_strName << " opened after the restart";
     owner = GetWindow(window, GW_OWNER);
     this->ExpectAboveItsOwner(window, owner, "after a restart at its saved place inside its owner");
+    Progress("opened after the restart");
     if (row.m_bShot) HoldForShot(0, HoldMilliseconds(), &g_ModelessList);
     this->ClickAt(this->FreeCaptionPoint(owner));
     this->ExpectAboveItsOwner(window, owner, "after a restart, its owner clicked");
@@ -464,11 +513,12 @@ std::vector<HWND> CurrentBlockPalettes(tTest& t) {
 }
 // The editor's owned windows made anew once a stage opened, as the next start makes them too.
 std::vector<HWND> ServeUntilRemade(tTest& t, HWND before) {
-  ServeUntil([&] { return g_pStageEditorWnd && g_pStageEditorWnd->m_hWnd && g_pStageEditorWnd->m_hWnd != before &&
-                          !IsWindow(before); },
-             &g_ModelessList);
+  EXPECT_TRUE(ServeUntil([&] { return g_pStageEditorWnd && g_pStageEditorWnd->m_hWnd &&
+                                      g_pStageEditorWnd->m_hWnd != before && !IsWindow(before); },
+                         &g_ModelessList))
+      << "the stage editor made anew";
   t.Serve();
-  EXPECT_NE(t.Editor().m_hWnd, before) << "the stage editor is made anew";
+  Progress("the stage editor made anew");
   return CurrentBlockPalettes(t);
 }
 // The author clicks the editor's caption, as before any key for it.
@@ -480,16 +530,18 @@ std::vector<HWND> OpenSavedStage(tTest& t) {
   g_StageEditState.m_bStageModified = 0;
   ClickEditor(t);
   cModalDriver open([](HWND) {
+    Progress("the open dialog shown");
     TypeText("test.stg4_771", &g_ModelessList);
     PressKey(VK_RETURN, false, &g_ModelessList);
   });
   PressKeyWith(VK_CONTROL, 'O', &g_ModelessList);
-  EXPECT_TRUE(open.Ran() && !open.TimedOut()) << "the open dialog came and took the name";
+  ExpectClosed(open, "the open dialog");
   return ServeUntilRemade(t, before);
 }
 
 // The owner's windows above it and under the box that waits over it, while the box waits.
 void CheckUnderBox(const std::vector<HWND>& owned, HWND box, const tCheck& check, const std::string& when) {
+  Progress("the box \"" + WindowText(box) + "\" shown");
   check(owned, when);
   for (HWND window : owned) EXPECT_TRUE(LiesAbove(box, window)) << "the box over " << WindowText(window) << ", " << when;
 }
@@ -499,12 +551,12 @@ void CheckUnderBox(const std::vector<HWND>& owned, HWND box, const tCheck& check
 void CancelNewStageDialog(tTest& t, const std::function<void(HWND)>& seen = {}) {
   ClickEditor(t);
   cModalDriver dialog([&](HWND shown) {
+    Progress("the new-stage dialog shown");
     if (seen) seen(shown);
     ClickItem(shown, kIdcCancel, &g_ModelessList);
   });
   PressKeyWith(VK_CONTROL, 'N', &g_ModelessList);
-  EXPECT_TRUE(dialog.Ran()) << "the new-stage dialog came";
-  EXPECT_FALSE(dialog.TimedOut()) << "its Cancel closed it";
+  ExpectClosed(dialog, "the new-stage dialog");
 }
 
 // The author opens the owner's menu at the item of its menu bar with a click and closes it with
@@ -517,11 +569,14 @@ void OpenAndCloseMenu(tTest& t, HWND palette, HWND owner, int item) {
   bool shown = false;
   cPopupMenuWatch escape([&](HWND) {
     shown = true;
+    Progress("the menu shown");
     TypeKey(VK_ESCAPE);
     TypeKey(VK_ESCAPE);
   });
   t.ClickAt(POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
-  EXPECT_TRUE(shown) << "the menu showed";
+  EXPECT_TRUE(ServeUntil([&] { return shown; }, &g_ModelessList)) << "the menu of " << WindowText(owner) << " showed";
+  EXPECT_FALSE(escape.TimedOut()) << "Escape closed the menu of " << WindowText(owner);
+  Progress("the menu closed");
 }
 
 // Once a menu or tooltip is gone: no window of the editor is topmost, each window lies above its
@@ -531,6 +586,7 @@ void ExpectSettled(tTest& t, const std::vector<HWND>& owned, const tCheck& check
                    const std::function<void(tTest&, const std::function<void(HWND)>&)>& openDialog) {
   tTest::ExpectNoneTopmost(when);
   check(owned, when);
+  Progress("settled");
   openDialog(t, [&](HWND dialog) {
     for (HWND window : owned) EXPECT_TRUE(LiesAbove(dialog, window)) << "the dialog over " << WindowText(window) << ", " << when;
   });
@@ -568,6 +624,7 @@ std::vector<HWND> PutBeside(tTest& t, const std::vector<HWND>& owned) {
     t.DragTo(window, POINT{kNarrowWidth + 40, top});
     top = RectOf(window).bottom + 10;
   }
+  Progress("its windows beside the owner");
   return owned;
 }
 
@@ -578,6 +635,7 @@ void DragBack(tTest& t, const std::vector<HWND>& owned) {
   if (!IntersectRect(&common, &own, &other)) return;
   POINT from = t.FreeCaptionPoint(owner);
   t.DragCaption(from, POINT{from.x - kDragOver, from.y});
+  Progress("the owner dragged back");
 }
 
 // The author drags the owner by its caption over its windows beside it and clicks its caption: its
@@ -587,6 +645,7 @@ void DragOverAndClick(tTest& t, const std::vector<HWND>& owned, const std::strin
   POINT from = t.FreeCaptionPoint(owner);
   t.DragCaption(from, POINT{from.x + kDragOver, from.y});
   t.ClickAt(t.FreeCaptionPoint(owner));
+  Progress("the owner dragged over its windows and clicked");
   for (HWND window : owned) t.ExpectDrawnAboveWithin(window, owner, kAtOnceMs, when + ", at once");
   PumpFor(1000, &g_ModelessList);
   for (HWND window : owned) t.ExpectDrawnAboveWithin(window, owner, 0, when + ", a second later");
@@ -608,10 +667,12 @@ std::vector<HWND> PressCoveredPalette(tTest& t, const std::vector<HWND>& owned, 
   over = RectOf(covering);
   POINT hidden = {(over.left + below.right) / 2, caption};
   EXPECT_EQ(WindowFromPoint(hidden), covering) << WindowText(covering) << " covers the caption, " << when;
+  Progress("the palette's caption covered");
   HWND status = FindWindowExA(covered, nullptr, STATUSCLASSNAMEA, nullptr);
   EXPECT_NE(status, nullptr) << WindowText(covered) << " has a status bar";
   RECT bar = status ? RectOf(status) : RECT{};
   t.ClickAt(POINT{bar.left + 20, (bar.top + bar.bottom) / 2});
+  Progress("the covered palette pressed");
   EXPECT_EQ(GetForegroundWindow(), covered) << "the pressed palette has the keyboard, " << when;
   check(owned, when);
   ServeUntil([&] { return WindowFromPoint(hidden) == covered && tTest::ScreenShowsRun(covered, hidden); },
@@ -639,7 +700,9 @@ std::vector<HWND> SwitchLayerUnderTooltip(tTest& t, const std::vector<HWND>& own
   MoveCursorTo(POINT{(button.left + button.right) / 2, (button.top + button.bottom) / 2});
   HWND tip = t.Editor().m_hWndToolTip;
   EXPECT_TRUE(ServeUntil([tip] { return tip && IsWindowVisible(tip); }, &g_ModelessList)) << "the tooltip shows";
+  Progress("the toolbar's tooltip shown");
   PressKey(VK_SPACE, false, &g_ModelessList);
+  Progress("the layer switched");
   EXPECT_TRUE(IsWindowVisible(tip)) << "the tooltip showed as the layer switched, " << when;
   EXPECT_EQ(g_StageEditState.m_nLayer, 0) << "Space switched to the blocks";
   check(owned, when);
@@ -661,6 +724,7 @@ std::vector<cOwnerState> StageEditorStates() {
        [](tTest& t, const std::vector<HWND>&, const tCheck&, const std::string&) {
          HWND before = t.Editor().m_hWnd;
          t.Restart();
+         Progress("restarted");
          return ServeUntilRemade(t, before);
        },
        2},
@@ -669,15 +733,20 @@ std::vector<cOwnerState> StageEditorStates() {
          t.Menu(kIdmDatabase);
          t.Serve();
          EXPECT_NE(t.Editor().m_pDatabaseWnd, nullptr) << "the database opened";
-         if (t.Editor().m_pDatabaseWnd) ClickCloseBox(t.Editor().m_pDatabaseWnd->m_hWndSheet, &g_ModelessList);
-         t.Serve();
+         if (!t.Editor().m_pDatabaseWnd) return owned;
+         Progress("the database opened");
+         HWND database = t.Editor().m_pDatabaseWnd->m_hWndSheet;
+         ClickCloseBox(database, &g_ModelessList);
+         ExpectGone(database, "the database");
          return owned;
        },
        2},
       {"the editor shown again after the world map closes", BlockPalettes,
        [](tTest& t, const std::vector<HWND>& owned, const tCheck&, const std::string&) {
-         if (cWorldMapWnd* map = t.OpenWorldMap()) ClickCloseBox(map->m_hWnd, &g_ModelessList);
-         t.Serve();
+         EXPECT_NE(t.OpenWorldMap(), nullptr) << "the world map opened";
+         if (!Map(t)) return owned;
+         Progress("the world map opened");
+         CloseMap(t);
          return owned;
        },
        2},
@@ -685,8 +754,11 @@ std::vector<cOwnerState> StageEditorStates() {
        [](tTest& t) { return LayerWindows(t, kIdmCharaLayer, {PaletteWndIndex(1, 1), kGroupWnd}); },
        [](tTest& t, const std::vector<HWND>& owned, const tCheck&, const std::string&) {
          EXPECT_NE(OpenCharaSheet(t), nullptr) << "the sheet opened";
-         if (t.Sheet()) ClickItem(t.Sheet()->m_hWndSheet, IDCANCEL, &g_ModelessList);
-         t.Serve();
+         if (!t.Sheet()) return owned;
+         Progress("the sheet opened");
+         HWND sheet = t.Sheet()->m_hWndSheet;
+         ClickItem(sheet, IDCANCEL, &g_ModelessList);
+         ExpectGone(sheet, "the sheet");
          return owned;
        },
        2},
@@ -701,6 +773,7 @@ std::vector<cOwnerState> StageEditorStates() {
          RECT editor = RectOf(t.Editor().m_hWnd);
          {
            cShownTip tip(t.Editor().m_hWnd, POINT{editor.left + 16, editor.bottom - 48});
+           Progress("the tooltip shown");
            CancelNewStageDialog(t);
            check(owned, when + ", the tooltip showing");
            for (HWND window : owned)
@@ -733,10 +806,13 @@ std::vector<cOwnerState> StageEditorStates() {
       {"the editor minimised and restored", BlockPalettes,
        [](tTest& t, const std::vector<HWND>& owned, const tCheck&, const std::string&) {
          t.ClickCaptionButton(t.Editor().m_hWnd, HTMINBUTTON);
-         EXPECT_TRUE(IsIconic(g_hMainWnd)) << "the program is minimised";
+         EXPECT_TRUE(ServeUntil([] { return IsIconic(g_hMainWnd) != FALSE; }, &g_ModelessList))
+             << "the program is minimised";
+         Progress("minimised");
          RECT icon = RectOf(g_hMainWnd);
          t.DoubleClickAt(POINT{(icon.left + icon.right) / 2, (icon.top + icon.bottom) / 2});
-         EXPECT_FALSE(IsIconic(g_hMainWnd)) << "the program is restored";
+         EXPECT_TRUE(ServeUntil([] { return !IsIconic(g_hMainWnd); }, &g_ModelessList)) << "the program is restored";
+         Progress("restored");
          return owned;
        },
        2},
@@ -746,15 +822,24 @@ std::vector<cOwnerState> StageEditorStates() {
          ClickEditor(t);
          // Yes to saving, the warning that follows waits over the editor, then the open dialog is
          // cancelled.
-         cDialogScript script({[](HWND) { PressKey(VK_RETURN, false, &g_ModelessList); },
+         cDialogScript script({[](HWND) {
+                                 Progress("the save question shown");
+                                 PressKey(VK_RETURN, false, &g_ModelessList);
+                               },
                                [&](HWND box) {
                                  CheckUnderBox(owned, box, check, when + ", while the warning waits");
                                  PressKey(VK_RETURN, false, &g_ModelessList);
                                },
-                               [](HWND) { PressKey(VK_ESCAPE, false, &g_ModelessList); }});
+                               [](HWND) {
+                                 Progress("the open dialog shown");
+                                 PressKey(VK_ESCAPE, false, &g_ModelessList);
+                               }});
          PressKeyWith(VK_CONTROL, 'O', &g_ModelessList);
+         ServeUntil([&] { return script.Ran() == 3; }, &g_ModelessList);
          t.Serve();
-         EXPECT_EQ(script.Ran(), 3) << "the question, the warning and the open dialog came";
+         std::string met;
+         for (const std::string& caption : script.Captions()) met += " \"" + caption + "\"";
+         EXPECT_EQ(script.Ran(), 3) << "the question, the warning and the open dialog came; met:" << met;
          return owned;
        },
        2},
@@ -779,11 +864,16 @@ std::vector<HWND> ReopenChipPalette(tTest& t, const std::vector<HWND>&, const tC
 // The author opens the world map from the editor's menu with the keys; its chip palette with it.
 HWND OpenMapFromTheMenu(tTest& t) {
   ClickEditor(t);
-  cPopupMenuWatch choose([](HWND) { TypeKey('W'); });
+  cPopupMenuWatch choose([](HWND) {
+    Progress("the editor's menu shown");
+    TypeKey('W');
+  });
   PressKeyWith(VK_MENU, 'P', &g_ModelessList);
-  t.Serve();
+  EXPECT_TRUE(ServeUntil([&] { return Map(t) && Map(t)->m_pChipPalette; }, &g_ModelessList))
+      << "the world map opened with its chip palette";
+  EXPECT_FALSE(choose.TimedOut()) << "W chose the world map from the editor's menu";
+  Progress("the world map opened from the menu");
   cWorldMapWnd* map = Map(t);
-  EXPECT_TRUE(map && map->m_pChipPalette) << "the world map opened with its chip palette";
   return map && map->m_pChipPalette ? map->m_pChipPalette->m_hWnd : nullptr;
 }
 
@@ -791,15 +881,18 @@ HWND OpenMapFromTheMenu(tTest& t) {
 // given the dialog while it waits.
 void CancelMapSettings(tTest& t, const std::function<void(HWND)>& seen) {
   t.ClickAt(t.FreeCaptionPoint(Map(t)->m_hWnd));
-  cPopupMenuWatch choose([](HWND) { TypeKey('W'); });
+  cPopupMenuWatch choose([](HWND) {
+    Progress("the world map's menu shown");
+    TypeKey('W');
+  });
   cModalDriver dialog([&](HWND shown) {
+    Progress("the world map's settings shown");
     seen(shown);
     ClickItem(shown, kIdcCancel, &g_ModelessList);
   });
   PressKeyWith(VK_MENU, 'S', &g_ModelessList);
-  t.Serve();
-  EXPECT_TRUE(dialog.Ran()) << "the world map's settings came";
-  EXPECT_FALSE(dialog.TimedOut()) << "their Cancel closed them";
+  ExpectClosed(dialog, "the world map's settings");
+  EXPECT_FALSE(choose.TimedOut()) << "W chose the settings from the world map's menu";
 }
 
 // The world map's states: opened again, its event palette from the toolbar, a restore of the
@@ -815,6 +908,9 @@ std::vector<cOwnerState> WorldMapStates() {
        [](tTest& t, const std::vector<HWND>&, const tCheck&, const std::string&) {
          ClickToolbarButton(t, Map(t)->m_hWndToolbar, kWorldMapModeButtons[0]);
          ClickToolbarButton(t, Map(t)->m_hWndToolbar, kWorldMapModeButtons[1]);
+         EXPECT_TRUE(ServeUntil([&] { return Map(t)->m_pEventPalette != nullptr; }, &g_ModelessList))
+             << "the toolbar opened the event palette";
+         Progress("the event palette opened from the toolbar");
          cDialog* palette = Map(t)->m_pEventPalette;
          return std::vector<HWND>{palette ? palette->m_hWnd : nullptr};
        },
@@ -824,10 +920,13 @@ std::vector<cOwnerState> WorldMapStates() {
        [](tTest& t, const std::vector<HWND>& owned, const tCheck&, const std::string&) {
          // As the shell does from the taskbar: the map has no caption button for it.
          ShowWindow(g_hMainWnd, SW_MINIMIZE);
-         t.Serve();
-         EXPECT_FALSE(IsWindowVisible(Map(t)->m_hWnd)) << "the map went with the program";
+         HWND map = Map(t)->m_hWnd;
+         EXPECT_TRUE(ServeUntil([map] { return !IsWindowVisible(map); }, &g_ModelessList))
+             << "the map went with the program";
+         Progress("minimised");
          SendMessageA(g_hMainWnd, WM_SYSCOMMAND, SC_RESTORE, 0);
          t.Serve();
+         Progress("restored");
          return owned;
        },
        2},
@@ -843,8 +942,7 @@ std::vector<cOwnerState> WorldMapStates() {
        [](tTest& t) { return PutBeside(t, std::vector<HWND>{OpenMapPalette(t, 0)}); },
        [](tTest& t, const std::vector<HWND>& owned, const tCheck& check, const std::string& when) {
          DragBack(t, owned);
-         ClickCloseBox(Map(t)->m_hWnd, &g_ModelessList);
-         t.Serve();
+         CloseMap(t);
          std::vector<HWND> opened = {OpenMapFromTheMenu(t)};
          DragOverAndClick(t, opened, when);
          ExpectSettled(t, opened, check, when, CancelMapSettings);
@@ -862,8 +960,7 @@ std::vector<cOwnerState> WorldMapStates() {
            PressKey(VK_ESCAPE, false, &g_ModelessList);
          });
          ClickCloseBox(Map(t)->m_hWnd, &g_ModelessList);
-         t.Serve();
-         EXPECT_TRUE(question.Ran() && !question.TimedOut()) << "the save question came and went";
+         ExpectClosed(question, "the save question");
          return owned;
        },
        2},
@@ -878,26 +975,31 @@ class cOwnerStateTest : public cTablePartTest<OwnedWindowTest, Count> {
 protected:
   void RunStates(const std::vector<cOwnerState>& states) {
     if (!getenv("DISPLAY")) GTEST_SKIP() << "needs an X display";
-    for (const cOwnerState& state : this->PartOf(states)) {
-      SCOPED_TRACE(state.m_strName);
-      RunState(state);
+    for (size_t index : this->PartRows(states.size())) {
+      SCOPED_TRACE(states[index].m_strName);
+      cRowProgress progress(index);
+      RunState(states[index]);
     }
   }
 
 private:
   void RunState(const cOwnerState& state) {
     std::vector<HWND> windows = state.m_fnOpen(*this);
-    for (HWND window : windows) {
-      ASSERT_NE(window, nullptr);
-      if (!state.m_bBeside) this->DragInto(window, GetWindow(window, GW_OWNER));
+    for (size_t i = 0; i < windows.size(); ++i) {
+      ASSERT_NE(windows[i], nullptr) << "window " << i << " of the state opened";
+      if (!state.m_bBeside) this->DragInto(windows[i], GetWindow(windows[i], GW_OWNER));
     }
+    Progress(state.m_bBeside ? "its windows opened" : "its windows opened and dragged into their owners");
     tCheck check = [this](const std::vector<HWND>& owned, const std::string& when) {
       this->ExpectEachAboveItsOwner(owned, when);
     };
     for (int time = 1; time <= state.m_nTimes && !this->HasFailure(); ++time) {
       std::string when = "time " + std::to_string(time);
+      Progress(when + ": the state brought about");
       windows = state.m_fnReach(*this, windows, check, when);
+      Progress(when + ": the state reached");
       check(windows, when);
+      Progress(when + ": its windows checked");
     }
   }
 };

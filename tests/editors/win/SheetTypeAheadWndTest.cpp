@@ -34,6 +34,7 @@ class SheetTypeAheadTest : public EditorWndTest,
 protected:
   void SetUp() override {
     EditorWndTest::SetUp();
+    if (HasFatalFailure() || IsSkipped()) return;
     Place(1, 1, NamedChara("歩兵"));
     Place(3, 1, NamedChara("騎兵"));
     g_StageEditState.SetLayer(1);

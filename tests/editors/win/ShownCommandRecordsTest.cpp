@@ -349,6 +349,7 @@ class ShownCommandRecordsTest : public EditorWndTest {
 protected:
   void SetUp() override {
     EditorWndTest::SetUp();
+    if (HasFatalFailure() || IsSkipped()) return;
     BuildCmdParamTable();
     m_pNames = std::make_unique<cTestVariableNames>();
     SetUpCmdDialogWorld();

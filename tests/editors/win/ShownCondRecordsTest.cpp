@@ -97,6 +97,7 @@ class ShownCondRecordsTest : public EditorWndTest {
 protected:
   void SetUp() override {
     EditorWndTest::SetUp();
+    if (HasFatalFailure() || IsSkipped()) return;
     m_pNames = std::make_unique<cTestVariableNames>();
   }
   void TearDown() override {

@@ -360,6 +360,7 @@ class ShownSheetRecordsTest : public EditorWndTest {
 protected:
   void SetUp() override {
     EditorWndTest::SetUp();
+    if (HasFatalFailure() || IsSkipped()) return;
     g_DatabaseSet.m_vCharaExc.resize(kSheetDedicatedBitmaps);
     SeedRecords();
   }

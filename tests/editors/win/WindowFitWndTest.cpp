@@ -90,6 +90,7 @@ public:
 
   void SetUp() override {
     EditorWndTest::SetUp();
+    if (HasFatalFailure() || IsSkipped()) return;
     // The database window saves its tables there at OK.
     CreateDirectoryA("data\\database", nullptr);
   }

@@ -1,5 +1,7 @@
 #include "tests/support/win/BoxAnswerer.h"
 
+#include <gtest/gtest.h>
+
 #include "app/win/cShellWin.h"
 
 void cBoxAnswerer::OnHook(int code, WPARAM wParam, LPARAM) {
@@ -16,9 +18,8 @@ void cBoxAnswerer::OnActivate(HWND box) {
   if (GetPropA(box, "DLG_CLASS")) return;
   // Nor is a property sheet activated again when a box over one of its pages closes.
   if (FindWindowExA(box, nullptr, "SysTabControl32", nullptr)) return;
-  for (HWND answered : m_vAnswered)
-    if (answered == box) return;
-  m_vAnswered.push_back(box);
+  for (const cAnswered& answered : m_vAnswered)
+    if (answered.m_hWnd == box) return;
   cSeen seen;
   char text[4096] = {};
   GetWindowTextA(box, text, sizeof text);
@@ -35,6 +36,21 @@ void cBoxAnswerer::OnActivate(HWND box) {
   }
   if (answer == 0) answer = GetDlgItem(box, IDOK) ? IDOK : IDYES;
   PostMessageA(box, WM_COMMAND, MAKEWPARAM(answer, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(box, answer)));
+  m_vAnswered.push_back({box, seen.m_strCaption, GetTickCount(), 0});
+  // The box's own loop serves the guard's timer.
+  m_Guard.Start(1000, [this] { Guard(); });
+}
+
+void cBoxAnswerer::Guard() {
+  bool open = false;
+  for (cAnswered& answered : m_vAnswered) {
+    if (!IsWindow(answered.m_hWnd)) continue;
+    open = true;
+    if (GetTickCount() - answered.m_nAnswered <= kEffectWaitMs) continue;
+    if (!answered.m_nAsked) ADD_FAILURE() << "the box \"" << answered.m_strCaption << "\" was still open a minute after its answer";
+    CloseLeftDialog(answered.m_hWnd, answered.m_nAsked);
+  }
+  if (!open) m_Guard.Stop();
 }
 
 cTestMainWindow::cTestMainWindow() {

@@ -1,6 +1,7 @@
 #pragma once
 // Answers the message boxes of the current thread: a CBT hook reads each box's caption and text as
-// it is activated and presses the next queued button.
+// it is activated and presses the next queued button. A box still open a minute after its answer
+// (the press went elsewhere) is closed and fails the test (CloseLeftDialog), so that no test hangs.
 
 #include <windows.h>
 
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "tests/support/win/ThreadHook.h"
+#include "tests/support/win/UserInput.h"
 
 class cBoxAnswerer {
 public:
@@ -24,11 +26,19 @@ public:
 
 private:
   void OnActivate(HWND box);
+  void Guard();
 
+  struct cAnswered {
+    HWND m_hWnd;
+    std::string m_strCaption;
+    DWORD m_nAnswered;
+    DWORD m_nAsked;  // when the guard asked it to close; 0 before
+  };
   std::vector<int> m_vAnswers;
   std::vector<cSeen> m_vSeen;
   // A box is activated again when another program takes the desktop's focus and gives it back.
-  std::vector<HWND> m_vAnswered;
+  std::vector<cAnswered> m_vAnswered;
+  cThreadTimer m_Guard;
   cThreadHook<cBoxAnswerer> m_Hook{WH_CBT, this};  // last: the answers are there before any box
 };
 

@@ -80,13 +80,19 @@ public:
   static int Parts() { return Count == kOnePerProgramPart ? ProgramParts() : Count; }
 
 protected:
+  // The places in a table of `count` rows of the rows that this part runs.
+  static std::vector<size_t> PartRows(size_t count) {
+    std::vector<size_t> part;
+    for (size_t index = 0; index < count; ++index)
+      if (InTablePart(index, testing::WithParamInterface<int>::GetParam(), Parts())) part.push_back(index);
+    EXPECT_FALSE(part.empty()) << "more parts than rows: give the table a Count";
+    return part;
+  }
   // The rows of a table that this part runs.
   template <class Row>
   static std::vector<Row> PartOf(const std::vector<Row>& rows) {
     std::vector<Row> part;
-    for (size_t index = 0; index < rows.size(); ++index)
-      if (InTablePart(index, testing::WithParamInterface<int>::GetParam(), Parts())) part.push_back(rows[index]);
-    EXPECT_FALSE(part.empty()) << "more parts than rows: give the table a Count";
+    for (size_t index : PartRows(rows.size())) part.push_back(rows[index]);
     return part;
   }
   static void ExpectPartKeepsTheRecord(const std::vector<cShownRecordRow>& rows) {

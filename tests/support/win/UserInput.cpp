@@ -130,69 +130,119 @@ void MoveToScreenCorner(HWND window) {
 }
 
 namespace {
-// The live drivers, the innermost last; each timer finds its own.
-std::vector<cModalDriver*> g_vDrivers;
+// The running timers; each firing finds its own.
+std::vector<cThreadTimer*> g_vTimers;
 
-bool IsNewDialog(HWND window, const std::vector<HWND>& before) {
+bool IsDialogWindow(HWND window) {
   char name[16] = {};
   GetClassNameA(window, name, sizeof name);
-  if (lstrcmpA(name, "#32770") != 0 || !IsWindowVisible(window)) return false;
+  return lstrcmpA(name, "#32770") == 0;
+}
+
+bool IsNewDialog(HWND window, const std::vector<HWND>& before) {
+  if (!IsDialogWindow(window) || !IsWindowVisible(window)) return false;
   for (HWND old : before)
     if (old == window) return false;
   return true;
 }
 
-template <class Timer>
-cModalDriver* DriverOf(UINT_PTR timer, Timer member) {
-  for (cModalDriver* driver : g_vDrivers)
-    if (driver->*member == timer) return driver;
-  return nullptr;
+bool OwnedBy(HWND window, HWND owner) {
+  for (HWND up = GetWindow(window, GW_OWNER); up; up = GetWindow(up, GW_OWNER))
+    if (up == owner) return true;
+  return false;
 }
 }  // namespace
 
-cModalDriver::cModalDriver(std::function<void(HWND)> action) : m_Action(std::move(action)) {
-  m_vBefore = ThreadWindows();
-  g_vDrivers.push_back(this);
-  m_nTimer = SetTimer(nullptr, 0, 20, Tick);
+void cThreadTimer::Start(DWORD milliseconds, std::function<void()> fire) {
+  Stop();
+  m_Fire = std::move(fire);
+  m_nId = SetTimer(nullptr, 0, milliseconds, Fire);
+  if (m_nId) g_vTimers.push_back(this);
 }
 
-cModalDriver::~cModalDriver() {
-  if (m_nTimer) KillTimer(nullptr, m_nTimer);
-  if (m_nGuard) KillTimer(nullptr, m_nGuard);
-  for (auto it = g_vDrivers.begin(); it != g_vDrivers.end(); ++it)
+void cThreadTimer::Stop() {
+  if (!m_nId) return;
+  KillTimer(nullptr, m_nId);
+  m_nId = 0;
+  for (auto it = g_vTimers.begin(); it != g_vTimers.end(); ++it)
     if (*it == this) {
-      g_vDrivers.erase(it);
+      g_vTimers.erase(it);
       break;
     }
 }
 
-void CALLBACK cModalDriver::Guard(HWND, UINT, UINT_PTR timer, DWORD) {
-  cModalDriver* driver = DriverOf(timer, &cModalDriver::m_nGuard);
-  if (!driver) return;
-  KillTimer(nullptr, driver->m_nGuard);
-  driver->m_nGuard = 0;
-  if (IsWindow(driver->m_hWndDialog) && IsWindowVisible(driver->m_hWndDialog)) {
-    driver->m_bTimedOut = true;
-    PostMessageA(driver->m_hWndDialog, WM_CLOSE, 0, 0);
-  }
-}
-
-void CALLBACK cModalDriver::Tick(HWND, UINT, UINT_PTR timer, DWORD) {
-  cModalDriver* driver = DriverOf(timer, &cModalDriver::m_nTimer);
-  if (!driver || driver->m_bRan) return;
-  for (HWND window : ThreadWindows())
-    if (IsNewDialog(window, driver->m_vBefore)) {
-      driver->m_bRan = true;
-      KillTimer(nullptr, driver->m_nTimer);
-      driver->m_nTimer = 0;
-      driver->m_hWndDialog = window;
-      SetForegroundWindow(window);
-      driver->m_Action(window);
-      // Counted from the action's end: an action may hold the dialog (for a picture) as long as it
-      // needs, and a loaded machine may take a while to end it.
-      driver->m_nGuard = SetTimer(nullptr, 0, 10000, Guard);
+void CALLBACK cThreadTimer::Fire(HWND, UINT, UINT_PTR id, DWORD) {
+  for (cThreadTimer* timer : g_vTimers)
+    if (timer->m_nId == id) {
+      // A copy: the function may stop or start its timer again.
+      std::function<void()> fire = timer->m_Fire;
+      fire();
       return;
     }
+}
+
+bool CloseLeftDialog(HWND dialog, DWORD& asked) {
+  if (!IsWindow(dialog)) return false;
+  if (!asked) {
+    asked = GetTickCount();
+    PostMessageA(dialog, WM_CLOSE, 0, 0);
+    return false;
+  }
+  if (GetTickCount() - asked <= kEffectWaitMs) return false;
+  // The innermost box first: each ends the loop that waits on it.
+  for (HWND window : ThreadWindows())
+    if (IsDialogWindow(window) && OwnedBy(window, dialog)) EndDialog(window, IDCANCEL);
+  EndDialog(dialog, IDCANCEL);
+  return true;
+}
+
+cModalDriver::cModalDriver(std::function<void(HWND)> action) : m_Action(std::move(action)) {
+  m_vBefore = ThreadWindows();
+  m_Timer.Start(20, [this] { Tick(); });
+}
+
+bool cModalDriver::Closed(cModelessList* list) {
+  // The guard ends a dialog within three waits of its action's start.
+  ServeUntil([this] { return m_bGaveUp || (m_bRan && !m_bActing && !IsWindow(m_hWndDialog)); }, list,
+             4 * kEffectWaitMs);
+  return m_bRan && !m_bTimedOut && !IsWindow(m_hWndDialog);
+}
+
+void cModalDriver::Guard() {
+  if (!IsWindow(m_hWndDialog)) {
+    m_Timer.Stop();
+    return;
+  }
+  // Counted from the action's end: an action may hold the dialog (for a picture) as long as it
+  // needs, and a loaded machine may take a while to end it; an action held up itself (by a box that
+  // no driver answers) is given twice as long from its start.
+  DWORD since = GetTickCount() - m_nActed;
+  if (since <= (m_bActing ? 2 : 1) * kEffectWaitMs) return;
+  m_bTimedOut = true;
+  CloseLeftDialog(m_hWndDialog, m_nAsked);
+}
+
+void cModalDriver::Tick() {
+  if (m_bRan) return Guard();
+  for (HWND window : ThreadWindows())
+    if (IsNewDialog(window, m_vBefore)) {
+      m_bRan = true;
+      m_hWndDialog = window;
+      SetForegroundWindow(window);
+      m_bActing = true;
+      m_nActed = GetTickCount();
+      m_Action(window);
+      m_bActing = false;
+      m_nActed = GetTickCount();
+      // From now on only the guard's look, once a second.
+      if (IsWindow(m_hWndDialog)) m_Timer.Start(1000, [this] { Guard(); });
+      else m_Timer.Stop();
+      return;
+    }
+  if (GetTickCount() - m_nStart > kEffectWaitMs) {
+    m_bGaveUp = true;
+    m_Timer.Stop();
+  }
 }
 
 
@@ -232,15 +282,35 @@ void HoldKey(WORD key) { SendKey(key, 0); }
 
 void LetGoKey(WORD key) { SendKey(key, KEYEVENTF_KEYUP); }
 
-void cPopupMenuDriver::OnMessage(UINT message, WPARAM wParam) {
-  if (message == WM_EXITMENULOOP) m_bSeen = false;
-  if (message != WM_ENTERIDLE || wParam != MSGF_MENU || m_bSeen || !m_Action) return;
-  m_bSeen = true;
+namespace {
+// The open popup menus of this thread.
+std::vector<HWND> ShownMenus() {
+  std::vector<HWND> menus;
   for (HWND window : ThreadWindows()) {
     char name[16] = {};
     GetClassNameA(window, name, sizeof name);
-    if (lstrcmpA(name, "#32768") == 0 && IsWindowVisible(window)) m_Action(window);
+    if (lstrcmpA(name, "#32768") == 0 && IsWindowVisible(window)) menus.push_back(window);
   }
+  return menus;
+}
+}  // namespace
+
+void cPopupMenuDriver::OnMessage(UINT message, WPARAM wParam) {
+  if (message == WM_EXITMENULOOP) {
+    m_bSeen = false;
+    m_Guard.Stop();
+  }
+  if (message != WM_ENTERIDLE || wParam != MSGF_MENU || m_bSeen || !m_Action) return;
+  m_bSeen = true;
+  for (HWND menu : ShownMenus()) m_Action(menu);
+  // Counted from the action's end (it may hold the menu for a picture); the menu's own loop serves
+  // the timer.
+  m_Guard.Start(kMenuWaitMs, [this] {
+    m_Guard.Stop();
+    if (ShownMenus().empty()) return;
+    m_bTimedOut = true;
+    EndMenu();
+  });
 }
 
 void cPopupMenuWatch::OnHook(int code, WPARAM, LPARAM lParam) {
@@ -261,4 +331,38 @@ bool ClickMenuItem(HMENU popup, UINT id) {
     return true;
   }
   return false;
+}
+
+bool DragInMoveLoop(POINT from, POINT to, cModelessList* list) {
+  MoveCursorTo(from);
+  PressButton(VK_LBUTTON);
+  DWORD pressed = GetTickCount(), released = 0;
+  bool lost = false;
+  // The moves and the release come from the timer, which the move loop serves once it holds the
+  // mouse; the guard too, as the loop holds the thread until the button is let go.
+  cThreadTimer timer;
+  timer.Start(10, [&] {
+    if (lost) return;
+    if (released) {
+      if (!GetCapture() || GetTickCount() - released <= kEffectWaitMs) return;
+      lost = true;
+      TypeKey(VK_ESCAPE);
+      ReleaseButton(VK_LBUTTON);
+      return;
+    }
+    if (!GetCapture()) {
+      if (GetTickCount() - pressed <= kEffectWaitMs) return;
+      lost = true;
+      ReleaseButton(VK_LBUTTON);
+      return;
+    }
+    MoveCursorTo(POINT{(from.x + to.x) / 2, (from.y + to.y) / 2});
+    MoveCursorTo(to);
+    ReleaseButton(VK_LBUTTON);
+    released = GetTickCount();
+  });
+  bool ended = ServeUntil([&] { return lost || (released && !GetCapture()); }, list, 3 * kEffectWaitMs);
+  timer.Stop();
+  if (!ended) ReleaseButton(VK_LBUTTON);
+  return ended && !lost;
 }
