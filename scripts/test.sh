@@ -40,9 +40,11 @@ summary() {  # summary NAME DIR PARALLEL [CTEST-ARGS...]
   # The slowest, and any past half of its time limit: a part that slow is split before it fails.
   local times
   times=$(sed -nE 's/.*Test +#[0-9]+: ([^ ]+) .* ([0-9.]+) sec$/\1 \2/p' "build/ctest-$1.log")
-  echo "slowest: $(sort -k2 -rn <<<"$times" | head -5 | awk '{printf "%s%s s %s", NR > 1 ? ", " : "", $2, $1}')"
-  echo "past half of the time limit: $(cd "$2" && ctest --show-only=json-v1 "${@:4}" | limits |
-    awk 'NR == FNR { limit[$1] = $2; next } limit[$1] && $2 > limit[$1] / 2 { printf "%s%s (%s s of %s)", n++ ? ", " : "", $1, $2, limit[$1] }' - <(echo "$times"))"
+  echo "slowest: $(sort -k2 -rn <<<"$times" | head -5 | awk '{printf "%s%s s %s", (NR > 1 ? ", " : ""), $2, $1}')"
+  local past
+  past=$(cd "$2" && ctest --show-only=json-v1 "${@:4}" | limits |
+    awk 'NR == FNR { limit[$1] = $2; next } limit[$1] && $2 > limit[$1] / 2 { printf "%s%s (%s s of %s)", (n++ ? ", " : ""), $1, $2, limit[$1] }' - <(echo "$times"))
+  echo "past half of the time limit: ${past:-none}"
   return $rc
 }
 
