@@ -4,11 +4,13 @@
 
 #include <string>
 
+std::string ThreadDesktopName() {
+  char text[64] = {};
+  GetUserObjectInformationA(GetThreadDesktop(GetCurrentThreadId()), UOI_NAME, text, sizeof text - 1, nullptr);
+  return text;
+}
+
 const char* OwnDesktopName() {
-  static const std::string name = [] {
-    char text[64] = {};
-    GetUserObjectInformationA(GetThreadDesktop(GetCurrentThreadId()), UOI_NAME, text, sizeof text - 1, nullptr);
-    return std::string(text);
-  }();
+  static const std::string name = ThreadDesktopName();
   return name.c_str();
 }

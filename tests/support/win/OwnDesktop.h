@@ -3,5 +3,10 @@
 // before the program starts: programs that run side by side would otherwise take the activation
 // from each other's windows.
 
-// The calling thread's desktop's name: "vx_test_" and the launcher's process id.
+#include <string>
+
+// The calling thread's desktop's name, as it is now.
+std::string ThreadDesktopName();
+
+// The name of the desktop the program started on: "vx_test_" and the launcher's process id.
 const char* OwnDesktopName();

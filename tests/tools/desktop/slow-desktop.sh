@@ -13,25 +13,24 @@ mkdir -p "$work"
 fail() { echo "FAILED: $*"; exit 1; }
 prefix=$build/wine-display${VX_DISPLAY_PREFIX:-1}/prefix
 
-# Stops each desktop process of the prefix as it starts, for fifteen seconds.
+# Stops each desktop process of the prefix as it starts, for fifteen seconds; ends with the script,
+# however the script ends (the display's set-up may end it before any trap of its own is set).
 hold_desktops() {
   local seen=" " pid
-  while :; do
+  while kill -0 $$ 2>/dev/null; do
     for pid in $(pgrep -f 'explorer\.exe'); do
       [[ $seen == *" $pid "* ]] && continue
       { tr "\0" "\n" <"/proc/$pid/environ"; } 2>/dev/null | grep -qx "WINEPREFIX=$prefix" || continue
       seen+="$pid "
       kill -STOP "$pid" && echo "stopped the desktop process $pid for 15 s" >>"$work/held.log"
-      (sleep 15; kill -CONT "$pid") &
+      (sleep 15; kill -CONT "$pid") >/dev/null 2>&1 &
     done
     sleep 0.02
   done
 }
-hold_desktops &
-holder=$!
+hold_desktops >/dev/null 2>&1 &
 
 source "$here/../../../tools/wine/virtual-display.sh" "$build" "$work" 1024x768
-trap 'pkill -P $holder; kill $holder 2>/dev/null; vd_end' EXIT
 (cd "$work" && exec wine "$build/tests/OnTopWindow.exe" >"$work/ontop.log" 2>&1) ||
   { cat "$work/ontop.log"; fail "the program on the display's desktop made no window"; }
 echo "a program on the display's desktop made its window"

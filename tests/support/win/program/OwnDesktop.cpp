@@ -44,8 +44,6 @@ TEST(TestProgram, KeepsItsDesktopWhenAThreadOfTheDesktopsManagerEnds) {
   ASSERT_EQ(RunAThreadOfTheDesktopsManager(), 1);
   // The desktop would be closed a second after the thread's end.
   Sleep(1500);
-  char name[64] = {};
-  GetUserObjectInformationA(GetThreadDesktop(GetCurrentThreadId()), UOI_NAME, name, sizeof name - 1, nullptr);
-  EXPECT_EQ(name, desktop);
+  EXPECT_EQ(ThreadDesktopName(), desktop);
   EXPECT_EQ(DesktopFault(), "");
 }
