@@ -1,5 +1,6 @@
 #include "tests/editors/win/EditorWndTest.h"
 
+#include <algorithm>
 
 #include "app/cApplication.h"
 #include "app/cStateStack.h"
@@ -46,6 +47,12 @@ std::vector<HWND> ThreadDialogs() {
   return dialogs;
 }
 
+// The scripts alive, oldest first.
+std::vector<const cDialogScript*>& LiveScripts() {
+  static std::vector<const cDialogScript*> scripts;
+  return scripts;
+}
+
 // A sheet of cells of one colour a column, for the previews and the picker.
 void MakeSheet(cCanvas& canvas, int width, int height) {
   ASSERT_EQ(canvas.Create(width, height, 32, 0), 1);
@@ -62,7 +69,13 @@ void MakeSheet(cCanvas& canvas, int width, int height) {
 
 cDialogScript::cDialogScript(std::vector<std::function<void(HWND)>> actions)
     : m_vActions(std::move(actions)), m_vBefore(ThreadDialogs()) {
+  LiveScripts().push_back(this);
   m_Timer.Start(20, [this] { Tick(); });
+}
+
+cDialogScript::~cDialogScript() {
+  std::vector<const cDialogScript*>& scripts = LiveScripts();
+  scripts.erase(std::find(scripts.begin(), scripts.end(), this));
 }
 
 void cDialogScript::Tick() {
@@ -73,6 +86,7 @@ void cDialogScript::Tick() {
       m_vMet[i].m_bEnded = true;
       ADD_FAILURE() << "the dialog \"" << m_vCaptions[i] << "\" took no close and was ended";
     }
+  if (LiveScripts().back() != this) return;
   for (HWND dialog : ThreadDialogs()) {
     bool known = false;
     for (HWND old : m_vBefore) known = known || old == dialog;

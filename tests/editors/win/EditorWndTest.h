@@ -34,11 +34,12 @@ public:
 // then the dialog its button opens, and so on. A dialog that appears when no action is left is
 // closed with its close box, and so is every dialog it met that is still open a few seconds after
 // the last action, unless its action is still running; one that takes no close (a box with Yes and
-// No) is ended a minute later and fails the test (CloseLeftDialog), so that no test hangs.
+// No) is ended a minute later and fails the test (CloseLeftDialog), so that no test hangs. Only the
+// newest live script takes new dialogs: one still in scope must not close the dialogs of the next.
 class cDialogScript {
 public:
   explicit cDialogScript(std::vector<std::function<void(HWND)>> actions);
-  ~cDialogScript() = default;
+  ~cDialogScript();
   cDialogScript(const cDialogScript&) = delete;
   cDialogScript& operator=(const cDialogScript&) = delete;
   int Ran() const { return m_nRan; }
