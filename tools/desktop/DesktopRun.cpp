@@ -17,22 +17,46 @@
 namespace {
 const DWORD kReadyMs = 120000;  // a busy machine took more than ten seconds
 
-// Starts the desktop's own process on DESKTOP and waits until it takes input. 1 when ready.
-int StartDesktopProcess(const char* desktop) {
+BOOL CALLBACK NoteOthers(HWND window, LPARAM found) {
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  if (process == GetCurrentProcessId()) return TRUE;
+  *reinterpret_cast<bool*>(found) = true;
+  return FALSE;
+}
+
+// Whether a window of another process lies on the desktop: its process has made the desktop window
+// (every top-level window is its child). Asked of the server alone: a call that needs the desktop
+// window would make Wine start a process of its own and wait only ten seconds for it.
+bool Served(HDESK desktop) {
+  bool found = false;
+  EnumDesktopWindows(desktop, NoteOthers, reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+// Starts the desktop's own process on the desktop NAME and waits until it has made the desktop's
+// windows: taking input is not enough, a thread of it may wait on its queue before. 1 when served.
+int StartDesktopProcess(const char* name, HDESK desktop) {
   STARTUPINFOA startup = {};
   startup.cb = sizeof startup;
-  startup.lpDesktop = const_cast<char*>(desktop);
+  startup.lpDesktop = const_cast<char*>(name);
   PROCESS_INFORMATION process = {};
   char line[] = "\"C:\\windows\\system32\\explorer.exe\" /desktop";
   if (!CreateProcessA(nullptr, line, nullptr, nullptr, FALSE, 0, nullptr, "C:\\windows\\system32", &startup, &process)) {
     std::printf("DesktopRun: the desktop's process did not start (error %lu)\n", GetLastError());
     return 0;
   }
-  int ready = WaitForInputIdle(process.hProcess, kReadyMs) == 0;
-  if (!ready) std::printf("DesktopRun: the desktop's process was not ready after %lu s\n", kReadyMs / 1000);
+  const DWORD start = GetTickCount();
+  bool served = false, ended = false;
+  while (!(served = Served(desktop)) && !ended && GetTickCount() - start < kReadyMs)
+    ended = WaitForSingleObject(process.hProcess, 50) == WAIT_OBJECT_0;
+  DWORD code = 0;
+  GetExitCodeProcess(process.hProcess, &code);
+  if (!served && ended) std::printf("DesktopRun: the desktop's process ended (exit code %lu) before it served the desktop\n", code);
+  else if (!served) std::printf("DesktopRun: the desktop's process had not served the desktop after %lu s\n", kReadyMs / 1000);
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
-  return ready;
+  return served;
 }
 
 struct cStay {
@@ -91,7 +115,7 @@ int Run(const char* commandLine) {
     return 1;
   }
   // A program on a desktop that is not ready says so itself, at its start.
-  StartDesktopProcess(name.c_str());
+  StartDesktopProcess(name.c_str(), desktop);
   if (!StayOn(desktop)) std::printf("DesktopRun: could not stay on %s\n", name.c_str());
   STARTUPINFOA startup = {};
   startup.cb = sizeof startup;
@@ -114,8 +138,9 @@ int Run(const char* commandLine) {
 
 int Hold() {
   char name[256] = {};
-  GetUserObjectInformationA(GetThreadDesktop(GetCurrentThreadId()), UOI_NAME, name, sizeof name, nullptr);
-  StartDesktopProcess(name);
+  HDESK desktop = GetThreadDesktop(GetCurrentThreadId());
+  GetUserObjectInformationA(desktop, UOI_NAME, name, sizeof name, nullptr);
+  StartDesktopProcess(name, desktop);
   const std::string fault = DesktopFault();
   std::printf("%s\n", fault.empty() ? "ready" : ("DesktopRun: " + fault).c_str());
   std::fflush(stdout);
