@@ -235,6 +235,8 @@ protected:
     ASSERT_FALSE(points.empty()) << TextOf(window) << " has a caption";
     POINT from = points[points.size() / 2];
     MoveCursorTo(from);
+    m_DragStart = "the press on " + TextOf(GetAncestor(WindowFromPoint(from), GA_ROOT)) +
+                  (IsWindowEnabled(window) ? "" : ", the window disabled");
     PressButton(VK_LBUTTON);
     MoveCursorTo(POINT{from.x + dx / 2, from.y + dy / 2});
     MoveCursorTo(POINT{from.x + dx, from.y + dy});
@@ -251,7 +253,9 @@ protected:
     RECT rect = RectOf(window);
     DragBy(window, corner.x - rect.left, corner.y - rect.top);
     EXPECT_TRUE(WaitFor([&] { return RectOf(window).left == corner.x && RectOf(window).top == corner.y; }))
-        << TextOf(window) << " dragged";
+        << TextOf(window) << " dragged from (" << rect.left << ", " << rect.top << ") to (" << corner.x << ", "
+        << corner.y << "); it lies at (" << RectOf(window).left << ", " << RectOf(window).top << ")"
+        << (IsWindow(window) ? "" : ", gone") << "; " << m_DragStart << "; " << InputState();
   }
   // A click on a point of the window's caption that no other window covers; the window is active then.
   void ClickCaption(HWND window) {
@@ -428,6 +432,7 @@ protected:
   }
 
   PROCESS_INFORMATION m_Process = {};
+  std::string m_DragStart;  // what lay under the last drag's press, for its failure message
   struct cCaptionRun {
     POINT m_ptOffset;  // from the window's top-left
     std::vector<COLORREF> m_vRun;
