@@ -22,7 +22,7 @@
 # keyboard: inside a palette after the stage settings closed, on the map after a palette's data sheet
 # closed.
 # The checks run in parts, each from a start of its own: the stacking and the clicks, after a menu
-# and the stage opened again (order), after a restore (order-restore), or after the database,
+# (order), the stage opened again (order-stage), after a restore (order-restore), or after the database,
 # another program's window, a dialog and the world map (order-others); the keyboard with the
 # pointer resting over a palette (resting-palette) or on the desktop (resting-desktop); the clicks
 # where the pointer rested (resting-clicks); and the sheet's close before and after a restore
@@ -627,7 +627,10 @@ if [ "$part" = order ]; then
   menus_wait -le "$before"
   other_above "after a menu of the editor closed"
   echo "the other program comes above the editor and its palettes after a menu of the editor"
+  finish
+fi
 
+if [ "$part" = order-stage ]; then
   # Opening the stage makes the stage editor's window and palettes anew, at their places.
   click_caption "$stage"
   xdotool key ctrl+o
