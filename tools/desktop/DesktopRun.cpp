@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -34,8 +35,18 @@ bool Served(HDESK desktop) {
   return found;
 }
 
-// Starts the desktop's own process on the desktop NAME and waits until it has made the desktop's
-// windows: taking input is not enough, a thread of it may wait on its queue before. 1 when served.
+// Whether the desktop's process has made the desktop window. On a display it is known by a window of
+// the process's own on the desktop: taking input is no sign there, a thread of it waits on its queue
+// before. Without a display (Wine's null driver) the process makes no window but the desktop window,
+// and first waits for input after it.
+bool Ready(HANDLE process, HDESK desktop) {
+  static const bool s_bDisplay = std::getenv("DISPLAY") != nullptr;
+  if (s_bDisplay) return Served(desktop);
+  return WaitForSingleObject(process, 0) == WAIT_TIMEOUT && WaitForInputIdle(process, 0) == 0;
+}
+
+// Starts the desktop's own process on the desktop NAME and waits until it has made the desktop
+// window. 1 when served.
 int StartDesktopProcess(const char* name, HDESK desktop) {
   STARTUPINFOA startup = {};
   startup.cb = sizeof startup;
@@ -48,7 +59,7 @@ int StartDesktopProcess(const char* name, HDESK desktop) {
   }
   const DWORD start = GetTickCount();
   bool served = false, ended = false;
-  while (!(served = Served(desktop)) && !ended && GetTickCount() - start < kReadyMs)
+  while (!(served = Ready(process.hProcess, desktop)) && !ended && GetTickCount() - start < kReadyMs)
     ended = WaitForSingleObject(process.hProcess, 50) == WAIT_OBJECT_0;
   DWORD code = 0;
   GetExitCodeProcess(process.hProcess, &code);
