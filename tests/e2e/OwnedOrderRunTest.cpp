@@ -237,9 +237,13 @@ protected:
     MoveCursorTo(from);
     m_DragStart = "the press on " + TextOf(GetAncestor(WindowFromPoint(from), GA_ROOT)) +
                   (IsWindowEnabled(window) ? "" : ", the window disabled");
+    RECT start = RectOf(window);
     PressButton(VK_LBUTTON);
     MoveCursorTo(POINT{from.x + dx / 2, from.y + dy / 2});
     MoveCursorTo(POINT{from.x + dx, from.y + dy});
+    // The author lets go once the window has come along: Wine's display can hand the editor the
+    // pointer's last move after a release sent at once, and the drag would end halfway.
+    WaitFor([&] { return RectOf(window).left == start.left + dx && RectOf(window).top == start.top + dy; });
     ReleaseButton(VK_LBUTTON);
     // The editor's move loop ends with the release; one that still holds the mouse is left with
     // Escape, the button let go again.
