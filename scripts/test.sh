@@ -55,7 +55,8 @@ limits() {
     timeout && /"value"/ { sub(/.*: */, ""); sub(/,.*/, ""); print test, $0; timeout = 0 }'
 }
 
-# failures LOG: each test of a CTest log that did not pass, with its failure lines and its last lines
+# failures LOG: each test of a CTest log that did not pass, with its failure lines (a program that
+# could not start and Wine's own loader messages among them) and its last lines
 # (where it stood when it ended), so that a run read only from its printed output tells what failed.
 failures() {
   awk 'function show() { if (name == "") return
@@ -64,7 +65,7 @@ failures() {
        /^ *Start +[0-9]+: / || /Test +#[0-9]+: / { show() }
        /Test +#[0-9]+: / && !/ Passed / { name = $0; n = 0; nfail = 0; next }
        name != "" { line[n++] = $0
-         if ($0 ~ /Failure$|^FAILED: |\[  FAILED  \]|^Expected|^ *Actual|^ *Which is|^Value of|OUT OF TIME/) fail[nfail++] = $0 }
+         if ($0 ~ /Failure$|^FAILED: |\[  FAILED  \]|^Expected|^ *Actual|^ *Which is|^Value of|OUT OF TIME|^could not start .*\(error [0-9]+\)$|^wine: /) fail[nfail++] = $0 }
        /^[0-9]+% tests passed/ { show() }
        END { show() }' "$1"
 }

@@ -83,7 +83,7 @@ protected:
   }
   std::unique_ptr<cProgramRun> Start() {
     auto run = std::make_unique<cProgramRun>(BuildTreePath("tests\\VontarisQuick.exe"), m_Folder.Path());
-    EXPECT_TRUE(run->Started());
+    EXPECT_TRUE(run->Started()) << run->StartFaults();
     return run;
   }
   static void ExpectBox(cProgramRun& run, const char* caption, const std::string& text, int answer) {

@@ -157,7 +157,7 @@ protected:
   }
   std::unique_ptr<cProgramRun> Start(const std::string& folder) {
     auto run = std::make_unique<cProgramRun>(BuildTreePath("tests\\VontarisQuick.exe"), folder);
-    EXPECT_TRUE(run->Started());
+    EXPECT_TRUE(run->Started()) << run->StartFaults();
     return run;
   }
   // The files below the scratch folder are those before, with the changes given: a path with its

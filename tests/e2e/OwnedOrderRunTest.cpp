@@ -19,6 +19,7 @@
 #include "tests/support/TestSupport.h"
 #include "tests/support/win/ScreenInput.h"
 #include "tests/support/win/WindowStacking.h"
+#include "tools/desktop/ProgramStart.h"
 
 namespace fs = std::filesystem;
 
@@ -166,10 +167,7 @@ protected:
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     std::string program = BuildTreePath("tests\\VontarisQuick.exe");
-    std::string line = "\"" + program + "\"";
-    if (!CreateProcessA(program.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, "run", &startup,
-                        &m_Process))
-      return false;
+    if (!StartProgram(program.c_str(), "\"" + program + "\"", FALSE, "run", startup, m_Process)) return false;
     return WaitFor([&] { return Editor() != nullptr; });
   }
   void End() {

@@ -5,6 +5,7 @@
 #include "app/win/cShellWin.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/win/OwnDesktop.h"
+#include "tools/desktop/ProgramStart.h"
 
 namespace {
 constexpr DWORD kPollMs = 5;
@@ -84,10 +85,7 @@ cProgramRun::cProgramRun(const std::string& program, const std::string& folder) 
   STARTUPINFOA startup = {};
   startup.cb = sizeof startup;
   startup.lpDesktop = const_cast<char*>(OwnDesktopName());
-  std::string command = "\"" + program + "\"";
-  if (!CreateProcessA(program.c_str(), &command[0], nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
-                      &m_Process))
-    m_Process = PROCESS_INFORMATION{};
+  StartProgram(program.c_str(), "\"" + program + "\"", FALSE, folder.c_str(), startup, m_Process, &m_strStartFaults);
 }
 
 cProgramRun::~cProgramRun() {

@@ -23,6 +23,8 @@ public:
   cProgramRun& operator=(const cProgramRun&) = delete;
 
   bool Started() const { return m_Process.hProcess != nullptr; }
+  // Why each start that failed failed; "" when the first one started.
+  const std::string& StartFaults() const { return m_strStartFaults; }
   bool Running() const;
   // Waits for the end; a box that appears meanwhile is recorded in m_vBoxes and answered with its
   // first button. False after the timeout.
@@ -50,6 +52,7 @@ private:
   bool FindNewBox(const char* caption, cSeenBox& box) const;
 
   PROCESS_INFORMATION m_Process = {};
+  std::string m_strStartFaults;
   std::vector<HWND> m_vAnswered;
 };
 

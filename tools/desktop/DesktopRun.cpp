@@ -14,6 +14,7 @@
 #include <string>
 
 #include "tools/desktop/DesktopFault.h"
+#include "tools/desktop/ProgramStart.h"
 
 namespace {
 const DWORD kReadyMs = 120000;  // a busy machine took more than ten seconds
@@ -52,9 +53,9 @@ int StartDesktopProcess(const char* name, HDESK desktop) {
   startup.cb = sizeof startup;
   startup.lpDesktop = const_cast<char*>(name);
   PROCESS_INFORMATION process = {};
-  char line[] = "\"C:\\windows\\system32\\explorer.exe\" /desktop";
-  if (!CreateProcessA(nullptr, line, nullptr, nullptr, FALSE, 0, nullptr, "C:\\windows\\system32", &startup, &process)) {
-    std::printf("DesktopRun: the desktop's process did not start (error %lu)\n", GetLastError());
+  if (!StartProgram(nullptr, "\"C:\\windows\\system32\\explorer.exe\" /desktop", FALSE, "C:\\windows\\system32",
+                    startup, process)) {
+    std::printf("DesktopRun: the desktop's process did not start\n");
     return 0;
   }
   const DWORD start = GetTickCount();
@@ -132,13 +133,9 @@ int Run(const char* commandLine) {
   startup.cb = sizeof startup;
   startup.lpDesktop = const_cast<char*>(name.c_str());
   InheritOutput(startup);
-  std::string line = commandLine;
   PROCESS_INFORMATION process = {};
   std::fflush(stdout);
-  if (!CreateProcessA(nullptr, &line[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process)) {
-    std::printf("DesktopRun: could not start %s (error %lu)\n", commandLine, GetLastError());
-    return 1;
-  }
+  if (!StartProgram(nullptr, commandLine, TRUE, nullptr, startup, process)) return 1;
   DWORD code = 1;
   WaitForSingleObject(process.hProcess, INFINITE);
   GetExitCodeProcess(process.hProcess, &code);

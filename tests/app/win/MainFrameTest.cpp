@@ -15,6 +15,7 @@
 #include "tests/support/win/BoxAnswerer.h"
 #include "tests/support/win/ProbeDialog.h"
 #include "tests/support/win/ProgramMinimise.h"
+#include "tools/desktop/ProgramStart.h"
 #include "ui/win/cModelessList.h"
 
 namespace {
@@ -246,7 +247,8 @@ TEST_F(MainFrameTest, TheFakeGameEndsATestPlay) {
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process = {};
   g_bTestPlayRunning = 1;
-  ASSERT_TRUE(CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process));
+  std::string faults;
+  ASSERT_TRUE(StartProgram(nullptr, line, FALSE, nullptr, startup, process, &faults)) << faults;
   DWORD start = GetTickCount();
   while (g_bTestPlayRunning && GetTickCount() - start < 60000) {
     MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "tools/desktop/ProgramStart.h"
 #include "tools/monkey/win/cEditorSurvey.h"
 
 namespace {
@@ -30,12 +31,8 @@ bool cEditorRun::Start() {
   Close();
   STARTUPINFOA startup = {};
   startup.cb = sizeof startup;
-  std::string command = "\"" + m_strProgram + "\"";
-  if (!CreateProcessA(m_strProgram.c_str(), &command[0], nullptr, nullptr, FALSE, 0, nullptr, m_strFolder.c_str(),
-                      &startup, &m_Process)) {
-    m_Process = PROCESS_INFORMATION{};
+  if (!StartProgram(m_strProgram.c_str(), "\"" + m_strProgram + "\"", FALSE, m_strFolder.c_str(), startup, m_Process))
     return false;
-  }
   for (DWORD start = GetTickCount(); GetTickCount() - start < 60000 && Running(); Sleep(50))
     if (!cEditorSurvey::Take(m_Process.dwProcessId).m_vWindows.empty()) return Ping(10000);
   return false;
