@@ -73,9 +73,24 @@ void Press(WORD key) {
   Key(key);
   Key(key, KEYEVENTF_KEYUP);
 }
-// A key with a modifier held (VK_CONTROL, VK_MENU).
+// Whether the modifier is still down once the window that takes the keys has handled what the
+// display sent it so far. As a window of the editor gains the X input focus (a window closed hands
+// it on), Wine takes back every key the X server does not hold, and ours come from here, not X.
+bool ModifierHeld(WORD modifier) {
+  for (int trip = 0; trip < 3; ++trip) {
+    SendMessageTimeoutA(GetForegroundWindow(), WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, nullptr);
+    Sleep(20);
+  }
+  return (GetAsyncKeyState(modifier) & 0x8000) != 0;
+}
+// A key with a modifier held (VK_CONTROL, VK_MENU, VK_SHIFT): the modifier pressed again where Wine
+// took it back before the key, as Alt+P then reached the editor as a plain P and opened no menu.
 void PressWith(WORD modifier, WORD key) {
   Key(modifier);
+  for (int again = 0; again < 3 && !ModifierHeld(modifier); ++again) {
+    std::printf("the key %u was taken back by Wine before the key %u: pressed again\n", modifier, key);
+    Key(modifier);
+  }
   Press(key);
   Key(modifier, KEYEVENTF_KEYUP);
 }
