@@ -108,10 +108,7 @@ void ClickAt(POINT point) {
 }
 void DoubleClickAt(POINT point) {
   MoveCursorTo(point);
-  for (int click = 0; click < 2; ++click) {
-    PressButton(VK_LBUTTON);
-    ReleaseButton(VK_LBUTTON);
-  }
+  DoubleClickButton();
 }
 POINT Middle(const RECT& rect) { return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}; }
 

@@ -254,10 +254,7 @@ public:
   // Two clicks in a row on a point, within the double-click time: both reach the input queue first.
   void DoubleClickAt(POINT point) {
     MoveCursorTo(point);
-    for (int click = 0; click < 2; ++click) {
-      PressButton(VK_LBUTTON);
-      ReleaseButton(VK_LBUTTON);
-    }
+    DoubleClickButton();
     Serve();
   }
 

@@ -26,13 +26,14 @@ LONG Normalised(LONG pixel, int extent) { return static_cast<LONG>((pixel * 6553
 
 void ReportLostInputTo(void (*report)(const char* what)) { g_pfnLostInput = report; }
 
-void SendMouse(DWORD flags, LONG x, LONG y, DWORD data) {
+void SendMouse(DWORD flags, LONG x, LONG y, DWORD data, DWORD time) {
   INPUT input = {};
   input.type = INPUT_MOUSE;
   input.mi.dwFlags = flags;
   input.mi.dx = x;
   input.mi.dy = y;
   input.mi.mouseData = data;
+  input.mi.time = time;
   SendInput(1, &input, sizeof input);
 }
 
@@ -63,14 +64,21 @@ bool MoveCursorTo(POINT screen) {
       what);
 }
 
-bool PressButton(int button) {
-  SendMouse(button == VK_RBUTTON ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN, 0, 0);
+bool PressButton(int button, DWORD time) {
+  SendMouse(button == VK_RBUTTON ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN, 0, 0, 0, time);
   return WaitUntilArrived([button] { return (GetAsyncKeyState(button) & 0x8000) != 0; },
                           button == VK_RBUTTON ? "the right button's press" : "the left button's press");
 }
 
-bool ReleaseButton(int button) {
-  SendMouse(button == VK_RBUTTON ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP, 0, 0);
+bool ReleaseButton(int button, DWORD time) {
+  SendMouse(button == VK_RBUTTON ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP, 0, 0, 0, time);
   return WaitUntilArrived([button] { return (GetAsyncKeyState(button) & 0x8000) == 0; },
                           button == VK_RBUTTON ? "the right button's release" : "the left button's release");
+}
+
+bool DoubleClickButton() {
+  const DWORD time = GetTickCount();
+  for (int click = 0; click < 2; ++click)
+    if (!PressButton(VK_LBUTTON, time) || !ReleaseButton(VK_LBUTTON, time)) return false;
+  return true;
 }

@@ -5,14 +5,18 @@
 
 #include <windows.h>
 
-void SendMouse(DWORD flags, LONG x, LONG y, DWORD data = 0);
+// time: the event's time stamp, 0 for the moment it is sent.
+void SendMouse(DWORD flags, LONG x, LONG y, DWORD data = 0, DWORD time = 0);
 void SendKey(WORD key, WORD scan, DWORD flags);
 // Each false when the system has not shown the event arrived within the minute; the report given
 // to ReportLostInputTo is then called with what was waited for.
 bool MoveCursorTo(POINT screen);
 // VK_LBUTTON or VK_RBUTTON, where the cursor is.
-bool PressButton(int button);
-bool ReleaseButton(int button);
+bool PressButton(int button, DWORD time = 0);
+bool ReleaseButton(int button, DWORD time = 0);
+// Two clicks of the left button where the cursor is, one double click however long the events take
+// to arrive on a loaded machine: all four carry the first press's time, as a quick hand's would.
+bool DoubleClickButton();
 // Who hears of an event that never arrived: the test programs fail the test that sent it, by the
 // event's name (tests/support/win/program/InputArrival.cpp); none by default.
 void ReportLostInputTo(void (*report)(const char* what));

@@ -266,10 +266,7 @@ void ClickListBoxRow(HWND listBox, int row, int button, cModelessList* list) {
 
 void DoubleClickListBoxRow(HWND listBox, int row, cModelessList* list) {
   MoveCursorToRow(listBox, row);
-  for (int click = 0; click < 2; ++click) {
-    PressButton(VK_LBUTTON);
-    ReleaseButton(VK_LBUTTON);
-  }
+  DoubleClickButton();
   PumpUntilIdle(list);
 }
 
