@@ -68,31 +68,15 @@ bool WaitFor(const std::function<bool()>& condition, DWORD timeoutMs = kStateMs)
   return true;
 }
 
-void Key(WORD key, DWORD flags = 0) { SendKey(key, static_cast<WORD>(MapVirtualKeyA(key, 0)), flags); }
-void Press(WORD key) {
-  Key(key);
-  Key(key, KEYEVENTF_KEYUP);
-}
-// Whether the modifier is still down once the window that takes the keys has handled what the
-// display sent it so far. As a window of the editor gains the X input focus (a window closed hands
-// it on), Wine takes back every key the X server does not hold, and ours come from here, not X.
-bool ModifierHeld(WORD modifier) {
-  for (int trip = 0; trip < 3; ++trip) {
-    SendMessageTimeoutA(GetForegroundWindow(), WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, nullptr);
-    Sleep(20);
-  }
-  return (GetAsyncKeyState(modifier) & 0x8000) != 0;
-}
-// A key with a modifier held (VK_CONTROL, VK_MENU, VK_SHIFT): the modifier pressed again where Wine
-// took it back before the key, as Alt+P then reached the editor as a plain P and opened no menu.
+// The editor reads its display's reports late on a busy machine, after input sent since: a key set up
+// as a window gains the X input focus (Wine then sets up every key the X server does not hold, and
+// ours come from here), a pointer crossing at a place the pointer has left. So a key with its
+// modifier, and a click with the move to its point, go to the system together: such a report then
+// comes before or after them, never between.
+void Press(WORD key) { SendTogether({KeyInput(key, false), KeyInput(key, true)}); }
+// A key with a modifier held (VK_CONTROL, VK_MENU, VK_SHIFT).
 void PressWith(WORD modifier, WORD key) {
-  Key(modifier);
-  for (int again = 0; again < 3 && !ModifierHeld(modifier); ++again) {
-    std::printf("the key %u was taken back by Wine before the key %u: pressed again\n", modifier, key);
-    Key(modifier);
-  }
-  Press(key);
-  Key(modifier, KEYEVENTF_KEYUP);
+  SendTogether({KeyInput(modifier, false), KeyInput(key, false), KeyInput(key, true), KeyInput(modifier, true)});
 }
 void Type(const std::string& text) {
   for (char c : text) {
@@ -102,13 +86,11 @@ void Type(const std::string& text) {
   }
 }
 void ClickAt(POINT point) {
-  MoveCursorTo(point);
-  PressButton(VK_LBUTTON);
-  ReleaseButton(VK_LBUTTON);
+  SendTogether({PointerTo(point), ButtonInput(VK_LBUTTON, false), ButtonInput(VK_LBUTTON, true)});
 }
 void DoubleClickAt(POINT point) {
-  MoveCursorTo(point);
-  DoubleClickButton();
+  SendTogether({PointerTo(point), ButtonInput(VK_LBUTTON, false), ButtonInput(VK_LBUTTON, true),
+                ButtonInput(VK_LBUTTON, false), ButtonInput(VK_LBUTTON, true)});
 }
 POINT Middle(const RECT& rect) { return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}; }
 
@@ -248,13 +230,23 @@ protected:
     m_DragStart = "the press on " + TextOf(GetAncestor(WindowFromPoint(from), GA_ROOT)) +
                   (IsWindowEnabled(window) ? "" : ", the window disabled");
     RECT start = RectOf(window);
-    PressButton(VK_LBUTTON);
+    POINT to = {from.x + dx, from.y + dy};
+    SendTogether({PointerTo(from), ButtonInput(VK_LBUTTON, false)});
     MoveCursorTo(POINT{from.x + dx / 2, from.y + dy / 2});
-    MoveCursorTo(POINT{from.x + dx, from.y + dy});
-    // The author lets go once the window has come along: Wine's display can hand the editor the
-    // pointer's last move after a release sent at once, and the drag would end halfway.
-    WaitFor([&] { return RectOf(window).left == start.left + dx && RectOf(window).top == start.top + dy; });
-    ReleaseButton(VK_LBUTTON);
+    MoveCursorTo(to);
+    // The author lets go once the window has come along, and nudges the pointer while it has not:
+    // the editor's move loop may yet be handed a place the pointer crossed before (see Press).
+    int polls = 0;
+    WaitFor([&] {
+      if (RectOf(window).left == start.left + dx && RectOf(window).top == start.top + dy) return true;
+      if (++polls % 50 != 0) return false;
+      if (polls == 50)
+        std::printf("the drag of %s lies at %ld,%ld: the pointer nudged\n", TextOf(window).c_str(),
+                    static_cast<long>(RectOf(window).left), static_cast<long>(RectOf(window).top));
+      SendTogether({PointerTo(POINT{to.x + 1, to.y}), PointerTo(to)});
+      return false;
+    });
+    SendTogether({PointerTo(to), ButtonInput(VK_LBUTTON, true)});
     // The editor's move loop ends with the release; one that still holds the mouse is left with
     // Escape, the button let go again.
     if (WaitFor([&] { return !(Input().flags & GUI_INMOVESIZE); })) return;

@@ -140,12 +140,15 @@ follow_progress() {
 
 # tests_ended RC WHAT: after a test program on the display ended with RC (its output in WORK_DIR's
 # wine.log), ends the server session, lists the tests' results, and ends the script with FAILED
-# when one failed or none ran on the display.
+# when one failed, none ran on the display, or the program ended before its tests had (a server
+# session ended under it ends it with 0).
 tests_ended() {
   [ -z "${vd_follower:-}" ] || wait "$vd_follower"
   wineserver -k; wineserver -w
   grep -a -E '^\[ +(OK|FAILED|SKIPPED) +\]' "$vd_work/wine.log"
   [ "$1" -eq 0 ] || { cat "$vd_work/wine.log"; echo "FAILED: $2"; exit 1; }
+  grep -aqE '^\[==========\] .* ran\.' "$vd_work/wine.log" ||
+    { cat "$vd_work/wine.log"; echo "FAILED: $2: the test program ended before its tests had"; exit 1; }
   grep -aq 'SKIPPED' "$vd_work/wine.log" && { echo "FAILED: the tests did not run on the display"; exit 1; }
   return 0
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 namespace {
 void (*g_pfnLostInput)(const char* what) = nullptr;
@@ -14,7 +15,7 @@ bool WaitUntilArrived(Arrived arrived, const char* what) {
   constexpr DWORD kArrivalMs = 60000;
   for (DWORD start = GetTickCount(); !arrived(); Sleep(1))
     if (GetTickCount() - start > kArrivalMs) {
-      if (g_pfnLostInput) g_pfnLostInput(what);
+      if (g_pfnLostInput) g_pfnLostInput((std::string(what) + " did not arrive within a minute").c_str());
       return false;
     }
   return true;
@@ -26,7 +27,7 @@ LONG Normalised(LONG pixel, int extent) { return static_cast<LONG>((pixel * 6553
 
 void ReportLostInputTo(void (*report)(const char* what)) { g_pfnLostInput = report; }
 
-void SendMouse(DWORD flags, LONG x, LONG y, DWORD data, DWORD time) {
+INPUT MouseInput(DWORD flags, LONG x, LONG y, DWORD data, DWORD time) {
   INPUT input = {};
   input.type = INPUT_MOUSE;
   input.mi.dwFlags = flags;
@@ -34,21 +35,47 @@ void SendMouse(DWORD flags, LONG x, LONG y, DWORD data, DWORD time) {
   input.mi.dy = y;
   input.mi.mouseData = data;
   input.mi.time = time;
-  SendInput(1, &input, sizeof input);
+  return input;
 }
 
-void SendKey(WORD key, WORD scan, DWORD flags) {
+INPUT KeyInput(WORD key, WORD scan, DWORD flags) {
   INPUT input = {};
   input.type = INPUT_KEYBOARD;
   input.ki.wVk = key;
   input.ki.wScan = scan;
   input.ki.dwFlags = flags;
-  SendInput(1, &input, sizeof input);
+  return input;
 }
 
+INPUT PointerTo(POINT screen) {
+  return MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, Normalised(screen.x, GetSystemMetrics(SM_CXSCREEN)),
+                    Normalised(screen.y, GetSystemMetrics(SM_CYSCREEN)));
+}
+
+INPUT ButtonInput(int button, bool up, DWORD time) {
+  if (button == VK_RBUTTON) return MouseInput(up ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_RIGHTDOWN, 0, 0, 0, time);
+  return MouseInput(up ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_LEFTDOWN, 0, 0, 0, time);
+}
+
+INPUT KeyInput(WORD key, bool up) {
+  return KeyInput(key, static_cast<WORD>(MapVirtualKeyA(key, 0)), up ? KEYEVENTF_KEYUP : 0);
+}
+
+bool SendTogether(std::vector<INPUT> inputs) {
+  UINT taken = SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+  if (taken == inputs.size()) return true;
+  if (g_pfnLostInput)
+    g_pfnLostInput(("the system took " + std::to_string(taken) + " of " + std::to_string(inputs.size()) +
+                    " events sent together").c_str());
+  return false;
+}
+
+void SendMouse(DWORD flags, LONG x, LONG y, DWORD data, DWORD time) { SendTogether({MouseInput(flags, x, y, data, time)}); }
+
+void SendKey(WORD key, WORD scan, DWORD flags) { SendTogether({KeyInput(key, scan, flags)}); }
+
 bool MoveCursorTo(POINT screen) {
-  SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, Normalised(screen.x, GetSystemMetrics(SM_CXSCREEN)),
-            Normalised(screen.y, GetSystemMetrics(SM_CYSCREEN)));
+  SendTogether({PointerTo(screen)});
   // A point off the screen (or outside a clip) leaves the cursor at the nearest one it may reach.
   RECT clip = {};
   GetClipCursor(&clip);
@@ -65,13 +92,13 @@ bool MoveCursorTo(POINT screen) {
 }
 
 bool PressButton(int button, DWORD time) {
-  SendMouse(button == VK_RBUTTON ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN, 0, 0, 0, time);
+  SendTogether({ButtonInput(button, false, time)});
   return WaitUntilArrived([button] { return (GetAsyncKeyState(button) & 0x8000) != 0; },
                           button == VK_RBUTTON ? "the right button's press" : "the left button's press");
 }
 
 bool ReleaseButton(int button, DWORD time) {
-  SendMouse(button == VK_RBUTTON ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP, 0, 0, 0, time);
+  SendTogether({ButtonInput(button, true, time)});
   return WaitUntilArrived([button] { return (GetAsyncKeyState(button) & 0x8000) == 0; },
                           button == VK_RBUTTON ? "the right button's release" : "the left button's release");
 }

@@ -5,11 +5,24 @@
 
 #include <windows.h>
 
+#include <vector>
+
 // time: the event's time stamp, 0 for the moment it is sent.
+INPUT MouseInput(DWORD flags, LONG x = 0, LONG y = 0, DWORD data = 0, DWORD time = 0);
+INPUT KeyInput(WORD key, WORD scan, DWORD flags);
+// A move of the pointer to a point of the screen; a press or release of VK_LBUTTON or VK_RBUTTON
+// where the pointer is; a press or release of a key.
+INPUT PointerTo(POINT screen);
+INPUT ButtonInput(int button, bool up, DWORD time = 0);
+INPUT KeyInput(WORD key, bool up);
+// Events sent in one call, which the system queues together: nothing that another program's display
+// reports meanwhile (a pointer crossing it reads late, a key it sets up) comes between them. Whether
+// all were taken; where not, the report given to ReportLostInputTo hears of it.
+bool SendTogether(std::vector<INPUT> inputs);
 void SendMouse(DWORD flags, LONG x, LONG y, DWORD data = 0, DWORD time = 0);
 void SendKey(WORD key, WORD scan, DWORD flags);
 // Each false when the system has not shown the event arrived within the minute; the report given
-// to ReportLostInputTo is then called with what was waited for.
+// to ReportLostInputTo then hears what was waited for.
 bool MoveCursorTo(POINT screen);
 // VK_LBUTTON or VK_RBUTTON, where the cursor is.
 bool PressButton(int button, DWORD time = 0);
@@ -17,6 +30,6 @@ bool ReleaseButton(int button, DWORD time = 0);
 // Two clicks of the left button where the cursor is, one double click however long the events take
 // to arrive on a loaded machine: all four carry the first press's time, as a quick hand's would.
 bool DoubleClickButton();
-// Who hears of an event that never arrived: the test programs fail the test that sent it, by the
-// event's name (tests/support/win/program/InputArrival.cpp); none by default.
+// Who hears, in a whole sentence, of input that never arrived or was not taken: the test programs
+// fail the test that sent it (tests/support/win/program/InputArrival.cpp); none by default.
 void ReportLostInputTo(void (*report)(const char* what));

@@ -7,7 +7,7 @@
 
 namespace {
 const bool g_bLostInputFails = [] {
-  ReportLostInputTo([](const char* what) { ADD_FAILURE() << what << " did not arrive within a minute"; });
+  ReportLostInputTo([](const char* what) { ADD_FAILURE() << what; });
   return true;
 }();
 }  // namespace
