@@ -17,6 +17,14 @@ struct cSearch {
   std::vector<HWND> m_vFound;
 };
 
+// A top-level window's caption as the system keeps it: asked of the program instead, a busy one
+// on a loaded machine answers after the time-out, and a search by caption would miss its window.
+std::string CaptionOf(HWND window) {
+  char text[1024] = {};
+  GetWindowTextA(window, text, sizeof text);
+  return text;
+}
+
 std::string WindowText(HWND window) {
   char text[1024] = {};
   DWORD_PTR length = 0;
@@ -36,7 +44,7 @@ BOOL CALLBACK MatchWindow(HWND window, LPARAM param) {
   GetWindowThreadProcessId(window, &process);
   if (process != search.m_nProcessId || !IsWindowVisible(window)) return TRUE;
   if (ClassOf(window) != search.m_pClass) return TRUE;
-  if (search.m_pCaption && WindowText(window) != search.m_pCaption) return TRUE;
+  if (search.m_pCaption && CaptionOf(window) != search.m_pCaption) return TRUE;
   search.m_vFound.push_back(window);
   return TRUE;
 }
@@ -70,7 +78,7 @@ std::string ShownTextFault(const cSeenBox& box, const std::string& written) {
 cSeenBox ReadBox(HWND box) {
   cSeenBox seen;
   seen.m_hWnd = box;
-  seen.m_strCaption = WindowText(box);
+  seen.m_strCaption = CaptionOf(box);
   EnumChildWindows(box, FindBoxText, reinterpret_cast<LPARAM>(&seen.m_strText));
   return seen;
 }
@@ -178,7 +186,7 @@ std::string cProgramRun::Describe() const {
   std::string text;
   for (const char* className : {"#32770", "Vontaris_Editor"})
     for (HWND window : WindowsOf(className, nullptr)) {
-      text += std::string(className) + " \"" + WindowText(window) + "\"";
+      text += std::string(className) + " \"" + CaptionOf(window) + "\"";
       EnumChildWindows(window, AddChildText, reinterpret_cast<LPARAM>(&text));
       text += "\n";
     }
