@@ -68,23 +68,9 @@ bool WaitFor(const std::function<bool()>& condition, DWORD timeoutMs = kStateMs)
   return true;
 }
 
-// The editor reads its display's reports late on a busy machine, after input sent since: a key set up
-// as a window gains the X input focus (Wine then sets up every key the X server does not hold, and
-// ours come from here), a pointer crossing at a place the pointer has left. So a key with its
-// modifier, and a click with the move to its point, go to the system together: such a report then
-// comes before or after them, never between.
+// The editor reads its display's reports late on a busy machine, after input sent since: a pointer
+// crossing at a place the pointer has left. So a click goes to the system with the move to its point.
 void Press(WORD key) { SendTogether({KeyInput(key, false), KeyInput(key, true)}); }
-// A key with a modifier held (VK_CONTROL, VK_MENU, VK_SHIFT).
-void PressWith(WORD modifier, WORD key) {
-  SendTogether({KeyInput(modifier, false), KeyInput(key, false), KeyInput(key, true), KeyInput(modifier, true)});
-}
-void Type(const std::string& text) {
-  for (char c : text) {
-    SHORT scan = VkKeyScanA(c);
-    if (HIBYTE(scan) & 1) PressWith(VK_SHIFT, LOBYTE(scan));
-    else Press(LOBYTE(scan));
-  }
-}
 void ClickAt(POINT point) {
   SendTogether({PointerTo(point), ButtonInput(VK_LBUTTON, false), ButtonInput(VK_LBUTTON, true)});
 }
@@ -413,6 +399,34 @@ protected:
     for (HWND window : Shown())
       if (GetClassNameA(window, name, sizeof name) && std::string(name) == "#32768") ++count;
     return count;
+  }
+
+  // A key with a modifier held (VK_CONTROL, VK_MENU, VK_SHIFT). As a window of the editor gains
+  // the X input focus, Wine sets up every key the X server does not hold, and ours come from here;
+  // the editor reads that report as it starts to wait for input. So the modifier is held until the
+  // editor has twice waited with it still down, pressed again where Wine took it back.
+  void PressWith(WORD modifier, WORD key) {
+    SendTogether({KeyInput(modifier, false)});
+    for (int settled = 0, again = 0; settled < 2 && again < 5;) {
+      WaitForInputIdle(m_Process.hProcess, 5000);
+      Sleep(50);
+      if (GetAsyncKeyState(modifier) & 0x8000) {
+        ++settled;
+        continue;
+      }
+      std::printf("the key %u was taken back by Wine before the key %u: pressed again\n", modifier, key);
+      SendTogether({KeyInput(modifier, false)});
+      settled = 0;
+      ++again;
+    }
+    SendTogether({KeyInput(key, false), KeyInput(key, true), KeyInput(modifier, true)});
+  }
+  void Type(const std::string& text) {
+    for (char c : text) {
+      SHORT scan = VkKeyScanA(c);
+      if (HIBYTE(scan) & 1) PressWith(VK_SHIFT, LOBYTE(scan));
+      else Press(LOBYTE(scan));
+    }
   }
 
   // Where the editor's keys go now.

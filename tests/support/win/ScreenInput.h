@@ -15,9 +15,10 @@ INPUT KeyInput(WORD key, WORD scan, DWORD flags);
 INPUT PointerTo(POINT screen);
 INPUT ButtonInput(int button, bool up, DWORD time = 0);
 INPUT KeyInput(WORD key, bool up);
-// Events sent in one call, which the system queues together: nothing that another program's display
-// reports meanwhile (a pointer crossing it reads late, a key it sets up) comes between them. Whether
-// all were taken; where not, the report given to ReportLostInputTo hears of it.
+// Events sent in one call, queued right after one another with no wait between: what another
+// program reads late from its display (a pointer crossing) comes between them only by the chance of a
+// moment, as Wine queues each event on its own. Whether all were taken; where not, the report given to
+// ReportLostInputTo hears of it.
 bool SendTogether(std::vector<INPUT> inputs);
 void SendMouse(DWORD flags, LONG x, LONG y, DWORD data = 0, DWORD time = 0);
 void SendKey(WORD key, WORD scan, DWORD flags);
