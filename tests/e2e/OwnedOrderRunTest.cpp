@@ -68,16 +68,7 @@ bool WaitFor(const std::function<bool()>& condition, DWORD timeoutMs = kStateMs)
   return true;
 }
 
-// The editor reads its display's reports late on a busy machine, after input sent since: a pointer
-// crossing at a place the pointer has left. So a click goes to the system with the move to its point.
 void Press(WORD key) { SendTogether({KeyInput(key, false), KeyInput(key, true)}); }
-void ClickAt(POINT point) {
-  SendTogether({PointerTo(point), ButtonInput(VK_LBUTTON, false), ButtonInput(VK_LBUTTON, true)});
-}
-void DoubleClickAt(POINT point) {
-  SendTogether({PointerTo(point), ButtonInput(VK_LBUTTON, false), ButtonInput(VK_LBUTTON, true),
-                ButtonInput(VK_LBUTTON, false), ButtonInput(VK_LBUTTON, true)});
-}
 POINT Middle(const RECT& rect) { return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}; }
 
 // The middle row of a window's caption.
@@ -212,16 +203,16 @@ protected:
     std::vector<POINT> points = CaptionPoints(window);
     ASSERT_FALSE(points.empty()) << TextOf(window) << " has a caption";
     POINT from = points[points.size() / 2];
-    MoveCursorTo(from);
+    RestAt(from);
     m_DragStart = "the press on " + TextOf(GetAncestor(WindowFromPoint(from), GA_ROOT)) +
                   (IsWindowEnabled(window) ? "" : ", the window disabled");
     RECT start = RectOf(window);
     POINT to = {from.x + dx, from.y + dy};
-    SendTogether({PointerTo(from), ButtonInput(VK_LBUTTON, false)});
+    SendTogether({ButtonAt(VK_LBUTTON, false, from)});
     MoveCursorTo(POINT{from.x + dx / 2, from.y + dy / 2});
     MoveCursorTo(to);
     // The author lets go once the window has come along, and nudges the pointer while it has not:
-    // the editor's move loop may yet be handed a place the pointer crossed before (see Press).
+    // the editor's move loop may yet be handed a place the pointer crossed before (see RestAt).
     int polls = 0;
     WaitFor([&] {
       if (RectOf(window).left == start.left + dx && RectOf(window).top == start.top + dy) return true;
@@ -232,7 +223,7 @@ protected:
       SendTogether({PointerTo(POINT{to.x + 1, to.y}), PointerTo(to)});
       return false;
     });
-    SendTogether({PointerTo(to), ButtonInput(VK_LBUTTON, true)});
+    SendTogether({ButtonAt(VK_LBUTTON, true, to)});
     // The editor's move loop ends with the release; one that still holds the mouse is left with
     // Escape, the button let go again.
     if (WaitFor([&] { return !(Input().flags & GUI_INMOVESIZE); })) return;
@@ -401,15 +392,58 @@ protected:
     return count;
   }
 
+  // A moment for the editor, and a message it answers as it reads its queue: the editor reads what
+  // its display reports only as its queue runs dry. (Wine's input-idle event, once set, stays set.)
+  void LetEditorCatchUp() const {
+    Sleep(50);
+    std::vector<HWND> shown = Shown();
+    DWORD_PTR answer = 0;
+    if (!shown.empty()) SendMessageTimeoutA(shown.front(), WM_NULL, 0, 0, SMTO_NORMAL, 5000, &answer);
+  }
+  // The pointer brought to the point and left there until the editor has twice caught up with it
+  // still there. The editor reads its display's reports of where the pointer crossed late, after
+  // input sent since, and passes each on as a move of the system's pointer: one between a press and
+  // its release would drag a caption or leave a close box unpressed. Where one came, the pointer is
+  // brought back.
+  void RestAt(POINT point) {
+    MoveCursorTo(point);
+    for (int settled = 0, again = 0; settled < 2 && again < 5;) {
+      LetEditorCatchUp();
+      POINT at = {};
+      if (GetCursorPos(&at) && at.x == point.x && at.y == point.y) {
+        ++settled;
+        continue;
+      }
+      std::printf("the pointer was taken to %ld,%ld before the press at %ld,%ld: brought back\n",
+                  static_cast<long>(at.x), static_cast<long>(at.y), static_cast<long>(point.x),
+                  static_cast<long>(point.y));
+      MoveCursorTo(point);
+      settled = 0;
+      ++again;
+    }
+  }
+  // Each press and release carries its point: the system places it there whatever moved the pointer
+  // between them.
+  void ClickAt(POINT point) {
+    RestAt(point);
+    SendTogether({ButtonAt(VK_LBUTTON, false, point), ButtonAt(VK_LBUTTON, true, point)});
+  }
+  // The four events with the first press's time, one double click however late they arrive.
+  void DoubleClickAt(POINT point) {
+    RestAt(point);
+    const DWORD time = GetTickCount();
+    SendTogether({ButtonAt(VK_LBUTTON, false, point, time), ButtonAt(VK_LBUTTON, true, point, time),
+                  ButtonAt(VK_LBUTTON, false, point, time), ButtonAt(VK_LBUTTON, true, point, time)});
+  }
+
   // A key with a modifier held (VK_CONTROL, VK_MENU, VK_SHIFT). As a window of the editor gains
   // the X input focus, Wine sets up every key the X server does not hold, and ours come from here;
-  // the editor reads that report as it starts to wait for input. So the modifier is held until the
-  // editor has twice waited with it still down, pressed again where Wine took it back.
+  // the editor reads that report as its queue runs dry. So the modifier is held until the editor has
+  // twice caught up with it still down, pressed again where Wine took it back.
   void PressWith(WORD modifier, WORD key) {
     SendTogether({KeyInput(modifier, false)});
     for (int settled = 0, again = 0; settled < 2 && again < 5;) {
-      WaitForInputIdle(m_Process.hProcess, 5000);
-      Sleep(50);
+      LetEditorCatchUp();
       if (GetAsyncKeyState(modifier) & 0x8000) {
         ++settled;
         continue;

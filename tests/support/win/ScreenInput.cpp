@@ -23,11 +23,8 @@ bool WaitUntilArrived(Arrived arrived, const char* what) {
 
 // Absolute coordinates span the screen as 0 to 65536; rounded up, they land on the pixel asked for.
 LONG Normalised(LONG pixel, int extent) { return static_cast<LONG>((pixel * 65536LL + extent - 1) / extent); }
-}  // namespace
 
-void ReportLostInputTo(void (*report)(const char* what)) { g_pfnLostInput = report; }
-
-INPUT MouseInput(DWORD flags, LONG x, LONG y, DWORD data, DWORD time) {
+INPUT MouseInput(DWORD flags, LONG x = 0, LONG y = 0, DWORD data = 0, DWORD time = 0) {
   INPUT input = {};
   input.type = INPUT_MOUSE;
   input.mi.dwFlags = flags;
@@ -47,14 +44,23 @@ INPUT KeyInput(WORD key, WORD scan, DWORD flags) {
   return input;
 }
 
-INPUT PointerTo(POINT screen) {
-  return MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, Normalised(screen.x, GetSystemMetrics(SM_CXSCREEN)),
-                    Normalised(screen.y, GetSystemMetrics(SM_CYSCREEN)));
+DWORD ButtonFlags(int button, bool up) {
+  if (button == VK_RBUTTON) return up ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_RIGHTDOWN;
+  return up ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_LEFTDOWN;
 }
 
-INPUT ButtonInput(int button, bool up, DWORD time) {
-  if (button == VK_RBUTTON) return MouseInput(up ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_RIGHTDOWN, 0, 0, 0, time);
-  return MouseInput(up ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_LEFTDOWN, 0, 0, 0, time);
+INPUT PointerInput(DWORD flags, POINT screen, DWORD time = 0) {
+  return MouseInput(flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, Normalised(screen.x, GetSystemMetrics(SM_CXSCREEN)),
+                    Normalised(screen.y, GetSystemMetrics(SM_CYSCREEN)), 0, time);
+}
+}  // namespace
+
+void ReportLostInputTo(void (*report)(const char* what)) { g_pfnLostInput = report; }
+
+INPUT PointerTo(POINT screen) { return PointerInput(0, screen); }
+
+INPUT ButtonAt(int button, bool up, POINT screen, DWORD time) {
+  return PointerInput(ButtonFlags(button, up), screen, time);
 }
 
 INPUT KeyInput(WORD key, bool up) {
@@ -92,13 +98,13 @@ bool MoveCursorTo(POINT screen) {
 }
 
 bool PressButton(int button, DWORD time) {
-  SendTogether({ButtonInput(button, false, time)});
+  SendTogether({MouseInput(ButtonFlags(button, false), 0, 0, 0, time)});
   return WaitUntilArrived([button] { return (GetAsyncKeyState(button) & 0x8000) != 0; },
                           button == VK_RBUTTON ? "the right button's press" : "the left button's press");
 }
 
 bool ReleaseButton(int button, DWORD time) {
-  SendTogether({ButtonInput(button, true, time)});
+  SendTogether({MouseInput(ButtonFlags(button, true), 0, 0, 0, time)});
   return WaitUntilArrived([button] { return (GetAsyncKeyState(button) & 0x8000) == 0; },
                           button == VK_RBUTTON ? "the right button's release" : "the left button's release");
 }

@@ -7,13 +7,12 @@
 
 #include <vector>
 
-// time: the event's time stamp, 0 for the moment it is sent.
-INPUT MouseInput(DWORD flags, LONG x = 0, LONG y = 0, DWORD data = 0, DWORD time = 0);
-INPUT KeyInput(WORD key, WORD scan, DWORD flags);
 // A move of the pointer to a point of the screen; a press or release of VK_LBUTTON or VK_RBUTTON
-// where the pointer is; a press or release of a key.
+// with the move to its point in the one event, so that the system places it there whatever moved the
+// pointer just before (time: the event's time stamp, 0 for the moment it is sent); a press or release
+// of a key.
 INPUT PointerTo(POINT screen);
-INPUT ButtonInput(int button, bool up, DWORD time = 0);
+INPUT ButtonAt(int button, bool up, POINT screen, DWORD time = 0);
 INPUT KeyInput(WORD key, bool up);
 // Events sent in one call, queued right after one another with no wait between: what another
 // program reads late from its display (a pointer crossing) comes between them only by the chance of a
