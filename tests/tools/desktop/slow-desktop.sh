@@ -34,8 +34,17 @@ source "$here/../../../tools/wine/virtual-display.sh" "$build" "$work" 1024x768
 (cd "$work" && exec wine "$build/tests/OnTopWindow.exe" >"$work/ontop.log" 2>&1) ||
   { cat "$work/ontop.log"; fail "the program on the display's desktop made no window"; }
 echo "a program on the display's desktop made its window"
-(cd "$work" && vx_own_desktop "$build" "$build/tests/wintest_ui.exe" --gtest_filter='TestProgram.*' >"$work/wine.log" 2>&1)
-tests_ended $? "a test program on a desktop of its own made no window"
-held=$(grep -c stopped "$work/held.log")
+held_count() { cat "$work/held.log" 2>/dev/null | grep -c stopped; }
+# The check holds a desktop process only if it looks while the process lives: on a loaded machine the
+# test program's may come and go between two looks. The program then runs again, three times at most.
+before=$(held_count)
+for try in 1 2 3; do
+  (cd "$work" && vx_own_desktop "$build" "$build/tests/wintest_ui.exe" --gtest_filter='TestProgram.*' >"$work/wine.log" 2>&1)
+  rc=$?
+  [ $rc -ne 0 ] || [ "$(held_count)" -gt "$before" ] && break
+  echo "the test program's desktop process, try $try, ended before the check held it: run again"
+done
+tests_ended $rc "a test program on a desktop of its own made no window"
+held=$(held_count)
 [ "$held" -ge 2 ] || fail "only $held desktop processes were held: the check held none of the test program's"
 echo "$held desktop processes were held for 15 s each; log in $work"
