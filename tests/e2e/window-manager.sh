@@ -22,11 +22,11 @@
 # keyboard: inside a palette after the stage settings closed, on the map after a palette's data sheet
 # closed.
 # The checks run in parts, each from a start of its own: the stacking and the clicks, after a menu
-# (order), the stage opened again (order-stage), after a restore (order-restore), or after the database,
-# another program's window, a dialog and the world map (order-others); the keyboard with the
-# pointer resting over a palette (resting-palette) or on the desktop (resting-desktop); the clicks
-# where the pointer rested (resting-clicks); and the sheet's close before and after a restore
-# (close-times).
+# (order), the stage opened again (order-stage), after a restore (order-restore), after the database
+# and another program's window (order-others), or after a dialog and the world map (order-map); the
+# keyboard with the pointer resting over a palette (resting-palette) or on the desktop
+# (resting-desktop); the clicks where the pointer rested (resting-clicks); and the sheet's close
+# before and after a restore (close-times).
 # Usage: window-manager.sh BUILD_DIR MANAGER PART (MANAGER openbox or xfwm4)
 set -u
 build=$(cd "$1" && pwd)
@@ -662,30 +662,34 @@ if [ "$part" = order-restore ]; then
   finish
 fi
 
-# The database opened from the Project menu and closed: the palettes above the editor, the keys in it.
-menu_keys alt+p d
-shown database 'データベース'
-shown_active "$database" "as it opened"
-xdotool key alt+F4
-gone "$database"
-shown stage 'ヴォンタリス  '
-settled "after the database closed"
-for palette in "$common" "$own"; do above "$palette" "$stage" "after the database closed"; done
-keys_reach "$stage" alt+p "after the database closed"
-echo "the block palettes lie above the stage editor after the database closed, and the keys reach it"
+if [ "$part" = order-others ]; then
+  # The database opened from the Project menu and closed: the palettes above the editor, the keys in
+  # it.
+  menu_keys alt+p d
+  shown database 'データベース'
+  shown_active "$database" "as it opened"
+  xdotool key alt+F4
+  gone "$database"
+  shown stage 'ヴォンタリス  '
+  settled "after the database closed"
+  for palette in "$common" "$own"; do above "$palette" "$stage" "after the database closed"; done
+  keys_reach "$stage" alt+p "after the database closed"
+  echo "the block palettes lie above the stage editor after the database closed, and the keys reach it"
 
-# Another program shows an always-on-top window for a moment and ends; the other program is clicked,
-# then the editor's title bar: the keys go where the author clicks.
-(cd "$work" && exec wine "$build/tests/OnTopWindow.exe" >"$work/ontop.log" 2>&1) || fail "the always-on-top program failed"
-read -r x y w h <<<"$(geometry "$(frame "$other")")"
-move_to $((x + w - 10)) $((y + h / 2))
-xdotool click 1
-shown_active "$other" "after a click on the other program"
-above "$other" "$stage" "after a click on the other program"
-click_caption "$stage"
-keys_reach "$stage" alt+p "after another program's window came and went"
-title_bars "after another program's window came and went"
-echo "after another program's window came and went, the keys go where the author clicks"
+  # Another program shows an always-on-top window for a moment and ends; the other program is
+  # clicked, then the editor's title bar: the keys go where the author clicks.
+  (cd "$work" && exec wine "$build/tests/OnTopWindow.exe" >"$work/ontop.log" 2>&1) || fail "the always-on-top program failed"
+  read -r x y w h <<<"$(geometry "$(frame "$other")")"
+  move_to $((x + w - 10)) $((y + h / 2))
+  xdotool click 1
+  shown_active "$other" "after a click on the other program"
+  above "$other" "$stage" "after a click on the other program"
+  click_caption "$stage"
+  keys_reach "$stage" alt+p "after another program's window came and went"
+  title_bars "after another program's window came and went"
+  echo "after another program's window came and went, the keys go where the author clicks"
+  finish
+fi
 
 # A dialog of the editor opens above its palettes; once it is cancelled, the other program clicked
 # comes above them all.

@@ -7,9 +7,11 @@ vd_build=$1
 vd_work=$2
 vd_tools=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # The display's server, the display and the programs on it share a processor (tools/wine/lanes.sh):
-# display prefix N on lane N-1.
+# the least busy lane, taken from the headless programs' pool. A lane fixed by the display prefix put
+# two displays on one processor while the other had none on two busy processors.
 source "$vd_tools/lanes.sh"
-vx_pin_lane $((${VX_DISPLAY_PREFIX:-1} - 1))
+vx_take_lane "$vd_build/wine-lanes"
+vx_pin_lane "$vx_lane"
 # Never reset as its last client goes: a reset between the manager's check and the manager's own
 # connection refused the manager the display.
 Xvfb -displayfd 5 -screen 0 "$3x24" -nolisten tcp -noreset 5>"$vd_work/display" 2>"$vd_work/display.log" &
