@@ -116,11 +116,12 @@ nice -n 19 bash -c "$(declare -f build summary limits failures others); top='$to
   >build/others.log 2>&1 &
 others_pid=$!
 
-# The screenshot scripts and much of each Wine test wait for windows: one more test than processors.
-# (More made a busy machine slower: each test's windows waited longer for their turn.)
+# One test a processor: each test and its server take a lane of their own (tools/wine/lanes.sh). A
+# third test on two processors shared a lane with another, and on busy processors both took twice as
+# long (up to 246 s where 90 s was the rule).
 # (The factory projects of the other builds are compared once those are built.)
 if [ $win_built -eq 0 ]; then
-  summary windows "$VX_WIN_BUILD" $((jobs + 1)) -E '^factory_same_as_' || status=1
+  summary windows "$VX_WIN_BUILD" "$jobs" -E '^factory_same_as_' || status=1
 fi
 wait $others_pid || status=1
 cat build/others.log

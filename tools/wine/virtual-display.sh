@@ -26,8 +26,14 @@ vd_end() {
   kill $vd_watchdog $vd_keeper $vd_manager $vd_xvfb 2>/dev/null
 }
 trap vd_end EXIT
-for _ in $(seq 200); do [ -s "$vd_work/display" ] && break; sleep 0.05; done
-[ -s "$vd_work/display" ] || { echo "FAILED: no virtual display"; exit 1; }
+# Two minutes at most while the server lives: on two busy processors it took 40 s to name its display.
+vd_waited=$SECONDS
+while [ ! -s "$vd_work/display" ] && [ $((SECONDS - vd_waited)) -lt 120 ] && kill -0 $vd_xvfb 2>/dev/null; do sleep 0.1; done
+[ -s "$vd_work/display" ] || {
+  cat "$vd_work/display.log"
+  echo "FAILED: no virtual display: $(kill -0 $vd_xvfb 2>/dev/null && echo "its server named none in $((SECONDS - vd_waited)) s" || echo "its server ended")"
+  exit 1
+}
 export DISPLAY=:$(cat "$vd_work/display")
 source "$vd_tools/window-manager.sh"
 if [ -n "${4:-}" ]; then
