@@ -24,9 +24,10 @@
 # The checks run in parts, each from a start of its own: the stacking and the clicks, after a menu
 # (order), the stage opened again (order-stage), after a restore (order-restore), after the database
 # and another program's window (order-others), or after a dialog and the world map (order-map); the
-# keyboard with the pointer resting over a palette (resting-palette) or on the desktop
-# (resting-desktop); the clicks where the pointer rested (resting-clicks); and the sheet's close
-# before and after a restore (close-times).
+# keyboard with the pointer resting over a palette or on the desktop, as sheets and dialogs close
+# (resting-palette, resting-desktop) or as a stage opens and the editor comes back (reopens-palette,
+# reopens-desktop); the clicks where the pointer rested (resting-clicks); and the sheet's close before
+# and after a restore (close-times).
 # Usage: window-manager.sh BUILD_DIR MANAGER PART (MANAGER openbox or xfwm4)
 set -u
 build=$(cd "$1" && pwd)
@@ -598,18 +599,22 @@ if [ "$part" = resting-clicks ]; then
   finish
 fi
 
-# With the pointer resting over a palette, or on the desktop, never clicked: sheets and dialogs close,
-# a stage opens by the keys, the editor is minimised and restored; the stage editor keeps the keyboard
-# each time.
-if [[ $part == resting-* ]]; then
-  where=${part#resting-}
-  closes_resting 'ステージの設定' "$where" Escape alt+s e
-  closes_resting 'プロジェクトオプション' "$where" Escape alt+p o
-  closes_resting 'ステージオプション' "$where" alt+F4 alt+s o
-  closes_resting 'ステージの新規作成' "$where" alt+F4 ctrl+n
-  opens_resting "$where"
-  restores_resting "$where"
-  echo "with the pointer resting on the $where, the stage editor keeps the keyboard as windows close, a stage opens and the editor comes back"
+# With the pointer resting over a palette, or on the desktop, never clicked: sheets and dialogs close
+# (resting-*), or a stage opens by the keys and the editor is minimised and restored (reopens-*); the
+# stage editor keeps the keyboard each time.
+if [[ $part == resting-* || $part == reopens-* ]]; then
+  where=${part#*-}
+  if [[ $part == resting-* ]]; then
+    closes_resting 'ステージの設定' "$where" Escape alt+s e
+    closes_resting 'プロジェクトオプション' "$where" Escape alt+p o
+    closes_resting 'ステージオプション' "$where" alt+F4 alt+s o
+    closes_resting 'ステージの新規作成' "$where" alt+F4 ctrl+n
+    echo "with the pointer resting on the $where, the stage editor keeps the keyboard as sheets and dialogs close"
+  else
+    opens_resting "$where"
+    restores_resting "$where"
+    echo "with the pointer resting on the $where, the stage editor keeps the keyboard as a stage opens and the editor comes back"
+  fi
   finish
 fi
 
