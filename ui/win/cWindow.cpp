@@ -119,11 +119,6 @@ void PutAt(HWND window, HWND place) {
   SetWindowPos(window, place, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
-// The display's driver sends a window's place, as it last took it in, along with every restack: what
-// the display reported meanwhile (a palette the window manager is moving) is taken in first, or the
-// restack would send the window back where it lay before, and the move would uncover its owner anew.
-void TakeInDisplayReports() { MsgWaitForMultipleObjectsEx(0, nullptr, 0, QS_ALLINPUT, 0); }
-
 // This thread's topmost windows from the top down, hidden ones too; `foreign` tells whether a shown
 // one of another thread lies among them.
 std::vector<HWND> TopmostWindows(bool& foreign) {
@@ -193,7 +188,6 @@ void BringDown(const std::vector<HWND>& windows) {
 // the way comes down under them again, in its order.
 void Lift(const std::vector<uintptr_t>& windows) {
   if (windows.empty()) return;
-  TakeInDisplayReports();
   HWND lowest = reinterpret_cast<HWND>(windows.front());
   bool foreign = false;
   std::vector<HWND> before = TopmostWindows(foreign), shown;
@@ -227,26 +221,6 @@ void CALLBACK CheckSoon(HWND, UINT, UINT_PTR, DWORD) {
 // Checks the order once what runs now is done (one check for many asks).
 void CheckOnceDone() {
   if (!t_nCheck) t_nCheck = SetTimer(nullptr, 0, 0, CheckSoon);
-}
-
-// When a window of the editor last moved, and since when the order has been wrong, with a window
-// manager (ManagedLiftDue).
-thread_local uint32_t t_nLastMove = 0;
-thread_local uint32_t t_nWrongSince = 0;
-thread_local bool t_bOrderWrong = false;
-constexpr uint32_t kLiftSettleMs = 250;
-
-// A manager moves a palette on the screen before the display's driver hears of it; the driver takes
-// the owner that the move uncovers above the palette at once, and a lift then would send the palette
-// back where the driver last knew it, and uncover the owner anew. The lift waits until the windows
-// keep still.
-bool ManagedLiftDue() {
-  uint32_t now = GetTickCount();
-  if (!t_bOrderWrong) t_nWrongSince = now;
-  t_bOrderWrong = true;
-  if (LiftSettled(now, t_nWrongSince, t_nLastMove, kLiftSettleMs)) return true;
-  if (!t_nCheck) t_nCheck = SetTimer(nullptr, 0, kLiftSettleMs / 5, CheckSoon);
-  return false;
 }
 
 // Notes a window that the display may have raised above its own windows, and checks the order once
@@ -329,7 +303,6 @@ LRESULT CALLBACK WatchSent(int code, WPARAM wParam, LPARAM lParam) {
     switch (sent.message) {
       case WM_WINDOWPOSCHANGED: {
         UINT flags = reinterpret_cast<const WINDOWPOS*>(sent.lParam)->flags;
-        if (!(flags & SWP_NOMOVE) && IsManagedKind(sent.hwnd)) t_nLastMove = GetTickCount();
         if (!(flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW)) || !IsManagedKind(sent.hwnd) || sent.hwnd == t_hLending) break;
         if (flags & SWP_SHOWWINDOW) NoteShown(sent.hwnd);
         else NoteHidden(sent.hwnd);
@@ -510,12 +483,6 @@ void KeepOwnedAbove() {
   // now would only start it over and again.
   auto held = [](uintptr_t window) { return !IsWindowEnabled(reinterpret_cast<HWND>(window)); };
   if (SystemKeepsOwnedAbove() && std::any_of(lift.begin(), lift.end(), held)) return;
-  if (lift.empty()) {
-    t_bOrderWrong = false;
-    return;
-  }
-  if (SystemKeepsOwnedAbove() && !ManagedLiftDue()) return;
-  t_bOrderWrong = false;
   Lift(lift);
 }
 
