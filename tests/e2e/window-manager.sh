@@ -15,7 +15,8 @@
 # With the pointer resting over a palette, and again on the desktop, never clicked: as a sheet closes
 # (stage settings, project options), a dialog closes (stage options, new stage), a stage opens by the
 # keys, and the editor is minimised and restored, the stage editor keeps the keyboard and the manager
-# shows it active. A sheet closes as fast after a restore as before it.
+# shows it active. A sheet closes as fast after a restore as before it. The block palettes dragged
+# over the editor again and again lie where they were dropped.
 # After each step the display settles: the editor and the manager do not restack each other without
 # end.
 # A click where the pointer rested as a sheet closed, without a move, gives the window it lands on the
@@ -26,8 +27,8 @@
 # and another program's window (order-others), or after a dialog and the world map (order-map); the
 # keyboard with the pointer resting over a palette or on the desktop, as sheets and dialogs close
 # (resting-palette, resting-desktop) or as a stage opens and the editor comes back (reopens-palette,
-# reopens-desktop); the clicks where the pointer rested (resting-clicks); and the sheet's close before
-# and after a restore (close-times).
+# reopens-desktop); the clicks where the pointer rested (resting-clicks); the sheet's close before
+# and after a restore (close-times); and the palettes dragged over the editor again and again (drags).
 # Usage: window-manager.sh BUILD_DIR MANAGER PART (MANAGER openbox or xfwm4)
 set -u
 build=$(cd "$1" && pwd)
@@ -196,6 +197,26 @@ drag_inside() {
     at_place "$1" "$to_x" "$to_y" && return 0
   done
   fail "$(xdotool getwindowname "$1") was not dragged to $to_x,$to_y"
+}
+
+# places_after FRAME FROM: the places the display reported the frame at, from line FROM of the root's
+# events on, after it first lay where it lies now; none when it stayed there.
+places_after() {
+  local x y
+  read -r x y _ _ <<<"$(geometry "$1")"
+  tail -n +"$2" "$work/root-events.log" | awk -v id="$(printf 'window 0x%x, (' "$1")" -v at="($x,$y)" '
+    index($0, id) { match($0, /\([-0-9]+,[-0-9]+\)/); place = substr($0, RSTART, RLENGTH)
+      if (place == at) there = 1; else if (there) printf "%s ", place }'
+}
+
+# drag_held WINDOW NAME DX DY: drags the palette inside the stage editor's window (drag_inside); once
+# the manager had it where it was dropped, it lay nowhere else, the button held or not.
+drag_held() {
+  local from back
+  from=$(($(wc -l <"$work/root-events.log") + 1))
+  drag_inside "$1" "$stage" "$3" "$4"
+  back=$(places_after "$(frame "$1")" "$from")
+  [ -z "$back" ] || fail "$2 went back as it was dragged: it lay at ${back% } after it had come where it was dropped"
 }
 
 # file_name TITLE NAME: types the name into the file dialog of that title once the manager shows it
@@ -566,6 +587,25 @@ shown common '\[コモン\]ブロックパレット'
 shown own '\[ステージ\]ブロックパレット'
 drag_inside "$common" "$stage" 150 120
 drag_inside "$own" "$stage" 150 340
+
+# The palettes dragged over the editor's window again and again lie where they were dropped, and the
+# display settles after each round: the editor's restacks never send a palette back where it lay.
+if [ "$part" = drags ]; then
+  read -r ox oy _ _ <<<"$(geometry "$stage")"
+  for round in 1 2 3 4; do
+    dx=$((150 + round % 2 * 120))
+    drag_held "$common" '[コモン]ブロックパレット' $dx 120
+    drag_held "$own" '[ステージ]ブロックパレット' $dx 340
+    settled "after the palettes were dragged in round $round"
+    at_place "$common" $((ox + dx)) $((oy + 120)) ||
+      fail "[コモン]ブロックパレット at $(geometry "$common") after round $round, not at $((ox + dx)),$((oy + 120))"
+    at_place "$own" $((ox + dx)) $((oy + 340)) ||
+      fail "[ステージ]ブロックパレット at $(geometry "$own") after round $round, not at $((ox + dx)),$((oy + 340))"
+  done
+  echo "the palettes dragged over the editor four times each lie where they were dropped"
+  finish
+fi
+
 click_caption "$stage"
 xdotool key ctrl+s
 shown dialog '警告'

@@ -251,6 +251,11 @@ thread_local bool t_bTellManager = false;
 // The window the display's focus is lent to (LendDisplayFocus), no window of the editor's.
 thread_local HWND t_hLending = nullptr;
 
+// The window a window manager last offered the keyboard to, as the author pressed on its frame: the
+// manager may be moving it, and applies a restack made meanwhile once the move is done, taking the
+// window back to where the display's driver knew it then.
+thread_local HWND t_hOffered = nullptr;
+
 void NoteHidden(HWND window) {
   POINT pointer = PointerAt();
   if (!t_Holder.Hidden(reinterpret_cast<uintptr_t>(window), pointer.x, pointer.y) || !SystemKeepsOwnedAbove()) return;
@@ -324,8 +329,10 @@ LRESULT CALLBACK WatchSent(int code, WPARAM wParam, LPARAM lParam) {
         break;
       case WM_MOUSEACTIVATE:
         if (sent.lParam == MAKELPARAM(HTMENU, WM_LBUTTONDOWN) && !(GetKeyState(VK_LBUTTON) & 0x8000) &&
-            SystemKeepsOwnedAbove())
+            SystemKeepsOwnedAbove()) {
+          t_hOffered = GetAncestor(sent.hwnd, GA_ROOT);
           JudgeOffer(sent.hwnd);
+        }
         break;
       default:
         break;
@@ -481,7 +488,10 @@ void KeepOwnedAbove() {
   // A manager may stack the windows a waiting dialog holds as it likes (xfwm4 keeps their owner above
   // them) and activates a window its program raises: it restacks them as the dialog goes, and a lift
   // now would only start it over and again.
-  auto held = [](uintptr_t window) { return !IsWindowEnabled(reinterpret_cast<HWND>(window)); };
+  // Nor is the window the author last pressed on the frame of lifted (t_hOffered).
+  auto held = [](uintptr_t window) {
+    return !IsWindowEnabled(reinterpret_cast<HWND>(window)) || reinterpret_cast<HWND>(window) == t_hOffered;
+  };
   if (SystemKeepsOwnedAbove() && std::any_of(lift.begin(), lift.end(), held)) return;
   Lift(lift);
 }
