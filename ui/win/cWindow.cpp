@@ -326,6 +326,8 @@ LRESULT CALLBACK WatchSent(int code, WPARAM wParam, LPARAM lParam) {
         break;
       case WM_NCDESTROY:
         t_Holder.Gone(reinterpret_cast<uintptr_t>(sent.hwnd));
+        // A handle gone may come again for another window, which was never pressed on.
+        if (sent.hwnd == t_hOffered) t_hOffered = nullptr;
         break;
       case WM_MOUSEACTIVATE:
         if (sent.lParam == MAKELPARAM(HTMENU, WM_LBUTTONDOWN) && !(GetKeyState(VK_LBUTTON) & 0x8000) &&
