@@ -54,13 +54,18 @@ LONG CaptionRow(HWND window) {
   return rect.top;
 }
 
-// The points of the window's caption, from the left, that its own hit test calls caption.
+// The points of the window's caption, from the left, that its own hit test calls caption: one run
+// between the icon and the buttons, its ends found by hit tests from each side, not one a pixel,
+// which a busy display makes slow.
 std::vector<POINT> CaptionPoints(HWND window) {
   RECT rect = RectOf(window);
   LONG y = CaptionRow(window);
+  auto isCaption = [&](LONG x) { return SendMessageA(window, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTCAPTION; };
+  LONG left = rect.left, right = rect.right - 1;
+  while (left <= right && !isCaption(left)) ++left;
+  while (right > left && !isCaption(right)) --right;
   std::vector<POINT> points;
-  for (LONG x = rect.left; x < rect.right; ++x)
-    if (SendMessageA(window, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTCAPTION) points.push_back(POINT{x, y});
+  for (LONG x = left; x <= right; ++x) points.push_back(POINT{x, y});
   return points;
 }
 

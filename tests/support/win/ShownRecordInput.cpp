@@ -3,7 +3,6 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <utility>
 
 #include "tests/support/win/UserInput.h"
@@ -44,15 +43,19 @@ void ClickCloseBox(HWND window, cModelessList* list) {
   RECT rect = {};
   GetWindowRect(window, &rect);
   SetForegroundWindow(window);
-  // The box's extent along the caption, as the window's own hit test finds it.
-  RECT box = {rect.right, rect.bottom, rect.left, rect.top};
-  for (LONG y = rect.top; y < rect.top + 48 && y < rect.bottom; ++y)
-    for (LONG x = rect.right - 1; x > rect.right - 64 && x > rect.left; --x)
-      if (SendMessageA(window, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTCLOSE) {
-        box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x), std::max(box.bottom, y)};
-      }
-  ASSERT_LE(box.left, box.right) << "the window has a close box";
-  MoveCursorTo(POINT{(box.left + box.right) / 2, (box.top + box.bottom) / 2});
+  // Along the caption's middle row, from the right, the box's extent as the window's own hit test
+  // finds it: a few dozen hit tests, which a busy display makes slow, not one a pixel of the corner.
+  TITLEBARINFO title = {};
+  title.cbSize = sizeof title;
+  GetTitleBarInfo(window, &title);
+  LONG y = (title.rcTitleBar.top + title.rcTitleBar.bottom) / 2;
+  auto isClose = [&](LONG x) { return SendMessageA(window, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTCLOSE; };
+  LONG right = rect.right - 1;
+  while (right > rect.left && !isClose(right)) --right;
+  ASSERT_GT(right, rect.left) << "the window has a close box";
+  LONG left = right;
+  while (left > rect.left && isClose(left - 1)) --left;
+  MoveCursorTo(POINT{(left + right) / 2, y});
   PressButton(VK_LBUTTON);
   ReleaseButton(VK_LBUTTON);
   PumpUntilIdle(list);
