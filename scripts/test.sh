@@ -37,14 +37,15 @@ summary() {  # summary NAME DIR PARALLEL [CTEST-ARGS...]
   cp "$2/Testing/Temporary/LastTest.log" "$top/build/ctest-$1.full.log" 2>/dev/null
   grep -E 'tests passed|tests failed|Total Test time' "build/ctest-$1.log"
   failures "build/ctest-$1.log"
-  # The slowest, and any past half of its time limit: a part that slow is split before it fails.
+  # The slowest, and any past a third of its time limit: a part that slow on a busy machine is split
+  # before it fails.
   local times
   times=$(sed -nE 's/.*Test +#[0-9]+: ([^ ]+) .* ([0-9.]+) sec$/\1 \2/p' "build/ctest-$1.log")
   echo "slowest: $(sort -k2 -rn <<<"$times" | head -5 | awk '{printf "%s%s s %s", (NR > 1 ? ", " : ""), $2, $1}')"
   local past
   past=$(cd "$2" && ctest --show-only=json-v1 "${@:4}" | limits |
-    awk 'NR == FNR { limit[$1] = $2; next } limit[$1] && $2 > limit[$1] / 2 { printf "%s%s (%s s of %s)", (n++ ? ", " : ""), $1, $2, limit[$1] }' - <(echo "$times"))
-  echo "past half of the time limit: ${past:-none}"
+    awk 'NR == FNR { limit[$1] = $2; next } limit[$1] && $2 > limit[$1] / 3 { printf "%s%s (%s s of %s)", (n++ ? ", " : ""), $1, $2, limit[$1] }' - <(echo "$times"))
+  echo "past a third of the time limit: ${past:-none}"
   return $rc
 }
 

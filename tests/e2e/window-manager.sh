@@ -24,11 +24,12 @@
 # closed.
 # The checks run in parts, each from a start of its own: the stacking and the clicks, after a menu
 # (order), the stage opened again (order-stage), after a restore (order-restore), after the database
-# and another program's window (order-others), or after a dialog and the world map (order-map); the
-# keyboard with the pointer resting over a palette or on the desktop, as sheets and dialogs close
-# (resting-palette, resting-desktop) or as a stage opens and the editor comes back (reopens-palette,
-# reopens-desktop); the clicks where the pointer rested (resting-clicks); the sheet's close before
-# and after a restore (close-times); and the palettes dragged over the editor again and again (drags).
+# (order-database), after another program's window (order-ontop), or after a dialog and the world map
+# (order-map); the keyboard with the pointer resting over a palette or on the desktop, as sheets and
+# dialogs close (resting-palette, resting-desktop) or as a stage opens and the editor comes back
+# (reopens-palette, reopens-desktop); the clicks where the pointer rested, inside a palette
+# (resting-clicks) and on the map (map-clicks); the sheet's close before and after a restore
+# (close-times); and the palettes dragged over the editor again and again (drags).
 # Usage: window-manager.sh BUILD_DIR MANAGER PART (MANAGER openbox or xfwm4)
 set -u
 build=$(cd "$1" && pwd)
@@ -632,10 +633,14 @@ fi
 
 # One click where the pointer rested as a sheet closed goes to the window it lands on, inside a
 # palette and on the map, in a row with the pointer resting.
-if [ "$part" = resting-clicks ]; then
+if [ "$part" = map-clicks ]; then
   for round in 1 2; do map_click_resting "$round"; done
+  echo "a click on the map where the pointer rested as a palette's data sheet closed gives the stage editor the keyboard"
+  finish
+fi
+if [ "$part" = resting-clicks ]; then
   for round in 1 2 3; do clicks_resting "$round"; done
-  echo "a click where the pointer rested as a sheet closed gives the window it lands on the keyboard"
+  echo "a click inside a palette where the pointer rested as the stage settings closed gives the palette the keyboard"
   finish
 fi
 
@@ -707,7 +712,7 @@ if [ "$part" = order-restore ]; then
   finish
 fi
 
-if [ "$part" = order-others ]; then
+if [ "$part" = order-database ]; then
   # The database opened from the Project menu and closed: the palettes above the editor, the keys in
   # it.
   menu_keys alt+p d
@@ -720,7 +725,10 @@ if [ "$part" = order-others ]; then
   for palette in "$common" "$own"; do above "$palette" "$stage" "after the database closed"; done
   keys_reach "$stage" alt+p "after the database closed"
   echo "the block palettes lie above the stage editor after the database closed, and the keys reach it"
+  finish
+fi
 
+if [ "$part" = order-ontop ]; then
   # Another program shows an always-on-top window for a moment and ends; the other program is
   # clicked, then the editor's title bar: the keys go where the author clicks.
   (cd "$work" && exec wine "$build/tests/OnTopWindow.exe" >"$work/ontop.log" 2>&1) || fail "the always-on-top program failed"
