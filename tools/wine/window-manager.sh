@@ -15,12 +15,30 @@ vx_window_manager() {
 }
 
 # vx_manage_windows: writes Managed (Y with a window manager on DISPLAY, N without) into the prefix of
-# Wine's environment (tools/wine/wine-env.sh) when its registry holds the other value; a server of
-# the prefix must not be running with a registry it has not yet written out. Sets vx_managed (Y or N).
+# Wine's environment (tools/wine/wine-env.sh) when its registry holds the other value, three tries at
+# most; a server of the prefix must not be running with a registry it has not yet written out. Sets
+# vx_managed (Y or N).
 vx_manage_windows() {
   vx_managed=N
   vx_window_manager "$DISPLAY" && vx_managed=Y
+  local try said status
+  for try in 1 2 3; do
+    vx_managed_written && return 0
+    [ $try = 1 ] || echo "Managed=$vx_managed was not in the prefix's registry after reg (status $status): tried again" >&2
+    # Judged by the registry the server writes out as it ends, not by reg's status alone: on busy
+    # processors a Wine program may end killed (137) after its work is done, or fail its start.
+    said=$(wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d $vx_managed /f 2>&1)
+    status=$?
+    wineserver -k 2>/dev/null
+    wineserver -w
+  done
+  vx_managed_written && return 0
+  echo "reg (status $status) said: $(tail -n 5 <<<"$said" | iconv -f CP932 -t UTF-8 -c)" >&2
+  return 1
+}
+
+# vx_managed_written: whether the prefix's registry, as its server last wrote it out, holds vx_managed.
+vx_managed_written() {
   sed -n '/^\[Software\\\\Wine\\\\X11 Driver\]/,/^\[/p' "$WINEPREFIX/user.reg" 2>/dev/null |
-    grep -qx "\"Managed\"=\"$vx_managed\"" && return 0
-  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d $vx_managed /f >/dev/null 2>&1
+    grep -qx "\"Managed\"=\"$vx_managed\""
 }
