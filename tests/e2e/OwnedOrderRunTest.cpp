@@ -613,7 +613,7 @@ TEST_F(OwnedOrderRunTest, TheStageEditorsPalettesStayAboveIt) {
   }
 }
 
-TEST_F(OwnedOrderRunTest, TheWorldMapsPalettesStayAboveIt) {
+TEST_F(OwnedOrderRunTest, TheWorldMapsChipPaletteStaysAboveItAsTheMapOpensAgain) {
   OpenMapWithPaletteInside();
   if (HasFatalFailure()) return;
   int failures = Failures();
@@ -629,10 +629,15 @@ TEST_F(OwnedOrderRunTest, TheWorldMapsPalettesStayAboveIt) {
     ASSERT_NE(WaitNewWindow(kWorldMap, map), nullptr) << kWorldMap << " opened again, " << when;
     ExpectEachAboveItsOwner({kChipPalette}, when);
   }
+}
+
+TEST_F(OwnedOrderRunTest, TheWorldMapsPalettesStayAboveIt) {
+  OpenMapWithPaletteInside();
+  if (HasFatalFailure()) return;
   HWND map = WaitWindow(kWorldMap);
   ASSERT_NE(map, nullptr) << kWorldMap << " shown";
   BeginRow("the world map's save question");
-  failures = Failures();
+  int failures = Failures();
   for (int time = 1; time <= 2 && Failures() == failures; ++time) {
     std::string when = "while the map's save question waits, time " + std::to_string(time);
     Progress("time " + std::to_string(time));
