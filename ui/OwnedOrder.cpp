@@ -102,7 +102,3 @@ std::vector<uintptr_t> FamilyOf(const std::vector<cStackedWindow>& order, uintpt
     window = ownerOf[window];
   return WindowWithItsOwn(order, window);
 }
-
-bool LiftSettled(uint32_t now, uint32_t wrongSince, uint32_t lastMove, uint32_t settle) {
-  return now - wrongSince >= settle && now - lastMove >= settle;
-}

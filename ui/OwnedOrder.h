@@ -37,8 +37,3 @@ std::vector<uintptr_t> WindowWithItsOwn(const std::vector<cStackedWindow>& order
 // The window's family: the highest shown window it belongs above (itself where its owner does not
 // show) with its own windows, as WindowWithItsOwn gives them. Empty when the window is not shown.
 std::vector<uintptr_t> FamilyOf(const std::vector<cStackedWindow>& order, uintptr_t window);
-
-// With a window manager the display reports a window's moves late: a lift, which sends the place the
-// editor last heard of, waits until the order has been wrong, and no window has moved, for `settle`
-// milliseconds. The times are tick counts, which may wrap.
-bool LiftSettled(uint32_t now, uint32_t wrongSince, uint32_t lastMove, uint32_t settle);

@@ -137,23 +137,3 @@ TEST(OwnedOrder, AWindowsFamilyIsTheHighestShownWindowItBelongsAboveWithItsOwn) 
                    {"PE", "E-", 'X', "", "a window not shown"},
                });
 }
-
-TEST(OwnedOrder, ALiftWithAManagerWaitsUntilTheOrderWasWrongAndTheWindowsKeptStillForTheSettleTime) {
-  struct cRow {
-    uint32_t m_nNow, m_nWrongSince, m_nLastMove;
-    bool m_bSettled;
-    const char* m_pWhy;
-  };
-  const cRow rows[] = {
-      {1000, 1000, 0, false, "the order just went wrong"},
-      {1249, 1000, 0, false, "a moment short of the settle time"},
-      {1250, 1000, 0, true, "wrong for the settle time, nothing moved"},
-      {1250, 1000, 1100, false, "a window moved since: the driver may not know its place yet"},
-      {1350, 1000, 1100, true, "the settle time after the last move"},
-      {5000, 1000, 4999, false, "wrong long since, but a window is moving now"},
-      {100, 0xFFFFFF00u, 0xFFFFFF00u, true, "the tick count wrapped meanwhile"},
-      {100, 0xFFFFFFF0u, 0, false, "the tick count wrapped a moment ago"},
-  };
-  for (const cRow& row : rows)
-    EXPECT_EQ(LiftSettled(row.m_nNow, row.m_nWrongSince, row.m_nLastMove, 250), row.m_bSettled) << row.m_pWhy;
-}

@@ -119,11 +119,6 @@ void PutAt(HWND window, HWND place) {
   SetWindowPos(window, place, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
-// The display's driver sends a window's place, as it last took it in, along with every restack: what
-// the display reported meanwhile (a palette the window manager is moving) is taken in first, or the
-// restack would send the window back where it lay before, and the move would uncover its owner anew.
-void TakeInDisplayReports() { MsgWaitForMultipleObjectsEx(0, nullptr, 0, QS_ALLINPUT, 0); }
-
 // This thread's topmost windows from the top down, hidden ones too; `foreign` tells whether a shown
 // one of another thread lies among them.
 std::vector<HWND> TopmostWindows(bool& foreign) {
@@ -193,7 +188,6 @@ void BringDown(const std::vector<HWND>& windows) {
 // the way comes down under them again, in its order.
 void Lift(const std::vector<uintptr_t>& windows) {
   if (windows.empty()) return;
-  TakeInDisplayReports();
   HWND lowest = reinterpret_cast<HWND>(windows.front());
   bool foreign = false;
   std::vector<HWND> before = TopmostWindows(foreign), shown;
@@ -229,37 +223,6 @@ void CheckOnceDone() {
   if (!t_nCheck) t_nCheck = SetTimer(nullptr, 0, 0, CheckSoon);
 }
 
-// When a window of the editor last moved, and since when the order has been wrong, with a window
-// manager (ManagedLiftDue).
-thread_local uint32_t t_nLastMove = 0;
-thread_local uint32_t t_nWrongSince = 0;
-thread_local bool t_bOrderWrong = false;
-constexpr uint32_t kLiftSettleMs = 250;
-// The window a manager last offered the keyboard to as the author pressed on its frame, when, and
-// whether the display has reported it moved since: the manager may be moving it, may report the
-// move only once it is done (openbox), and applies a restack made meanwhile then, taking the window
-// back where the driver knew it before. A press with no move is over after kOfferSettleMs.
-thread_local HWND t_hOffered = nullptr;
-thread_local uint32_t t_nOffered = 0;
-thread_local bool t_bOfferedMoved = false;
-constexpr uint32_t kOfferSettleMs = 5000;
-
-// A manager moves a palette on the screen before the display's driver hears of it; the driver takes
-// the owner that the move uncovers above the palette at once, and a lift then would send the palette
-// back where the driver last knew it, and uncover the owner anew. The lift waits until the windows
-// keep still, and until the move of a window it lifts, pressed on its frame, is done.
-bool ManagedLiftDue(const std::vector<uintptr_t>& lift) {
-  uint32_t now = GetTickCount();
-  if (!t_bOrderWrong) t_nWrongSince = now;
-  t_bOrderWrong = true;
-  bool offered = std::find(lift.begin(), lift.end(), reinterpret_cast<uintptr_t>(t_hOffered)) != lift.end();
-  if (LiftSettled(now, t_nWrongSince, t_nLastMove, kLiftSettleMs) &&
-      (!offered || t_bOfferedMoved || LiftSettled(now, t_nOffered, t_nOffered, kOfferSettleMs)))
-    return true;
-  if (!t_nCheck) t_nCheck = SetTimer(nullptr, 0, kLiftSettleMs / 5, CheckSoon);
-  return false;
-}
-
 // Notes a window that the display may have raised above its own windows, and checks the order once
 // the change is done.
 void NoteRaised(HWND window) {
@@ -287,6 +250,11 @@ thread_local bool t_bTellManager = false;
 
 // The window the display's focus is lent to (LendDisplayFocus), no window of the editor's.
 thread_local HWND t_hLending = nullptr;
+
+// The window a window manager last offered the keyboard to, as the author pressed on its frame: the
+// manager may be moving it, and applies a restack made meanwhile once the move is done, taking the
+// window back to where the display's driver knew it then.
+thread_local HWND t_hOffered = nullptr;
 
 void NoteHidden(HWND window) {
   POINT pointer = PointerAt();
@@ -340,10 +308,6 @@ LRESULT CALLBACK WatchSent(int code, WPARAM wParam, LPARAM lParam) {
     switch (sent.message) {
       case WM_WINDOWPOSCHANGED: {
         UINT flags = reinterpret_cast<const WINDOWPOS*>(sent.lParam)->flags;
-        if (!(flags & SWP_NOMOVE) && IsManagedKind(sent.hwnd)) {
-          t_nLastMove = GetTickCount();
-          t_bOfferedMoved = t_bOfferedMoved || sent.hwnd == t_hOffered;
-        }
         if (!(flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW)) || !IsManagedKind(sent.hwnd) || sent.hwnd == t_hLending) break;
         if (flags & SWP_SHOWWINDOW) NoteShown(sent.hwnd);
         else NoteHidden(sent.hwnd);
@@ -369,8 +333,6 @@ LRESULT CALLBACK WatchSent(int code, WPARAM wParam, LPARAM lParam) {
         if (sent.lParam == MAKELPARAM(HTMENU, WM_LBUTTONDOWN) && !(GetKeyState(VK_LBUTTON) & 0x8000) &&
             SystemKeepsOwnedAbove()) {
           t_hOffered = GetAncestor(sent.hwnd, GA_ROOT);
-          t_nOffered = GetTickCount();
-          t_bOfferedMoved = false;
           JudgeOffer(sent.hwnd);
         }
         break;
@@ -528,14 +490,11 @@ void KeepOwnedAbove() {
   // A manager may stack the windows a waiting dialog holds as it likes (xfwm4 keeps their owner above
   // them) and activates a window its program raises: it restacks them as the dialog goes, and a lift
   // now would only start it over and again.
-  auto held = [](uintptr_t window) { return !IsWindowEnabled(reinterpret_cast<HWND>(window)); };
+  // Nor is the window the author last pressed on the frame of lifted (t_hOffered).
+  auto held = [](uintptr_t window) {
+    return !IsWindowEnabled(reinterpret_cast<HWND>(window)) || reinterpret_cast<HWND>(window) == t_hOffered;
+  };
   if (SystemKeepsOwnedAbove() && std::any_of(lift.begin(), lift.end(), held)) return;
-  if (lift.empty()) {
-    t_bOrderWrong = false;
-    return;
-  }
-  if (SystemKeepsOwnedAbove() && !ManagedLiftDue(lift)) return;
-  t_bOrderWrong = false;
   Lift(lift);
 }
 
