@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 std::vector<uintptr_t> OwnedAboveOwners(const std::vector<cStackedWindow>& order) {
   std::unordered_map<uintptr_t, uintptr_t> ownerOf;
@@ -101,4 +102,26 @@ std::vector<uintptr_t> FamilyOf(const std::vector<cStackedWindow>& order, uintpt
   for (size_t step = 0; step < order.size() && ownerOf.count(window) && ownerOf.count(ownerOf[window]); ++step)
     window = ownerOf[window];
   return WindowWithItsOwn(order, window);
+}
+
+cRestack RestackAround(const std::vector<cStackedWindow>& order, const std::vector<uintptr_t>& lift, uintptr_t still) {
+  cRestack restack;
+  auto found = std::find(lift.begin(), lift.end(), still);
+  if (found == lift.end()) {
+    restack.m_vRaise = lift;
+    return restack;
+  }
+  // The order the lift makes, from the top down: the lifted windows, then the others as they lie.
+  std::vector<uintptr_t> made(lift.rbegin(), lift.rend());
+  std::unordered_set<uintptr_t> lifted(lift.begin(), lift.end());
+  for (const cStackedWindow& shown : order)
+    if (!lifted.count(shown.m_nWindow)) made.push_back(shown.m_nWindow);
+  // The windows at the bottom that lie as they belong already stay.
+  size_t end = made.size();
+  for (size_t from = order.size(); end > 0 && from > 0 && made[end - 1] == order[from - 1].m_nWindow; --from) --end;
+  auto place = lift.end() - found - 1;
+  restack.m_vRaise.assign(made.rend() - place, made.rend());
+  if (end > static_cast<size_t>(place) + 1)
+    restack.m_vUnder.assign(made.begin() + place, made.begin() + static_cast<std::ptrdiff_t>(end));
+  return restack;
 }

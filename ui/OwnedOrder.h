@@ -37,3 +37,14 @@ std::vector<uintptr_t> WindowWithItsOwn(const std::vector<cStackedWindow>& order
 // The window's family: the highest shown window it belongs above (itself where its owner does not
 // show) with its own windows, as WindowWithItsOwn gives them. Empty when the window is not shown.
 std::vector<uintptr_t> FamilyOf(const std::vector<cStackedWindow>& order, uintptr_t window);
+
+// The lift (WindowsToLift, lowest first) made while the window `still` keeps its place: a window
+// manager may be moving it, and a restack of it would send along the place the display's driver last
+// heard of. `m_vRaise` go to the top, lowest first; each window of `m_vUnder` after the first goes
+// right under the one before it, so that every window the lift puts under `still` (the first) lies
+// there. Without `still` in the lift, every window of it is raised.
+struct cRestack {
+  std::vector<uintptr_t> m_vRaise;
+  std::vector<uintptr_t> m_vUnder;
+};
+cRestack RestackAround(const std::vector<cStackedWindow>& order, const std::vector<uintptr_t>& lift, uintptr_t still);

@@ -137,3 +137,28 @@ TEST(OwnedOrder, AWindowsFamilyIsTheHighestShownWindowItBelongsAboveWithItsOwn) 
                    {"PE", "E-", 'X', "", "a window not shown"},
                });
 }
+
+TEST(OwnedOrder, AWindowThatMayBeMovingKeepsItsPlaceAndTheLiftIsMadeAroundIt) {
+  const struct Row {
+    const char* m_pOrder;
+    const char* m_pOwners;
+    const char* m_pLift;
+    char m_cStill;
+    const char* m_pRaise;
+    const char* m_pUnder;
+    const char* m_pWhy;
+  } rows[] = {
+      {"EPQ", "-EE", "QP", 'P', "", "PQE", "the editor over its palettes, the top one still: the others go under it"},
+      {"EPQ", "-EE", "QP", 'Q', "P", "QE", "the lower palette still: the one above it raised, the editor under it"},
+      {"EPQ", "-EE", "QP", 'E', "QP", "", "a window the lift leaves as it lies: the lift as it is"},
+      {"EPQ", "-EE", "QP", 'X', "QP", "", "no window still"},
+      {"EPQO", "-EE-", "QP", 'P', "", "PQE", "a window at the bottom that lies as it belongs is not moved"},
+      {"MCPE", "EME-", "C", 'C', "", "CM", "the map over its chip palette, which is still: the map goes under it"},
+      {"PQE", "EE-", "", 'P', "", "", "nothing to lift"},
+  };
+  for (const Row& row : rows) {
+    cRestack restack = RestackAround(Stack(row.m_pOrder, row.m_pOwners), Ids(row.m_pLift), Id(row.m_cStill));
+    EXPECT_EQ(Names(restack.m_vRaise), row.m_pRaise) << row.m_pWhy;
+    EXPECT_EQ(Names(restack.m_vUnder), row.m_pUnder) << row.m_pWhy;
+  }
+}

@@ -252,9 +252,19 @@ thread_local bool t_bTellManager = false;
 thread_local HWND t_hLending = nullptr;
 
 // The window a window manager last offered the keyboard to, as the author pressed on its frame: the
-// manager may be moving it, and applies a restack made meanwhile once the move is done, taking the
-// window back to where the display's driver knew it then.
+// manager may be moving it, and the driver sends the place it last heard of along with a restack of
+// it (openbox applies one made during a move once the move is done), taking the window back there.
 thread_local HWND t_hOffered = nullptr;
+
+// The lift, with the window the author last pressed on the frame of (t_hOffered) left where it lies:
+// as the manager moves it, the driver takes the owner it uncovers above it once the display shows
+// that part, and the windows that belong under it are put there instead.
+void LiftAround(const std::vector<uintptr_t>& lift) {
+  cRestack restack = RestackAround(ShownStack(), lift, reinterpret_cast<uintptr_t>(t_hOffered));
+  for (size_t index = 1; index < restack.m_vUnder.size(); ++index)
+    PutAt(reinterpret_cast<HWND>(restack.m_vUnder[index]), reinterpret_cast<HWND>(restack.m_vUnder[index - 1]));
+  Lift(restack.m_vRaise);
+}
 
 void NoteHidden(HWND window) {
   POINT pointer = PointerAt();
@@ -490,12 +500,9 @@ void KeepOwnedAbove() {
   // A manager may stack the windows a waiting dialog holds as it likes (xfwm4 keeps their owner above
   // them) and activates a window its program raises: it restacks them as the dialog goes, and a lift
   // now would only start it over and again.
-  // Nor is the window the author last pressed on the frame of lifted (t_hOffered).
-  auto held = [](uintptr_t window) {
-    return !IsWindowEnabled(reinterpret_cast<HWND>(window)) || reinterpret_cast<HWND>(window) == t_hOffered;
-  };
+  auto held = [](uintptr_t window) { return !IsWindowEnabled(reinterpret_cast<HWND>(window)); };
   if (SystemKeepsOwnedAbove() && std::any_of(lift.begin(), lift.end(), held)) return;
-  Lift(lift);
+  LiftAround(lift);
 }
 
 void KeepInWorkArea(HWND window) {
