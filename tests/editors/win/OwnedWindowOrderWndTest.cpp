@@ -245,16 +245,9 @@ public:
 
   // A real click on the middle of a window's caption button (HTMINBUTTON, HTCLOSE).
   void ClickCaptionButton(HWND window, LRESULT button) {
-    RECT rect = RectOf(window);
-    LONG y = CaptionRow(window);
-    for (LONG x = rect.right - 1; x >= rect.left; --x)
-      if (SendMessageA(window, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == button) {
-        LONG right = x;
-        while (x > rect.left && SendMessageA(window, WM_NCHITTEST, 0, MAKELPARAM(x - 1, y)) == button) --x;
-        ClickAt(POINT{(x + right) / 2, y});
-        return;
-      }
-    ADD_FAILURE() << WindowText(window) << " has no such caption button";
+    POINT middle = {};
+    if (CaptionButtonMiddle(window, button, middle)) ClickAt(middle);
+    else ADD_FAILURE() << WindowText(window) << " has no such caption button";
   }
   // Two clicks in a row on a point, within the double-click time: both reach the input queue first.
   void DoubleClickAt(POINT point) {

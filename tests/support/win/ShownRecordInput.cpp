@@ -39,23 +39,30 @@ void ClickSheetTab(HWND sheet, int tab, cModelessList* list) {
   ClickScreen(at, list);
 }
 
-void ClickCloseBox(HWND window, cModelessList* list) {
+bool CaptionButtonMiddle(HWND window, LRESULT button, POINT& middle) {
   RECT rect = {};
   GetWindowRect(window, &rect);
-  SetForegroundWindow(window);
-  // Along the caption's middle row, from the right, the box's extent as the window's own hit test
-  // finds it: a few dozen hit tests, which a busy display makes slow, not one a pixel of the corner.
+  // From the right, the button's extent as the window's own hit test finds it: a few dozen hit
+  // tests, which a busy display makes slow, not one a pixel of the corner.
   TITLEBARINFO title = {};
   title.cbSize = sizeof title;
   GetTitleBarInfo(window, &title);
   LONG y = (title.rcTitleBar.top + title.rcTitleBar.bottom) / 2;
-  auto isClose = [&](LONG x) { return SendMessageA(window, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTCLOSE; };
+  auto isButton = [&](LONG x) { return SendMessageA(window, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == button; };
   LONG right = rect.right - 1;
-  while (right > rect.left && !isClose(right)) --right;
-  ASSERT_GT(right, rect.left) << "the window has a close box";
+  while (right > rect.left && !isButton(right)) --right;
+  if (right <= rect.left) return false;
   LONG left = right;
-  while (left > rect.left && isClose(left - 1)) --left;
-  MoveCursorTo(POINT{(left + right) / 2, y});
+  while (left > rect.left && isButton(left - 1)) --left;
+  middle = POINT{(left + right) / 2, y};
+  return true;
+}
+
+void ClickCloseBox(HWND window, cModelessList* list) {
+  SetForegroundWindow(window);
+  POINT middle = {};
+  ASSERT_TRUE(CaptionButtonMiddle(window, HTCLOSE, middle)) << "the window has a close box";
+  MoveCursorTo(middle);
   PressButton(VK_LBUTTON);
   ReleaseButton(VK_LBUTTON);
   PumpUntilIdle(list);

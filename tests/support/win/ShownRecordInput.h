@@ -26,6 +26,9 @@ void RetypeLastChar(HWND dialog, int id, cModelessList* list = nullptr);
 void ClickItem(HWND dialog, int id, cModelessList* list = nullptr);
 // A real click on the middle of a property sheet's tab.
 void ClickSheetTab(HWND sheet, int tab, cModelessList* list = nullptr);
+// The middle of a caption button of a window (HTCLOSE, HTMINBUTTON) on the screen, along the
+// caption's middle row; false where the window has none.
+bool CaptionButtonMiddle(HWND window, LRESULT button, POINT& middle);
 // A real click on a window's close box: pressed and let go before any is served, as the close box
 // follows the button in a loop of its own.
 void ClickCloseBox(HWND window, cModelessList* list = nullptr);
