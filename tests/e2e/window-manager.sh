@@ -24,12 +24,13 @@
 # closed.
 # The checks run in parts, each from a start of its own: the stacking and the clicks, after a menu
 # (order), the stage opened again (order-stage), after a restore (order-restore), after the database
-# (order-database), after another program's window (order-ontop), or after a dialog and the world map
-# (order-map); the keyboard with the pointer resting over a palette or on the desktop, as sheets and
-# dialogs close (resting-palette, resting-desktop) or as a stage opens and the editor comes back
-# (reopens-palette, reopens-desktop); the clicks where the pointer rested, inside a palette
-# (resting-clicks) and on the map (map-clicks); the sheet's close before and after a restore
-# (close-times); and the palettes dragged over the editor again and again (drags).
+# (order-database), after another program's window (order-ontop), after a dialog (order-dialog), or
+# after the world map (order-map); the keyboard with the pointer resting over a palette or on the
+# desktop, as sheets close (resting-palette, resting-desktop), as dialogs close (dialogs-palette,
+# dialogs-desktop) or as a stage opens and the editor comes back (reopens-palette, reopens-desktop);
+# the clicks where the pointer rested, inside a palette (resting-clicks) and on the map (map-clicks);
+# the sheet's close before and after a restore (close-times); and the palettes dragged over the editor
+# again and again (drags).
 # Usage: window-manager.sh BUILD_DIR MANAGER PART (MANAGER openbox or xfwm4)
 set -u
 build=$(cd "$1" && pwd)
@@ -644,17 +645,19 @@ if [ "$part" = resting-clicks ]; then
   finish
 fi
 
-# With the pointer resting over a palette, or on the desktop, never clicked: sheets and dialogs close
-# (resting-*), or a stage opens by the keys and the editor is minimised and restored (reopens-*); the
-# stage editor keeps the keyboard each time.
-if [[ $part == resting-* || $part == reopens-* ]]; then
+# With the pointer resting over a palette, or on the desktop, never clicked: sheets close (resting-*),
+# dialogs close (dialogs-*), or a stage opens by the keys and the editor is minimised and restored
+# (reopens-*); the stage editor keeps the keyboard each time.
+if [[ $part == resting-* || $part == dialogs-* || $part == reopens-* ]]; then
   where=${part#*-}
   if [[ $part == resting-* ]]; then
     closes_resting 'ステージの設定' "$where" Escape alt+s e
     closes_resting 'プロジェクトオプション' "$where" Escape alt+p o
+    echo "with the pointer resting on the $where, the stage editor keeps the keyboard as sheets close"
+  elif [[ $part == dialogs-* ]]; then
     closes_resting 'ステージオプション' "$where" alt+F4 alt+s o
     closes_resting 'ステージの新規作成' "$where" alt+F4 ctrl+n
-    echo "with the pointer resting on the $where, the stage editor keeps the keyboard as sheets and dialogs close"
+    echo "with the pointer resting on the $where, the stage editor keeps the keyboard as dialogs close"
   else
     opens_resting "$where"
     restores_resting "$where"
@@ -746,17 +749,23 @@ fi
 
 # A dialog of the editor opens above its palettes; once it is cancelled, the other program clicked
 # comes above them all.
-click_caption "$stage"
-xdotool key ctrl+n
-shown dialog 'ステージの新規作成'
-settled "after the new-stage dialog opened"
-for palette in "$common" "$own"; do above "$dialog" "$palette" "as the new-stage dialog opened"; done
-read -r x y w h <<<"$(geometry "$dialog")"
-move_to $((x + w - 57)) $((y + h - 22))
-xdotool click 1
-gone "$dialog"
-other_above "after a dialog of the editor closed"
-echo "a dialog opens above the palettes; the other program comes above them all after it closes"
+if [ "$part" = order-dialog ]; then
+  click_caption "$stage"
+  xdotool key ctrl+n
+  shown dialog 'ステージの新規作成'
+  settled "after the new-stage dialog opened"
+  for palette in "$common" "$own"; do above "$dialog" "$palette" "as the new-stage dialog opened"; done
+  read -r x y w h <<<"$(geometry "$dialog")"
+  move_to $((x + w - 57)) $((y + h - 22))
+  xdotool click 1
+  gone "$dialog"
+  # The author clicks the other program once the editor's windows have settled: the editor takes the
+  # keyboard back as the dialog goes, and the manager may not tell it of a click that comes meanwhile.
+  settled "after a dialog of the editor closed"
+  other_above "after a dialog of the editor closed"
+  echo "a dialog opens above the palettes; the other program comes above them all after it closes"
+  finish
+fi
 
 # The world map's chip palette, dragged inside the map, lies above it when the map opens again.
 open_map() {
