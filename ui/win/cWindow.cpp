@@ -259,8 +259,8 @@ thread_local HWND t_hOffered = nullptr;
 // The lift, with the window the author last pressed on the frame of (t_hOffered) left where it lies:
 // as the manager moves it, the driver takes the owner it uncovers above it once the display shows
 // that part, and the windows that belong under it are put there instead.
-void LiftAround(const std::vector<uintptr_t>& lift) {
-  cRestack restack = RestackAround(ShownStack(), lift, reinterpret_cast<uintptr_t>(t_hOffered));
+void LiftAround(const std::vector<cStackedWindow>& stack, const std::vector<uintptr_t>& lift) {
+  cRestack restack = RestackAround(stack, lift, reinterpret_cast<uintptr_t>(t_hOffered));
   for (size_t index = 1; index < restack.m_vUnder.size(); ++index)
     PutAt(reinterpret_cast<HWND>(restack.m_vUnder[index]), reinterpret_cast<HWND>(restack.m_vUnder[index - 1]));
   Lift(restack.m_vRaise);
@@ -496,13 +496,14 @@ void KeepOwnedAbove() {
     t_bLendFocus = false;
     LendDisplayFocus();
   }
-  std::vector<uintptr_t> lift = WindowsToLift(ShownStack(), reinterpret_cast<uintptr_t>(active), raised, shown);
+  std::vector<cStackedWindow> stack = ShownStack();
+  std::vector<uintptr_t> lift = WindowsToLift(stack, reinterpret_cast<uintptr_t>(active), raised, shown);
   // A manager may stack the windows a waiting dialog holds as it likes (xfwm4 keeps their owner above
   // them) and activates a window its program raises: it restacks them as the dialog goes, and a lift
   // now would only start it over and again.
   auto held = [](uintptr_t window) { return !IsWindowEnabled(reinterpret_cast<HWND>(window)); };
   if (SystemKeepsOwnedAbove() && std::any_of(lift.begin(), lift.end(), held)) return;
-  LiftAround(lift);
+  LiftAround(stack, lift);
 }
 
 void KeepInWorkArea(HWND window) {
