@@ -115,7 +115,17 @@ thread_local std::vector<uintptr_t> t_vShown;
 thread_local UINT_PTR t_nCheck = 0;
 thread_local bool t_bLifting = false;
 
+bool SystemKeepsOwnedAbove();
+
+// With a window manager, the display's driver sends a restacked window's place as it last heard of
+// it, and ignores the manager's report of a move made before the restack reached the display: what
+// the display reported is taken in first, or a palette just dragged would be sent back.
+void TakeInDisplayReports() {
+  if (SystemKeepsOwnedAbove()) MsgWaitForMultipleObjectsEx(0, nullptr, 0, QS_ALLINPUT, 0);
+}
+
 void PutAt(HWND window, HWND place) {
+  TakeInDisplayReports();
   SetWindowPos(window, place, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
