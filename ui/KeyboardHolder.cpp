@@ -51,9 +51,8 @@ bool cKeyboardHolder::MayActivate(uintptr_t window) {
   return false;
 }
 
-bool cKeyboardHolder::Pressed(uintptr_t window) {
-  if (!window || window != m_nRefused) return false;
+void cKeyboardHolder::Pressed(uintptr_t window) {
+  if (!window || window != m_nRefused) return;
   m_nRefused = 0;
   if (m_nDeclined == window) m_nDeclined = 0;
-  return true;
 }

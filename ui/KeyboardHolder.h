@@ -38,13 +38,13 @@ public:
   bool MayActivate(uintptr_t window);
   // The author pressed a mouse button in the window: where its offer was the last one declined, with
   // no change since, that offer was the author's click, which the manager makes before it passes the
-  // press on. The press gives the window the keyboard; true then, as the manager still shows the
-  // window it was answered with: the editor tells it (what it offers next, the pointer resting, is its
-  // own doing).
-  bool Pressed(uintptr_t window);
+  // press on, and the press may activate the window.
+  void Pressed(uintptr_t window);
+  // Whether the manager was last told that another window than the holder has the keyboard: so after
+  // a press activated a window whose offer was declined (the author's click, or the manager's own offer
+  // of another window come between the click's offer and its press), and the editor tells it.
+  bool ShownElsewhere() const { return m_nHolder && m_nHolder != m_nShownActive; }
   uintptr_t Holder() const { return m_nHolder; }
-  // The window the manager was last told has the keyboard.
-  uintptr_t ShownActive() const { return m_nShownActive; }
 
 private:
   // The pointer seen at x, y: once it lies elsewhere than at the last change, it has moved since.

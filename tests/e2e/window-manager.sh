@@ -15,20 +15,23 @@
 # With the pointer resting over a palette, and again on the desktop, never clicked: as a sheet closes
 # (stage settings, project options), a dialog closes (stage options, new stage), a stage opens by the
 # keys, and the editor is minimised and restored, the stage editor keeps the keyboard and the manager
-# shows it active. A sheet closes as fast after a restore as before it. The block palettes dragged
+# shows it active; so it does as a dialog and a sheet close with its palettes hidden. A sheet closes as fast after a restore as before it. The block palettes dragged
 # over the editor again and again lie where they were dropped.
 # After each step the display settles: the editor and the manager do not restack each other without
 # end.
 # A click where the pointer rested as a sheet closed, without a move, gives the window it lands on the
 # keyboard: inside a palette after the stage settings closed, on the map after a palette's data sheet
-# closed.
+# closed. With another program's window clicked, a click on a title bar of the editor's where the
+# pointer came to rest gives that window the keyboard, above the other program.
 # The checks run in parts, each from a start of its own: the stacking and the clicks, after a menu
 # (order), the stage opened again (order-stage), after a restore (order-restore), after the database
 # (order-database), after another program's window (order-ontop), after a dialog (order-dialog), or
 # after the world map (order-map); the keyboard with the pointer resting over a palette or on the
 # desktop, as sheets close (resting-palette, resting-desktop), as dialogs close (dialogs-palette,
-# dialogs-desktop) or as a stage opens and the editor comes back (reopens-palette, reopens-desktop);
-# the clicks where the pointer rested, inside a palette (resting-clicks) and on the map (map-clicks);
+# dialogs-desktop), as they close with no palette beside the stage editor (dialogs-alone) or as a stage
+# opens and the editor comes back (reopens-palette, reopens-desktop);
+# the clicks where the pointer rested, inside a palette (resting-clicks) and on the map (map-clicks),
+# and on a title bar after another program took the keyboard (titles-rested);
 # the sheet's close before and after a restore (close-times); and the palettes dragged over the editor
 # again and again (drags).
 # Usage: window-manager.sh BUILD_DIR MANAGER PART (MANAGER openbox or xfwm4)
@@ -458,6 +461,36 @@ map_click_resting() {
   keys_reach "$stage" alt+p "after a click on the map where the pointer rested (round $1)"
 }
 
+# glide_to X Y: the pointer moves there as a hand moves it, through a dozen points on the way in a third
+# of a second.
+glide_to() {
+  local X Y SCREEN WINDOW step
+  eval "$(xdotool getmouselocation --shell)"
+  for step in $(seq 12); do
+    xdotool mousemove $((X + ($1 - X) * step / 12)) $((Y + ($2 - Y) * step / 12))
+    sleep 0.025
+  done
+  move_to "$1" "$2"
+}
+
+# title_rested WINDOW KEY REST ROUND: the other program clicked takes the keyboard; the pointer moves
+# onto the window's title bar, rests there REST seconds as a hand does, and clicks: the window lies
+# above the other program, the manager shows it active, and KEY opens its menu.
+title_rested() {
+  local x y w h when="after a click on its title bar where the pointer rested $3 s, another program having had the keyboard (round $4)"
+  read -r x y w h <<<"$(geometry "$(frame "$other")")"
+  move_to $((x + w - 10)) $((y + h / 2))
+  xdotool click 1
+  shown_active "$other" "after a click on the other program (round $4)"
+  caption "$1"
+  glide_to "$caption_x" "$caption_y"
+  sleep "$3"
+  xdotool click 1
+  pointer_free "$when"
+  keys_reach "$1" "$2" "$when"
+  above "$1" "$other" "$when"
+}
+
 # sheet_close_ms: the stage settings sheet opened and closed by Escape, the time from the key to the
 # sheet's window gone into close_ms.
 sheet_close_ms() {
@@ -637,6 +670,32 @@ fi
 if [ "$part" = map-clicks ]; then
   for round in 1 2; do map_click_resting "$round"; done
   echo "a click on the map where the pointer rested as a palette's data sheet closed gives the stage editor the keyboard"
+  finish
+fi
+# The stage editor alone, its palettes hidden by its View menu: a dialog and a sheet close, three times
+# each, with the pointer resting on the desktop.
+if [ "$part" = dialogs-alone ]; then
+  click_caption "$stage"
+  menu_keys alt+v c
+  gone "$common"
+  menu_keys alt+v s
+  gone "$own"
+  settled "after the palettes were hidden"
+  for _ in 1 2 3; do
+    closes_resting 'ステージオプション' desktop alt+F4 alt+s o
+    closes_resting 'ステージの設定' desktop Escape alt+s e
+  done
+  echo "with no palette beside it, the stage editor keeps the keyboard as a dialog and a sheet close"
+  finish
+fi
+if [ "$part" = titles-rested ]; then
+  for round in 1 2; do
+    title_rested "$stage" alt+p 0.4 "$round"
+    title_rested "$own" alt+d 0.4 "$round"
+    title_rested "$stage" alt+p 2 "$round"
+    title_rested "$own" alt+d 2 "$round"
+  done
+  echo "with another program's window clicked, a click on a title bar of the editor's where the pointer rested gives that window the keyboard"
   finish
 fi
 if [ "$part" = resting-clicks ]; then

@@ -20,7 +20,8 @@ uintptr_t AsWindow(char name) { return static_cast<uintptr_t>(name); }
 //   hS3    the editor hid S, the pointer at 3; "hS3!" where the manager is to be told the holder
 //   oP3o=E the manager offered P, the pointer at 3 over P ('-' not over): E takes the keyboard
 //   mP     the system may activate P; "mP!" where it may not
-//   pP     the author pressed a mouse button in P; "pP!" where the manager is to be told
+//   pP     the author pressed a mouse button in P
+//   t      the editor checks whether to tell the manager; "t!" where it is to be told
 //   gE     E is gone
 // Returns the first answer that differs, empty when all hold.
 std::string Play(const std::string& story) {
@@ -44,8 +45,9 @@ std::string Play(const std::string& story) {
       case 'm':
         if (holder.MayActivate(window) == marked) return (marked ? "activated" : "refused") + wrong;
         break;
-      case 'p':
-        if (holder.Pressed(window) != marked) return (marked ? "no tell" : "a tell") + wrong;
+      case 'p': holder.Pressed(window); break;
+      case 't':
+        if (holder.ShownElsewhere() != marked) return (marked ? "no tell" : "a tell") + wrong;
         break;
       case 'o': {
         size_t equals = word.find('=');
@@ -129,26 +131,28 @@ TEST(KeyboardHolder, ADeclinedOfferRefusesThatWindowItsActivationOnce) {
 // A click inside a window reaches the editor as the manager's offer and then the press, which the
 // manager passes on after it; a click on a title bar as the offer alone. Where the pointer rested since
 // the editor's last change, the offer is declined like the manager's own, which repeat for a window
-// under the pointer; the press that follows shows it was the author's, and the editor tells the
-// manager (a change where the pointer rests), whose next offers it answers with the pressed window.
-TEST(KeyboardHolder, APressRightAfterItsWindowsOfferWasDeclinedShowsThatOfferWasAClick) {
+// under the pointer; the press that follows shows it was the author's and activates the window. Once
+// the press is done the editor tells the manager the window that has the keyboard where the manager
+// was told another (A, a window of the moment, is offered as it asks: a change where the pointer rests).
+TEST(KeyboardHolder, AfterAPressTheManagerIsToldWhereItShowsAnotherWindowThanTheOneWithTheKeyboard) {
   ExpectStories({
-      {"aE hS1 c1 c1 oE1-=E oP1o=E oP1o=E oP1o=E pP! aP c1 oE1o=P mE!",
+      {"aE hS1 c1 c1 oE1-=E oP1o=E oP1o=E oP1o=E pP mP aP t! c1 oA1-=P t oE1o=P mE!",
        "a click inside a palette where the pointer rested as a sheet closed; the manager offered it thrice"},
-      {"aE hS1 c1 oE1-=E oP1o=E oP1o=E", "a click on its title bar there is not told from the manager's own offers"},
-      {"aP hS1 c1 oP1-=P oE1o=P pE! aE c1 oP1o=E",
+      {"aE hS1 c1 oE1-=E oP1o=E oP1o=E t", "a click on its title bar there is not told from the manager's own offers"},
+      {"aP hS1 c1 oP1-=P oE1o=P pE mE aE t! c1 oA1-=E oP1o=E",
        "after a palette's data sheet closed, a click on the map where the pointer rested"},
-      {"aE oE1-=E aF c1 oF1-=F hF2! gE aN c2 c2 oN2-=N oP2o=N oP2o=N pP! aP c2 oN2o=P",
+      {"aE oE1-=E aF c1 oF1-=F hF2! gE aN c2 c2 oN2-=N oP2o=N oP2o=N pP mP aP t! c2 oA2-=P oN2o=P",
        "after a stage opened by the keys, a click inside the palette under the pointer"},
-      {"aE oE1-=E l3 hE3! hP3 c3 c3 r aE oM3-=E oE3-=E oP3o=E pP! aP c3 oE3o=P",
+      {"aE oE1-=E l3 hE3! hP3 c3 c3 r aE oM3-=E oE3-=E oP3o=E pP mP aP t! c3 oA3-=P oE3o=P",
        "after a restore, a click inside the palette where the pointer rested"},
-      {"aE c1 oP1o=E pP! mP", "the press activates the window whose offer was declined"},
-      {"aE c1 oP1o=E pQ pP!", "a press in another window tells nothing"},
-      {"aE c1 oP1o=E c1 pP", "a change since the offer: the press is the author's next click, whose offer comes first"},
-      {"aE c1 oP1o=E oQ1o=E pP pQ!", "only the last offer declined counts"},
-      {"aE c1 oP2o=P pP", "an offer taken: nothing to tell"},
-      {"aE c1 aP oP1o=P pP", "the press came before the offer and activated the window"},
-      {"aE c1 oP1o=E pP! pP", "told once"},
-      {"aE c1 oP1o=E gP pP", "a window gone"},
+      {"aE c1 oP1o=E oE1-=E pP mP aP t!",
+       "the manager's own offer of another window between the click's offer and its press"},
+      {"aE c1 oP1o=E pQ mQ aQ t!", "a press that activates a window the manager was not told of"},
+      {"aE c1 oP1o=E c1 pP mP! t",
+       "a change since the offer: the press is the author's next click, whose offer comes first"},
+      {"aE c1 oQ1o=E oP1o=E pQ mP!", "only the last offer declined was a click"},
+      {"aE c1 oP2o=P aP pP t", "an offer taken: nothing to tell"},
+      {"aE c1 aP oP1o=P pP t", "the press came before the offer and activated the window"},
+      {"aE c1 oP1o=E gP pP t", "a window gone"},
   });
 }

@@ -90,10 +90,23 @@ int IsUserInput(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 namespace {
+// A window of the moment that asks a window manager for the keyboard (AskManager); and the timer that
+// ends it once its offer is answered.
+thread_local HWND t_hAsking = nullptr;
+thread_local UINT_PTR t_nAskingEnd = 0;
+
+void CALLBACK EndAsking(HWND, UINT, UINT_PTR, DWORD) {
+  KillTimer(nullptr, t_nAskingEnd);
+  t_nAskingEnd = 0;
+  HWND asking = t_hAsking;
+  t_hAsking = nullptr;
+  if (asking) DestroyWindow(asking);
+}
+
 bool IsTopmost(HWND window) { return (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
 
 BOOL CALLBACK CollectShown(HWND window, LPARAM data) {
-  if (IsWindowVisible(window) && !(GetWindowLongA(window, GWL_STYLE) & WS_CHILD)) {
+  if (IsWindowVisible(window) && !(GetWindowLongA(window, GWL_STYLE) & WS_CHILD) && window != t_hAsking) {
     HWND owner = GetWindow(window, GW_OWNER);
     reinterpret_cast<std::vector<cStackedWindow>*>(data)->push_back(
         {reinterpret_cast<uintptr_t>(window), reinterpret_cast<uintptr_t>(owner), IsTopmost(window)});
@@ -258,9 +271,6 @@ bool IsManagedKind(HWND window) {
 // the keyboard once the change is done (TellManager).
 thread_local bool t_bTellManager = false;
 
-// The window the display's focus is lent to (LendDisplayFocus), no window of the editor's.
-thread_local HWND t_hLending = nullptr;
-
 // The window a window manager last offered the keyboard to, as the author pressed on its frame: the
 // manager may be moving it, and the driver sends the place it last heard of along with a restack of
 // it (openbox applies one made during a move once the move is done), taking the window back there.
@@ -328,7 +338,7 @@ LRESULT CALLBACK WatchSent(int code, WPARAM wParam, LPARAM lParam) {
     switch (sent.message) {
       case WM_WINDOWPOSCHANGED: {
         UINT flags = reinterpret_cast<const WINDOWPOS*>(sent.lParam)->flags;
-        if (!(flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW)) || !IsManagedKind(sent.hwnd) || sent.hwnd == t_hLending) break;
+        if (!(flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW)) || !IsManagedKind(sent.hwnd) || sent.hwnd == t_hAsking) break;
         if (flags & SWP_SHOWWINDOW) NoteShown(sent.hwnd);
         else NoteHidden(sent.hwnd);
         break;
@@ -348,8 +358,17 @@ LRESULT CALLBACK WatchSent(int code, WPARAM wParam, LPARAM lParam) {
         t_Holder.Gone(reinterpret_cast<uintptr_t>(sent.hwnd));
         // A handle gone may come again for another window, which was never pressed on.
         if (sent.hwnd == t_hOffered) t_hOffered = nullptr;
+        if (sent.hwnd == t_hAsking) t_hAsking = nullptr;
         break;
       case WM_MOUSEACTIVATE:
+        // The offer that the window of the moment asked for is declined for the window that has the
+        // keyboard; the window goes once the display has given that one the manager's focus.
+        if (sent.hwnd == t_hAsking) {
+          POINT pointer = PointerAt();
+          t_Holder.Offer(reinterpret_cast<uintptr_t>(sent.hwnd), pointer.x, pointer.y, false);
+          if (!t_nAskingEnd) t_nAskingEnd = SetTimer(nullptr, 0, 0, EndAsking);
+          break;
+        }
         if (sent.lParam == MAKELPARAM(HTMENU, WM_LBUTTONDOWN) && !(GetKeyState(VK_LBUTTON) & 0x8000) &&
             SystemKeepsOwnedAbove()) {
           t_hOffered = GetAncestor(sent.hwnd, GA_ROOT);
@@ -393,12 +412,12 @@ bool IsFramePress(WPARAM message) {
 
 bool AnyButtonHeld() { return Held(VK_LBUTTON) || Held(VK_RBUTTON) || Held(VK_MBUTTON); }
 
-// Set as a press shows that the author's click, whose offer was declined, gave a window the keyboard:
-// the manager still shows the window it was answered with, and is told once no button is held.
-thread_local bool t_bLendFocus = false;
+// Set as the author presses a mouse button with a window manager: once no button is held, the manager
+// is told the window the press left the keyboard with, where it shows another.
+thread_local bool t_bPressed = false;
 
 // The presses on the editor's windows. With a window manager, a press that follows its window's
-// declined offer shows that offer was the author's click. Without one, a raise shows only once the
+// declined offer shows that offer was the author's click, and the press may activate the window. Without one, a raise shows only once the
 // window comes to overlap its own, as it is moved or sized: a window the author presses on by its
 // caption or frame (to drag it over them, say) has them lifted above it first; a press inside it (a
 // stroke on the map) moves nothing and lifts nothing.
@@ -408,12 +427,13 @@ LRESULT CALLBACK WatchPresses(int code, WPARAM wParam, LPARAM lParam) {
     HWND root = GetAncestor(window, GA_ROOT);
     if (!SystemKeepsOwnedAbove()) {
       if (IsFramePress(wParam)) NoteRaised(root);
-    } else if (t_Holder.Pressed(reinterpret_cast<uintptr_t>(root))) {
-      t_bLendFocus = true;
+    } else {
+      t_Holder.Pressed(reinterpret_cast<uintptr_t>(root));
+      t_bPressed = true;
     }
   }
   // A release may be the one the manager is told after.
-  if (window && t_bLendFocus) CheckOnceDone();
+  if (window && t_bPressed) CheckOnceDone();
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
@@ -430,51 +450,40 @@ void WatchFocusOfThisThread() {
   SetWindowsHookExA(WH_MOUSE, WatchPresses, nullptr, GetCurrentThreadId());
 }
 
-// The window's family raised (FamilyOf), each window as the system raises a window it activates. A
-// window manager that activates a window its program raises (xfwm4), but for the one it raised last,
-// then offers the keyboard to one of them at least, and the editor's answer gives the manager's focus
-// to the window that has the keyboard.
+// The window's family raised (FamilyOf), each window as the system raises a window it activates.
 void RaiseFamily(HWND window) {
   if (CanTakeKeyboard(window)) Lift(FamilyOf(ShownStack(), reinterpret_cast<uintptr_t>(window)));
 }
 
-// The manager is told the window that has the keyboard, after it fell back on another program's as
-// the window it showed active went.
-void TellManager() { RaiseFamily(KeyboardHolder()); }
-
-// A tooltip that shows holds the top of the order: raised under it, a window is not raised on the
-// screen, so the tooltips go first.
-void PopTooltips() {
-  bool foreign = false;
-  for (HWND window : TopmostWindows(foreign)) {
-    char name[32] = {};
-    GetClassNameA(window, name, sizeof name);
-    if (IsWindowVisible(window) && lstrcmpiA(name, TOOLTIPS_CLASSA) == 0) SendMessageA(window, TTM_POP, 0, 0);
-  }
-}
-
-// Wine gives the manager's focus to a window it manages only in answer to the manager's offer, and the
-// manager shows active another window than the one that has the keyboard. The display's focus lent to
-// a window of the moment that no manager manages (a pixel under the pointer) makes the manager offer
-// the keyboard again as the window goes: openbox to the window it shows active; xfwm4, which then
-// forgets that window, only to one of that window's family raised meanwhile (RaiseFamily). The
-// editor's answer to the offer names the window that has the keyboard.
-void LendDisplayFocus() {
+// Wine gives a managed window the manager's focus only in answer to the manager's offer, at the
+// offer's time. Both managers offer the keyboard to a new window of a program as they map it, at a
+// time no older than any pass of it they made before: a window of the moment (a pixel at the corner of
+// the window that has the keyboard, with no frame and no task-list entry) is declined its offer, and
+// the display then gives the manager's focus to the window that has the keyboard. It has no owner: a
+// manager raises the owner of a window it maps with it, above the owner's windows it does not know
+// to be the owner's (xfwm4 took the world map above its chip palette). It goes once answered.
+void AskManager() {
   HWND holder = KeyboardHolder();
   if (!CanTakeKeyboard(holder) || GetActiveWindow() != holder) return;
+  // One still waiting for its offer is made anew, for the window that has the keyboard now.
+  if (t_hAsking) DestroyWindow(t_hAsking);
+  RECT rect = {};
+  GetWindowRect(holder, &rect);
+  t_hAsking = CreateWindowExA(WS_EX_TOOLWINDOW, "STATIC", nullptr, WS_POPUP | WS_SYSMENU, rect.left, rect.top, 1, 1,
+                              nullptr, nullptr, nullptr, nullptr);
+  if (t_hAsking) ShowWindow(t_hAsking, SW_SHOWNOACTIVATE);
+  // What the manager offers meanwhile, the pointer resting, is its own doing.
   POINT pointer = PointerAt();
-  t_hLending = CreateWindowExA(WS_EX_TOOLWINDOW, "STATIC", nullptr, WS_POPUP, pointer.x, pointer.y, 1, 1, nullptr,
-                               nullptr, nullptr, nullptr);
-  if (!t_hLending) return;
-  ShowWindow(t_hLending, SW_SHOWNOACTIVATE);
-  SetActiveWindow(t_hLending);
-  SetActiveWindow(holder);
-  PopTooltips();
-  RaiseFamily(reinterpret_cast<HWND>(t_Holder.ShownActive()));
-  DestroyWindow(t_hLending);
-  t_hLending = nullptr;
-  // What the manager offers in answer, the pointer resting, is its own doing.
   t_Holder.Changed(pointer.x, pointer.y);
+}
+
+// The manager is told the window that has the keyboard, after it may have fallen back on another
+// program's as the window it showed active went (xfwm4 passes it to a window with a task-list entry,
+// which none of the editor's has); the window's family comes up as the system raises a window it
+// activates.
+void TellManager() {
+  RaiseFamily(KeyboardHolder());
+  AskManager();
 }
 }  // namespace
 
@@ -502,9 +511,9 @@ void KeepOwnedAbove() {
   // reports of what it once showed may take another window above it.
   HWND active = SystemKeepsOwnedAbove() ? nullptr : GetActiveWindow();
   if (tell) TellManager();
-  if (t_bLendFocus && !AnyButtonHeld()) {
-    t_bLendFocus = false;
-    LendDisplayFocus();
+  if (t_bPressed && !AnyButtonHeld()) {
+    t_bPressed = false;
+    if (t_Holder.ShownElsewhere()) AskManager();
   }
   std::vector<cStackedWindow> stack = ShownStack();
   std::vector<uintptr_t> lift = WindowsToLift(stack, reinterpret_cast<uintptr_t>(active), raised, shown);
