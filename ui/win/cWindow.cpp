@@ -95,14 +95,6 @@ namespace {
 thread_local HWND t_hAsking = nullptr;
 thread_local UINT_PTR t_nAskingEnd = 0;
 
-void CALLBACK EndAsking(HWND, UINT, UINT_PTR, DWORD) {
-  KillTimer(nullptr, t_nAskingEnd);
-  t_nAskingEnd = 0;
-  HWND asking = t_hAsking;
-  t_hAsking = nullptr;
-  if (asking) DestroyWindow(asking);
-}
-
 bool IsTopmost(HWND window) { return (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
 
 BOOL CALLBACK CollectShown(HWND window, LPARAM data) {
@@ -268,7 +260,7 @@ bool IsManagedKind(HWND window) {
 }
 
 // Set as the window that the manager showed active is hidden: the manager is told the window that has
-// the keyboard once the change is done (TellManager).
+// the keyboard once the change is done (AskManager).
 thread_local bool t_bTellManager = false;
 
 // The window a window manager last offered the keyboard to, as the author pressed on its frame: the
@@ -327,6 +319,26 @@ void JudgeOffer(HWND window) {
   HWND taker = reinterpret_cast<HWND>(t_Holder.Offer(reinterpret_cast<uintptr_t>(window), pointer.x, pointer.y,
                                                      OverFrame(window, pointer)));
   if (taker != window && taker != GetActiveWindow() && CanTakeKeyboard(taker)) SetForegroundWindow(taker);
+}
+
+// The window's family raised (FamilyOf), each window as the system raises a window it activates.
+void RaiseFamily(HWND window) {
+  if (!CanTakeKeyboard(window)) return;
+  std::vector<cStackedWindow> stack = ShownStack();
+  LiftAround(stack, FamilyOf(stack, reinterpret_cast<uintptr_t>(window)));
+}
+
+// The window of the moment goes once its offer is answered (AskManager). The manager raised it with
+// its owner's family, above the windows of the family that it does not know to be theirs (Wine tells
+// the manager no owner of a window made before its owner showed: xfwm4 took the world map above its
+// chip palette); the family comes up again in its own order.
+void CALLBACK EndAsking(HWND, UINT, UINT_PTR, DWORD) {
+  KillTimer(nullptr, t_nAskingEnd);
+  t_nAskingEnd = 0;
+  HWND asking = t_hAsking;
+  t_hAsking = nullptr;
+  if (asking) DestroyWindow(asking);
+  RaiseFamily(KeyboardHolder());
 }
 
 // The windows the editor shows, hides and activates, and the keyboard leaving it; and a window
@@ -450,18 +462,12 @@ void WatchFocusOfThisThread() {
   SetWindowsHookExA(WH_MOUSE, WatchPresses, nullptr, GetCurrentThreadId());
 }
 
-// The window's family raised (FamilyOf), each window as the system raises a window it activates.
-void RaiseFamily(HWND window) {
-  if (CanTakeKeyboard(window)) Lift(FamilyOf(ShownStack(), reinterpret_cast<uintptr_t>(window)));
-}
-
 // Wine gives a managed window the manager's focus only in answer to the manager's offer, at the
 // offer's time. Both managers offer the keyboard to a new window of a program as they map it, at a
 // time no older than any pass of it they made before: a window of the moment (a pixel at the corner of
-// the window that has the keyboard, with no frame and no task-list entry) is declined its offer, and
-// the display then gives the manager's focus to the window that has the keyboard. It has no owner: a
-// manager raises the owner of a window it maps with it, above the owner's windows it does not know
-// to be the owner's (xfwm4 took the world map above its chip palette). It goes once answered.
+// the window that has the keyboard, owned by it) is declined its offer, and the display then gives the
+// manager's focus to the window that has the keyboard. Owned, it is one of the family of a window the
+// manager shows active, which openbox gives the keyboard to as it maps it; it has no task-list entry.
 void AskManager() {
   HWND holder = KeyboardHolder();
   if (!CanTakeKeyboard(holder) || GetActiveWindow() != holder) return;
@@ -469,22 +475,14 @@ void AskManager() {
   if (t_hAsking) DestroyWindow(t_hAsking);
   RECT rect = {};
   GetWindowRect(holder, &rect);
-  t_hAsking = CreateWindowExA(WS_EX_TOOLWINDOW, "STATIC", nullptr, WS_POPUP | WS_SYSMENU, rect.left, rect.top, 1, 1,
-                              nullptr, nullptr, nullptr, nullptr);
+  t_hAsking = CreateWindowExA(0, "STATIC", nullptr, WS_POPUP | WS_SYSMENU, rect.left, rect.top, 1, 1, holder,
+                              nullptr, nullptr, nullptr);
   if (t_hAsking) ShowWindow(t_hAsking, SW_SHOWNOACTIVATE);
   // What the manager offers meanwhile, the pointer resting, is its own doing.
   POINT pointer = PointerAt();
   t_Holder.Changed(pointer.x, pointer.y);
 }
 
-// The manager is told the window that has the keyboard, after it may have fallen back on another
-// program's as the window it showed active went (xfwm4 passes it to a window with a task-list entry,
-// which none of the editor's has); the window's family comes up as the system raises a window it
-// activates.
-void TellManager() {
-  RaiseFamily(KeyboardHolder());
-  AskManager();
-}
 }  // namespace
 
 HWND KeyboardHolder() {
@@ -510,7 +508,10 @@ void KeepOwnedAbove() {
   // A window manager stacks the window that has the keyboard itself; without one, the display's
   // reports of what it once showed may take another window above it.
   HWND active = SystemKeepsOwnedAbove() ? nullptr : GetActiveWindow();
-  if (tell) TellManager();
+  // The manager may have fallen back on another program's window as the window it showed active went
+  // (xfwm4 hands the keyboard to the highest window with a task-list entry, which none of the
+  // editor's has).
+  if (tell) AskManager();
   if (t_bPressed && !AnyButtonHeld()) {
     t_bPressed = false;
     if (t_Holder.ShownElsewhere()) AskManager();
