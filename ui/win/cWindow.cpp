@@ -328,6 +328,9 @@ void RaiseFamily(HWND window) {
   LiftAround(stack, FamilyOf(stack, reinterpret_cast<uintptr_t>(window)));
 }
 
+// Set as the window of the moment goes: its family comes up again once the change is done.
+thread_local bool t_bRaiseFamily = false;
+
 // The window of the moment goes once its offer is answered (AskManager). The manager raised it with
 // its owner's family, above the windows of the family that it does not know to be theirs (Wine tells
 // the manager no owner of a window made before its owner showed: xfwm4 took the world map above its
@@ -338,7 +341,8 @@ void CALLBACK EndAsking(HWND, UINT, UINT_PTR, DWORD) {
   HWND asking = t_hAsking;
   t_hAsking = nullptr;
   if (asking) DestroyWindow(asking);
-  RaiseFamily(KeyboardHolder());
+  t_bRaiseFamily = true;
+  CheckOnceDone();
 }
 
 // The windows the editor shows, hides and activates, and the keyboard leaving it; and a window
@@ -429,10 +433,10 @@ bool AnyButtonHeld() { return Held(VK_LBUTTON) || Held(VK_RBUTTON) || Held(VK_MB
 thread_local bool t_bPressed = false;
 
 // The presses on the editor's windows. With a window manager, a press that follows its window's
-// declined offer shows that offer was the author's click, and the press may activate the window. Without one, a raise shows only once the
-// window comes to overlap its own, as it is moved or sized: a window the author presses on by its
-// caption or frame (to drag it over them, say) has them lifted above it first; a press inside it (a
-// stroke on the map) moves nothing and lifts nothing.
+// declined offer shows that offer was the author's click, and the press may activate the window.
+// Without one, a raise shows only once the window comes to overlap its own, as it is moved or sized: a
+// window the author presses on by its caption or frame (to drag it over them, say) has them lifted
+// above it first; a press inside it (a stroke on the map) moves nothing and lifts nothing.
 LRESULT CALLBACK WatchPresses(int code, WPARAM wParam, LPARAM lParam) {
   HWND window = code == HC_ACTION ? reinterpret_cast<const MOUSEHOOKSTRUCT*>(lParam)->hwnd : nullptr;
   if (window && IsButtonDown(wParam)) {
@@ -482,7 +486,6 @@ void AskManager() {
   POINT pointer = PointerAt();
   t_Holder.Changed(pointer.x, pointer.y);
 }
-
 }  // namespace
 
 HWND KeyboardHolder() {
@@ -496,8 +499,8 @@ void KeepOwnedAbove() {
   std::vector<uintptr_t> raised, shown;
   raised.swap(t_vRaised);
   shown.swap(t_vShown);
-  bool tell = t_bTellManager;
-  t_bTellManager = false;
+  bool tell = t_bTellManager, raiseFamily = t_bRaiseFamily;
+  t_bTellManager = t_bRaiseFamily = false;
   // Another program in front keeps its place above the editor's windows.
   HWND front = GetForegroundWindow();
   if (!front || GetWindowThreadProcessId(front, nullptr) != GetCurrentThreadId()) return;
@@ -512,6 +515,7 @@ void KeepOwnedAbove() {
   // (xfwm4 hands the keyboard to the highest window with a task-list entry, which none of the
   // editor's has).
   if (tell) AskManager();
+  if (raiseFamily) RaiseFamily(KeyboardHolder());
   if (t_bPressed && !AnyButtonHeld()) {
     t_bPressed = false;
     if (t_Holder.ShownElsewhere()) AskManager();
