@@ -321,13 +321,6 @@ void JudgeOffer(HWND window) {
   if (taker != window && taker != GetActiveWindow() && CanTakeKeyboard(taker)) SetForegroundWindow(taker);
 }
 
-// The window's family raised (FamilyOf), each window as the system raises a window it activates.
-void RaiseFamily(HWND window) {
-  if (!CanTakeKeyboard(window)) return;
-  std::vector<cStackedWindow> stack = ShownStack();
-  LiftAround(stack, FamilyOf(stack, reinterpret_cast<uintptr_t>(window)));
-}
-
 // Set as the window of the moment goes: its family comes up again once the change is done.
 thread_local bool t_bRaiseFamily = false;
 
@@ -515,13 +508,15 @@ void KeepOwnedAbove() {
   // (xfwm4 hands the keyboard to the highest window with a task-list entry, which none of the
   // editor's has).
   if (tell) AskManager();
-  if (raiseFamily) RaiseFamily(KeyboardHolder());
   if (t_bPressed && !AnyButtonHeld()) {
     t_bPressed = false;
     if (t_Holder.ShownElsewhere()) AskManager();
   }
   std::vector<cStackedWindow> stack = ShownStack();
-  std::vector<uintptr_t> lift = WindowsToLift(stack, reinterpret_cast<uintptr_t>(active), raised, shown);
+  // Once the window of the moment has gone, the family of the window that has the keyboard comes up,
+  // each window as the system raises a window it activates.
+  std::vector<uintptr_t> lift = raiseFamily ? FamilyOf(stack, reinterpret_cast<uintptr_t>(KeyboardHolder()))
+                                            : WindowsToLift(stack, reinterpret_cast<uintptr_t>(active), raised, shown);
   // A manager may stack the windows a waiting dialog holds as it likes (xfwm4 keeps their owner above
   // them) and activates a window its program raises: it restacks them as the dialog goes, and a lift
   // now would only start it over and again.
