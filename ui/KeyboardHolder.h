@@ -42,8 +42,9 @@ public:
   void Pressed(uintptr_t window);
   // Whether the manager was last told that another window than the holder has the keyboard: so after
   // a press activated a window whose offer was declined (the author's click, or the manager's own offer
-  // of another window come between the click's offer and its press), and the editor tells it.
-  bool ShownElsewhere() const { return m_nHolder && m_nHolder != m_nShownActive; }
+  // of another window come between the click's offer and its press), and the editor tells it. Not where
+  // the manager was told nothing (no offer yet, or since the window it showed active was hidden).
+  bool ShownElsewhere() const { return m_nHolder && m_nShownActive && m_nHolder != m_nShownActive; }
   uintptr_t Holder() const { return m_nHolder; }
 
 private:

@@ -154,5 +154,7 @@ TEST(KeyboardHolder, AfterAPressTheManagerIsToldWhereItShowsAnotherWindowThanThe
       {"aE c1 oP2o=P aP pP t", "an offer taken: nothing to tell"},
       {"aE c1 aP oP1o=P pP t", "the press came before the offer and activated the window"},
       {"aE c1 oP1o=E gP pP t", "a window gone"},
+      {"aE c1 pP aP t", "no offer of the manager's yet: it was told nothing"},
+      {"aE oE1-=E hE1! pP aP t", "the window the manager showed active hidden: the manager is told as it goes"},
   });
 }
