@@ -17,11 +17,12 @@ void cKeyboardHolder::Changed(int32_t x, int32_t y) {
 
 void cKeyboardHolder::Left(int32_t x, int32_t y) {
   Changed(x, y);
-  m_bLeft = true;
+  m_bLeft = m_bAway = true;
 }
 
 void cKeyboardHolder::Returned() {
   if (m_bLeft) m_bResting = false;
+  m_bAway = false;
 }
 
 void cKeyboardHolder::PointerAt(int32_t x, int32_t y) {
@@ -35,10 +36,10 @@ bool cKeyboardHolder::Hidden(uintptr_t window, int32_t x, int32_t y) {
   return true;
 }
 
-uintptr_t cKeyboardHolder::Offer(uintptr_t window, int32_t x, int32_t y, bool over) {
+uintptr_t cKeyboardHolder::Offer(uintptr_t window, int32_t x, int32_t y, bool over, bool inside) {
   // A pointer at rest since the editor's last change clicked nothing: a click moves it there first.
   PointerAt(x, y);
-  bool clicked = over && !m_bResting;
+  bool clicked = over && (!m_bResting || (m_bAway && !inside));
   m_nDeclined = m_nRefused = 0;
   if (!m_nHolder || window == m_nHolder || clicked) return m_nShownActive = window;
   m_nDeclined = m_nRefused = window;

@@ -30,10 +30,13 @@ public:
   // editor tells the manager the window that has the keyboard by the system's rules.
   bool Hidden(uintptr_t window, int32_t x, int32_t y);
   // A window manager's offer of the keyboard to the window, the pointer at x, y, over the window or
-  // its frame or not: the window that takes the keyboard. The offered one where it has it, where
-  // nothing is known, or where the author may have clicked its frame (the pointer over it and moved
-  // since the last change); else the holder, and the offered window is refused its activation.
-  uintptr_t Offer(uintptr_t window, int32_t x, int32_t y, bool over);
+  // its frame or not, and inside the window's own part or on the frame the manager draws: the window
+  // that takes the keyboard. The offered one where it has it, where nothing is known, or where the
+  // author may have clicked its frame (the pointer over it and moved since the last change, or on the
+  // manager's frame while the keyboard is away: the author's way back from another program, whose
+  // leave the editor may learn of only once the pointer came to rest there); else the holder, and the
+  // offered window is refused its activation.
+  uintptr_t Offer(uintptr_t window, int32_t x, int32_t y, bool over, bool inside);
   // Whether the system may activate the window: not one whose offer was just declined (once).
   bool MayActivate(uintptr_t window);
   // The author pressed a mouse button in the window: where its offer was the last one declined, with
@@ -57,6 +60,7 @@ private:
   uintptr_t m_nRefused = 0;   // the last offer declined, until a change
   bool m_bResting = false;  // the pointer has not moved since the last change
   bool m_bLeft = false;     // the last change was the keyboard leaving
+  bool m_bAway = false;     // another program has the keyboard
   int32_t m_nRestX = 0;
   int32_t m_nRestY = 0;
 };

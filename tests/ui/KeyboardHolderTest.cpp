@@ -18,7 +18,8 @@ uintptr_t AsWindow(char name) { return static_cast<uintptr_t>(name); }
 //   c3     the editor showed a window, the pointer at 3
 //   l3     the keyboard left the editor, the pointer at 3; r: it came back
 //   hS3    the editor hid S, the pointer at 3; "hS3!" where the manager is to be told the holder
-//   oP3o=E the manager offered P, the pointer at 3 over P ('-' not over): E takes the keyboard
+//   oP3o=E the manager offered P, the pointer at 3 over P ('f' on the frame the manager draws for P,
+//          '-' not over): E takes the keyboard
 //   mP     the system may activate P; "mP!" where it may not
 //   pP     the author pressed a mouse button in P
 //   t      the editor checks whether to tell the manager; "t!" where it is to be told
@@ -51,8 +52,8 @@ std::string Play(const std::string& story) {
         break;
       case 'o': {
         size_t equals = word.find('=');
-        bool over = word[equals - 1] == 'o';
-        char taker = static_cast<char>(holder.Offer(window, at, 0, over));
+        char where = word[equals - 1];
+        char taker = static_cast<char>(holder.Offer(window, at, 0, where != '-', where == 'o'));
         if (taker != word[equals + 1]) return std::string("taken by ") + (taker ? taker : '0') + wrong;
         break;
       }
@@ -103,7 +104,12 @@ TEST(KeyboardHolder, AnOfferIsTakenWhereTheAuthorMayHaveClickedElseTheEditorKeep
       {"aE l1 oE6-=E", "another program's window went: the manager falls back on the holder"},
       {"aE l1 oP2-=E", "back from another program, the manager's choice away from the pointer: the holder"},
       {"aE l1 oP1o=E", "back from another program by the manager's keys, the pointer resting over a palette"},
-      {"aE l1 oP2o=P", "from another program, a click on a palette's title bar"},
+      {"aE l1 oP2f=P", "from another program, a click on a palette's title bar"},
+      {"aE l1 oP1f=P",
+       "from another program, a click on a palette's title bar where the pointer had come to rest before the "
+       "editor learnt the keyboard left"},
+      {"aE l1 oP1o=E r aE c1 oP1f=E",
+       "back in the editor, the manager's own offers under a resting pointer: declined as before"},
       {"aE gE oP1o=P", "the holder is gone: the manager decides"},
   });
 }

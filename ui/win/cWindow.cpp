@@ -307,6 +307,18 @@ bool OverFrame(HWND window, POINT pointer) {
   return PtInRect(&rect, pointer) != 0;
 }
 
+// Whether the pointer lies inside the window's own part of the display, where a click reaches the
+// editor as a press too: the window without the caption and borders the manager draws instead.
+bool OverOwnPart(HWND window, POINT pointer) {
+  RECT rect = {}, margins = {};
+  if (!GetWindowRect(window, &rect)) return false;
+  LONG style = GetWindowLongA(window, GWL_STYLE), exStyle = GetWindowLongA(window, GWL_EXSTYLE);
+  AdjustWindowRectEx(&margins, style & (WS_CAPTION | WS_THICKFRAME | WS_DLGFRAME), FALSE,
+                     exStyle & WS_EX_DLGMODALFRAME);
+  rect = {rect.left - margins.left, rect.top - margins.top, rect.right - margins.right, rect.bottom - margins.bottom};
+  return PtInRect(&rect, pointer) != 0;
+}
+
 bool CanTakeKeyboard(HWND window) {
   return IsWindow(window) && IsWindowVisible(window) && IsWindowEnabled(window) && !IsIconic(window);
 }
@@ -317,7 +329,7 @@ bool CanTakeKeyboard(HWND window) {
 void JudgeOffer(HWND window) {
   POINT pointer = PointerAt();
   HWND taker = reinterpret_cast<HWND>(t_Holder.Offer(reinterpret_cast<uintptr_t>(window), pointer.x, pointer.y,
-                                                     OverFrame(window, pointer)));
+                                                     OverFrame(window, pointer), OverOwnPart(window, pointer)));
   if (taker != window && taker != GetActiveWindow() && CanTakeKeyboard(taker)) SetForegroundWindow(taker);
 }
 
@@ -374,7 +386,7 @@ LRESULT CALLBACK WatchSent(int code, WPARAM wParam, LPARAM lParam) {
         // keyboard; the window goes once the display has given that one the manager's focus.
         if (sent.hwnd == t_hAsking) {
           POINT pointer = PointerAt();
-          t_Holder.Offer(reinterpret_cast<uintptr_t>(sent.hwnd), pointer.x, pointer.y, false);
+          t_Holder.Offer(reinterpret_cast<uintptr_t>(sent.hwnd), pointer.x, pointer.y, false, false);
           if (!t_nAskingEnd) t_nAskingEnd = SetTimer(nullptr, 0, 0, EndAsking);
           break;
         }
