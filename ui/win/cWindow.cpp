@@ -343,9 +343,9 @@ thread_local bool t_bRaiseFamily = false;
 void CALLBACK EndAsking(HWND, UINT, UINT_PTR, DWORD) {
   KillTimer(nullptr, t_nAskingEnd);
   t_nAskingEnd = 0;
-  HWND asking = t_hAsking;
-  t_hAsking = nullptr;
-  if (asking) DestroyWindow(asking);
+  // Still the window of the moment as it goes (its end clears it): its hide is no change of the
+  // editor's, which would end the refusal that a press after the declined offer of a click ends.
+  if (t_hAsking) DestroyWindow(t_hAsking);
   t_bRaiseFamily = true;
   CheckOnceDone();
 }
