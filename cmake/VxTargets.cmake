@@ -65,7 +65,9 @@ function(vx_windows_program)
   add_library(vx_win STATIC ${srcs})
   vx_flags(vx_win)
   vx_pch(vx_win ${VX_WINDOWS_HEADERS})
-  target_link_libraries(vx_win PUBLIC vx_core comctl32 comdlg32 shlwapi shell32 winmm imm32 gdi32 user32 kernel32 ole32)
+  # The sockets' header must come before the windows header the others share.
+  set_source_files_properties(${CMAKE_SOURCE_DIR}/ui/win/cKeyboardCompanion.cpp PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+  target_link_libraries(vx_win PUBLIC vx_core comctl32 comdlg32 shlwapi shell32 winmm imm32 gdi32 user32 kernel32 ole32 ws2_32)
   # Some portable declarations have their Windows definitions here (paths through the shell).
   target_link_libraries(vx_core PUBLIC vx_win)
   vx_rc_depends(${CMAKE_SOURCE_DIR}/app/win/Editor.rc)

@@ -47,11 +47,16 @@ cp -r "$build/project/bmp" "$build/project/e_bmp" "$work/run/"
 cp -r "$build/project/default" "$work/run/data"
 
 source "$here/../../tools/wine/virtual-display.sh" "$build" "$work" 1024x768 "$manager"
-(cd "$work/run" && exec wine "$build/tests/VontarisQuick.exe" >"$work/wine.log" 2>&1) &
+# Every window the manager lists and every window shown without it, from before the editor starts,
+# and the window the manager shows active, as they come (tests/e2e/WindowWatch.c).
+"$build/tests/window-watch" >"$work/windows.log" 2>&1 &
+window_watch=$!
+# The editor's companion on the display says in the editor's log what it read and did.
+(cd "$work/run" && VX_KEYBOARD_TRACE=1 exec wine "$build/tests/VontarisQuick.exe" >"$work/wine.log" 2>&1) &
 # Every change of the root's children (the manager's frames, unmanaged windows): restacks among them.
 stdbuf -oL xev -root -event substructure >"$work/root-events.log" 2>&1 &
 watcher=$!
-trap 'kill $watcher 2>/dev/null; vd_end' EXIT
+trap 'kill $watcher $window_watch 2>/dev/null; vd_end' EXIT
 root=$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')
 
 fail() {
@@ -491,6 +496,119 @@ title_rested() {
   above "$1" "$other" "$when"
 }
 
+# active_for SECONDS WINDOW WHEN: the manager shows the window active all that time, looked at four
+# times a second.
+active_for() {
+  local active
+  for _ in $(seq $(($1 * 4))); do
+    active=$(active_window)
+    [ -n "$active" ] && [ $((active)) -eq "$2" ] ||
+      fail "the manager shows $(xdotool getwindowname $((active)) 2>/dev/null) active, not $(xdotool getwindowname "$2") $3"
+    sleep 0.25
+  done
+}
+
+# typed_into_other WORD WHEN: the word, typed with Return, reached the other program.
+typed_into_other() {
+  xdotool type "$1"
+  xdotool key Return
+  for _ in $(seq 40); do grep -qx "$1" "$work/typed.txt" 2>/dev/null && return 0; sleep 0.25; done
+  fail "$1, typed $2, did not reach the other program: the keys went to $(xdotool getwindowfocus getwindowname 2>/dev/null)"
+}
+
+# later_line FROM PATTERN: the line number (in the watcher's log, from line FROM on) of the first line
+# matching the pattern; empty for none.
+later_line() {
+  tail -n +"$1" "$work/windows.log" | grep -n -m 1 -- "$2" | cut -d: -f1
+}
+
+# click_away WHEN ROUND: with the pointer resting on the other program where the stage settings do not
+# cover it, the sheet's close key, then a click on the other program WHEN: "before", once the stage
+# editor is back on the screen and before the sheet has gone, or the milliseconds after the key. A
+# word typed at once and another five seconds later reach the other program, which the manager shows
+# active all the while. A close key that the display's driver dropped as the click took the keyboard
+# away before the editor read it (Wine hands no key over once the editor has lost the keyboard) is
+# pressed again in another try.
+click_away() {
+  local sheet from stage_back sheet_gone other_active when="after a click on it $1 the sheet's close key (round $2)"
+  for try in 1 2 3 4 5; do
+    click_caption "$stage"
+    menu_keys alt+s e
+    shown sheet 'ステージの設定'
+    settled "as the stage settings opened"
+    shown_active "$sheet" "as the stage settings opened"
+    move_to 960 440
+    from=$(($(wc -l <"$work/windows.log") + 1))
+    xdotool key Escape
+    if [ "$1" = before ]; then
+      for _ in $(seq 2000); do [ -n "$(later_line "$from" "listed $(printf 0x%x "$stage") ")" ] && break; sleep 0.005; done
+    else
+      sleep "$(awk "BEGIN {print $1 / 1000}")"
+    fi
+    xdotool click 1
+    typed_into_other "at$2once$try" "$when"
+    active_for 5 "$other" "$when"
+    typed_into_other "at$2later$try" "five seconds $when"
+    if xwininfo -id "$sheet" 2>/dev/null | grep -q IsViewable; then
+      echo "the close key was dropped as the other program took the keyboard (round $2, try $try): again"
+      click_caption "$sheet"
+      xdotool key Escape
+      gone "$sheet"
+      continue
+    fi
+    gone "$sheet"
+    [ "$1" = before ] || return 0
+    # Before the sheet went: the manager showed the other program active before it stopped listing it.
+    other_active=$(later_line "$from" "active $(printf 0x%x "$other")")
+    sheet_gone=$(later_line "$from" "unlisted $(printf 0x%x "$sheet")")
+    [ -n "$other_active" ] && [ -n "$sheet_gone" ] && [ "$other_active" -lt "$sheet_gone" ] && return 0
+    echo "the click came only after the sheet went (round $2, try $try): again"
+  done
+  fail "no try of round $2 clicked the other program $1 the sheet's close key"
+}
+
+# back_to_waiting DIALOG: while the dialog waits, a click on the other program, then one on the stage
+# editor's title bar: the dialog takes the keyboard, and the manager shows it active.
+back_to_waiting() {
+  local name
+  name=$(xdotool getwindowname "$1")
+  read -r x y w h <<<"$(geometry "$(frame "$other")")"
+  move_to $((x + w - 10)) $((y + h / 2))
+  xdotool click 1
+  shown_active "$other" "after a click on it while $name waited"
+  caption "$stage"
+  glide_to "$caption_x" "$caption_y"
+  xdotool click 1
+  pointer_free "after a click on the stage editor's title bar while $name waited"
+  shown_active "$1" "after a click on the stage editor's title bar while it waited, the other program visited"
+}
+
+# paint ROUND: the stage palette's second entry chosen and a cell of the map painted with it, a cell of
+# each round's own: the stage has changes.
+paint() {
+  local x y w h
+  click_caption "$own"
+  read -r x y w h <<<"$(geometry "$own")"
+  move_to $((x + 48)) $((y + 64))
+  xdotool click 1
+  read -r x y w h <<<"$(geometry "$stage")"
+  move_to $((x + 40 + 32 * $1)) $((y + 120))
+  xdotool click 1
+}
+
+# tip_shows X Y: the pointer glides onto X,Y and rests there until a tooltip of the editor's shows, an
+# untitled window of its own, the manager's or not (half a minute at most).
+tip_shows() {
+  local from
+  from=$(($(wc -l <"$work/windows.log") + 1))
+  glide_to "$1" "$2"
+  for _ in $(seq 120); do
+    [ -n "$(later_line "$from" " \(shown\|listed\) .*class=vontarisquick\.exe title=$")" ] && return 0
+    sleep 0.25
+  done
+  fail "no tooltip showed over the tool button at $1,$2"
+}
+
 # sheet_close_ms: the stage settings sheet opened and closed by Escape, the time from the key to the
 # sheet's window gone into close_ms.
 sheet_close_ms() {
@@ -520,8 +638,23 @@ quickest_close() {
   done
 }
 
-# finish: the screen pictured, the editor ended, the script's end.
+# unopened WHEN: no window of the editor's that the author did not open was ever listed by the manager
+# (every one it listed had a title and a size as it came, and lay there long enough to be read), and
+# none is on the screen now, with the manager or without it (a menu or tooltip left behind).
+unopened() {
+  local listed shown
+  listed=$(awk '$2 == "listed" && ($4 == "gone" || ($5 == "class=vontarisquick.exe" && ($4 ~ /^1x|x1\+/ || $NF == "title=")))' \
+    "$work/windows.log" | head -n 3)
+  [ -z "$listed" ] || fail "the manager listed a window of the editor's that the author did not open $1: $listed"
+  shown=$(awk '$2 == "shown" && /class=vontarisquick\.exe/ { up[$3] = $0 } $2 == "hidden" { delete up[$3] }
+    END { for (id in up) print up[id] }' "$work/windows.log" | head -n 3)
+  [ -z "$shown" ] || fail "a window of the editor's the author did not open is on the screen $1: $shown"
+}
+
+# finish: no window the author did not open, the screen pictured, the editor ended, the script's end.
 finish() {
+  settled "at the end"
+  unopened "at the end"
   import -window root "$work/screen.png"
   wineserver -k
   wineserver -w
@@ -593,7 +726,8 @@ settled() {
 shown stage 'ヴォンタリス'
 settled "after the start"
 
-xterm -geometry 60x20+430+300 -title vx-other >"$work/xterm.log" 2>&1 &
+# The other program keeps each line typed into it.
+xterm -geometry 60x20+430+300 -title vx-other -e sh -c 'exec cat >"$1"' sh "$work/typed.txt" >"$work/xterm.log" 2>&1 &
 other_program=$!
 trap 'kill $other_program $watcher 2>/dev/null; vd_end' EXIT
 shown other 'vx-other'
@@ -696,6 +830,77 @@ if [ "$part" = titles-rested ]; then
     title_rested "$own" alt+d 2 "$round"
   done
   echo "with another program's window clicked, a click on a title bar of the editor's where the pointer rested gives that window the keyboard"
+  finish
+fi
+# With the other program clicked at each moment around a sheet's close, the keyboard stays with it.
+if [ "$part" = click-away ]; then
+  # Where the sheet does not cover it.
+  xdotool windowmove "$other" 880 300
+  for _ in $(seq 40); do read -r x _ _ _ <<<"$(geometry "$(frame "$other")")"; [ "$x" -ge 880 ] && break; sleep 0.25; done
+  [ "$x" -ge 880 ] || fail "the other program was not moved beside the stage settings"
+  round=0
+  for when in before 0 50 150 300; do
+    round=$((round + 1))
+    click_away "$when" "$round"
+  done
+  echo "a click on the other program before, as and after a sheet closes keeps the keyboard there"
+  finish
+fi
+# A waiting dialog the author left for the other program and came back to: answered, it gives the
+# keyboard back to the stage editor, or to the box that follows it.
+if [ "$part" = dialog-visits ]; then
+  for round in 1 2; do
+    click_caption "$stage"
+    xdotool key ctrl+o
+    shown dialog '読み込むファイルの選択'
+    shown_active "$dialog" "as it opened (round $round)"
+    back_to_waiting "$dialog"
+    xdotool key Escape
+    gone "$dialog"
+    keys_reach "$stage" alt+p "after the file dialog the author came back to was cancelled (round $round)"
+    saved=$(stat -c %y "$work/run/data/stg4/wm.stg4_771")
+    paint "$round"
+    click_caption "$stage"
+    xdotool key ctrl+o
+    shown question '保存確認'
+    shown_active "$question" "as it opened (round $round)"
+    back_to_waiting "$question"
+    xdotool key Return
+    shown warning '警告'
+    shown_active "$warning" "as it opened after the save question the author came back to was answered (round $round)"
+    xdotool key Return
+    gone "$warning"
+    shown dialog '読み込むファイルの選択'
+    shown_active "$dialog" "as it opened after the stage was saved (round $round)"
+    [ "$(stat -c %y "$work/run/data/stg4/wm.stg4_771")" != "$saved" ] || fail "the stage was not saved (round $round)"
+    xdotool key Escape
+    gone "$dialog"
+    keys_reach "$stage" alt+p "after the save question the author came back to (round $round)"
+  done
+  echo "a waiting dialog the author came back to gives the keyboard back as it closes, or to the box after it"
+  finish
+fi
+# A tooltip over a palette's tool button shows and goes without the keyboard: it stays with the stage
+# editor, which the manager shows active all the while.
+if [ "$part" = tooltip ]; then
+  # Beside the stage editor and above the other program, where the stage editor covers no part of
+  # them.
+  drag_inside "$own" "$stage" 680 20
+  drag_inside "$common" "$stage" 680 130
+  for palette in "$own" "$common"; do
+    for button in 0 1 2; do
+      click_caption "$stage"
+      read -r x y w h <<<"$(geometry "$palette")"
+      tip_shows $((x + 12 + 23 * button)) $((y + 31))
+      active_for 1 "$stage" "with a tooltip over a palette's tool button"
+      keys_reach "$stage" alt+p "with a tooltip over a palette's tool button"
+      rest_at desktop
+      glide_to "$rest_x" "$rest_y"
+      settled "after the pointer left the tool button"
+      keys_reach "$stage" alt+p "after a tooltip over a palette's tool button went"
+    done
+  done
+  echo "a tooltip over a palette's tool button leaves the keyboard with the stage editor"
   finish
 fi
 if [ "$part" = resting-clicks ]; then

@@ -13,6 +13,7 @@
 #include "ui/MessageName.h"
 #include "ui/OwnedOrder.h"
 #include "ui/win/cCtrl.h"
+#include "ui/win/cKeyboardCompanion.h"
 #include "ui/win/cKeyboardHook.h"
 
 int32_t g_nToolbarRowHeight = 28;
@@ -147,14 +148,24 @@ std::vector<HWND> TopmostWindows(bool& foreign) {
   return topmost;
 }
 
+WNDPROC g_pProbeProc = nullptr;
+
+// The question's window is minimised but never shown: a window manager would list it for a moment.
+LRESULT CALLBACK NeverShown(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_WINDOWPOSCHANGING) reinterpret_cast<WINDOWPOS*>(lParam)->flags &= ~SWP_SHOWWINDOW;
+  return CallWindowProcA(g_pProbeProc, window, message, wParam, lParam);
+}
+
 // Whether a window manager, or the system itself, keeps owned windows above their owners: it takes a
 // minimised window away (to -32000, -32000), where a display without one lays it out as an icon
-// itself. Asked once, with a window of the moment shown minimised, never active.
+// itself. Asked once, with a window of the moment minimised, never shown.
 bool SystemKeepsOwnedAbove() {
   static const bool s_bKeeps = [] {
     HWND probe = CreateWindowExA(WS_EX_TOOLWINDOW, "STATIC", nullptr, WS_POPUP | WS_CAPTION, 0, 0, 0, 0, nullptr,
                                  nullptr, nullptr, nullptr);
     if (!probe) return false;
+    g_pProbeProc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(probe, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(NeverShown)));
     ShowWindow(probe, SW_SHOWMINNOACTIVE);
     RECT rect = {};
     GetWindowRect(probe, &rect);
@@ -247,6 +258,8 @@ void NoteRaised(HWND window) {
 
 // Which window has the keyboard by the editor's own rules, and the manager's offers of it judged.
 thread_local cKeyboardHolder t_Holder;
+// With a window manager on an X display, the companion that asks the manager for the editor.
+thread_local cKeyboardCompanion t_Companion;
 
 POINT PointerAt() {
   POINT pointer = {};
@@ -326,15 +339,23 @@ bool CanTakeKeyboard(HWND window) {
 // A window manager's offer of the keyboard, judged before the display's driver acts on it. Declined,
 // the window's activation is refused and the holder keeps (or takes) the keyboard; the driver then
 // gives the manager's focus to the window that has it, so that the manager shows that one active.
+// Set as a window takes the keyboard from the manager's offer, and as the window of the moment goes:
+// the family of the window that has the keyboard comes up again once the change is done. The manager
+// raised the window above the windows of its family it does not know to be theirs (xfwm4 took the
+// stage editor above its palettes at a click on its title bar).
+thread_local bool t_bRaiseFamily = false;
+
 void JudgeOffer(HWND window) {
   POINT pointer = PointerAt();
   HWND taker = reinterpret_cast<HWND>(t_Holder.Offer(reinterpret_cast<uintptr_t>(window), pointer.x, pointer.y,
                                                      OverFrame(window, pointer), OverOwnPart(window, pointer)));
-  if (taker != window && taker != GetActiveWindow() && CanTakeKeyboard(taker)) SetForegroundWindow(taker);
+  if (taker == window) {
+    t_bRaiseFamily = true;
+    CheckOnceDone();
+  } else if (taker != GetActiveWindow() && CanTakeKeyboard(taker)) {
+    SetForegroundWindow(taker);
+  }
 }
-
-// Set as the window of the moment goes: its family comes up again once the change is done.
-thread_local bool t_bRaiseFamily = false;
 
 // The window of the moment goes once its offer is answered (AskManager). The manager raised it with
 // its owner's family, above the windows of the family that it does not know to be theirs (Wine tells
@@ -365,7 +386,10 @@ LRESULT CALLBACK WatchSent(int code, WPARAM wParam, LPARAM lParam) {
         break;
       }
       case WM_ACTIVATE:
-        if (LOWORD(sent.wParam) != WA_INACTIVE) t_Holder.Activated(reinterpret_cast<uintptr_t>(sent.hwnd));
+        if (LOWORD(sent.wParam) == WA_INACTIVE) break;
+        t_Holder.Activated(reinterpret_cast<uintptr_t>(sent.hwnd));
+        // The companion hears of it once the change is done, also inside a box's or dialog's loop.
+        if (t_Companion.Runs()) CheckOnceDone();
         break;
       case WM_ACTIVATEAPP:
         if (sent.wParam) {
@@ -464,8 +488,8 @@ void WatchFocusOfThisThread() {
   static thread_local bool s_bWatched = false;
   if (s_bWatched) return;
   s_bWatched = true;
-  // Asked before the hooks watch: the question shows a window of its own.
-  SystemKeepsOwnedAbove();
+  // Asked before the hooks watch: the question makes a window of its own.
+  if (SystemKeepsOwnedAbove()) t_Companion.Start();
   SetWindowsHookExA(WH_CALLWNDPROC, WatchSent, nullptr, GetCurrentThreadId());
   SetWindowsHookExA(WH_CBT, WatchActivation, nullptr, GetCurrentThreadId());
   SetWindowsHookExA(WH_MOUSE, WatchPresses, nullptr, GetCurrentThreadId());
@@ -478,6 +502,8 @@ void WatchFocusOfThisThread() {
 // manager's focus to the window that has the keyboard. Owned, it is one of the family of a window the
 // manager shows active, which openbox gives the keyboard to as it maps it; it has no task-list entry.
 void AskManager() {
+  // The companion asks for the editor, told of the window that has the keyboard.
+  if (t_Companion.Runs()) return;
   HWND holder = KeyboardHolder();
   if (!CanTakeKeyboard(holder) || GetActiveWindow() != holder) return;
   // One still waiting for its offer is made anew, for the window that has the keyboard now.
@@ -499,6 +525,8 @@ HWND KeyboardHolder() {
 }
 
 void KeepOwnedAbove() {
+  // Not while a button is held: the manager may be following the press, as it moves a window.
+  if (!AnyButtonHeld()) t_Companion.TellHolder(KeyboardHolder());
   // A lift's own moves may bring a check about: it waits until the lift is done.
   if (t_bLifting) return CheckOnceDone();
   std::vector<uintptr_t> raised, shown;
@@ -907,7 +935,9 @@ void cWindow::AddToolTip(const cToolButton& button, int32_t index) {
   // One tooltip window serves every button: tooltips that each subclass the toolbar would hear its
   // mouse only in the one made last on some systems.
   if (!m_hWndToolTip)
-    m_hWndToolTip = CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
+    // A pop-up from the start: a window made without it is given a caption first, and a display with a
+    // window manager then hands it to the manager, which gives it the keyboard as it shows.
+    m_hWndToolTip = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
                                     CW_USEDEFAULT, CW_USEDEFAULT, m_hWnd, nullptr, m_hInstance, nullptr);
   if (index == -1) index = static_cast<int32_t>(SendMessageA(m_hWndToolbar, TB_BUTTONCOUNT, 0, 0)) - 1;
   TOOLINFOA tool = {};

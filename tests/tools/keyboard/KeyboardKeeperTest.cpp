@@ -1,0 +1,81 @@
+// When the editor's companion on a display asks the window manager to show the editor's window that
+// has the keyboard active: where the author works in the editor, and never where they chose another
+// program.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "tools/keyboard/KeyboardKeeper.h"
+
+namespace {
+eOwner OwnerNamed(char name) {
+  switch (name) {
+    case 'E': return eOwner::kEditor;
+    case 'O': return eOwner::kOther;
+    default: return eOwner::kNobody;
+  }
+}
+
+// Plays a story, one word an event, and checks every answer in it. Windows are digits: 1 to 4 the
+// editor's, 8 and 9 another program's, 0 none.
+//   iE, iO, iN  a press or key of the author's in the editor, another program, no one's window
+//   c           a window of the manager's came or went
+//   a9O         the manager shows 9 active, a window of another program's (E the editor's, N none)
+//   h2          the editor's window that has the keyboard is 2
+//   ?2          the manager is to be asked to show 2 active now; ?0 for nothing to ask
+//   k           the manager was asked
+// Returns the first answer that differs, empty when all hold.
+std::string Play(const std::string& story) {
+  cKeyboardKeeper keeper;
+  std::istringstream words(story);
+  for (std::string word; words >> word;) {
+    uint64_t window = word.size() > 1 ? static_cast<uint64_t>(word[1] - '0') : 0;
+    switch (word[0]) {
+      case 'i': keeper.Input(OwnerNamed(word[1])); break;
+      case 'c': keeper.WindowsChanged(); break;
+      case 'a': keeper.ActiveIs(window, OwnerNamed(word[2])); break;
+      case 'h': keeper.HolderIs(window); break;
+      case 'k': keeper.Asked(); break;
+      case '?':
+        if (keeper.ToActivate() != window)
+          return "asks for " + std::to_string(keeper.ToActivate()) + " at \"" + word + "\"";
+        break;
+      default: return "no such event: " + word;
+    }
+  }
+  return "";
+}
+
+TEST(KeyboardKeeper, AsksForTheEditorOnlyWhereTheAuthorWorksInIt) {
+  struct cRow {
+    const char* m_pCase;
+    const char* m_pStory;
+  };
+  const cRow rows[] = {
+      {"the holder changes from the window the manager shows: asked for once", "h1 a1E ?0 h2 ?2 k ?0"},
+      {"the holder is the window the manager shows already", "a2E h2 ?0"},
+      {"the manager comes to show the holder before it is asked", "a1E h2 ?2 a2E ?0"},
+      {"the author's click on another program: a new holder is not asked for", "h1 a1E iO a9O h2 ?0"},
+      {"the author's click on another program after the holder changed: the ask is dropped", "h1 a1E h2 ?2 iO ?0"},
+      {"the manager falls back on another program's window as a window went", "h1 a1E iE c a9O ?1"},
+      {"... or on none", "h1 a1E iE c a0N ?1"},
+      {"... before the editor names its new holder", "h1 a1E iE c a9O h2 ?2"},
+      {"the manager's keys switch to another program: no window came or went", "h1 a1E iE a9O ?0 h2 ?0"},
+      {"a window went after the author chose another program: never asked", "h1 a1E iO c a9O ?0 h2 ?0"},
+      {"the manager gives a window of the editor's the keyboard after the author chose another program",
+       "h1 a1E iO a9O c a2E h3 ?0"},
+      {"the manager's keys switch back to the editor", "h1 a1E iO a9O a1E h2 ?2"},
+      {"the author's press in the editor brings them back", "h1 a1E iO a9O iE h2 ?2"},
+      {"a press on the desktop changes nothing: the author stays elsewhere", "h1 a1E iO a9O iN h2 ?0"},
+      {"... or in the editor", "h1 a1E iE iN h2 ?2"},
+      {"the manager shows another window of the editor's: the author's click there is not undone",
+       "h1 a1E iE a2E ?0"},
+      {"asked for after a fall-back, the manager shows the holder: no second ask", "h1 a1E iE c a9O ?1 a1E ?0"},
+      {"a fall-back asked for once", "h1 a1E iE c a9O ?1 k ?0"},
+      {"no holder named: nothing to ask for", "a1E iE c a9O ?0"},
+      {"the holder named none", "h1 a1E h0 ?0"},
+  };
+  for (const cRow& row : rows) EXPECT_EQ(Play(row.m_pStory), "") << row.m_pCase;
+}
+}  // namespace
