@@ -639,11 +639,12 @@ quickest_close() {
 }
 
 # unopened WHEN: no window of the editor's that the author did not open was ever listed by the manager
-# (every one it listed had a title and a size as it came, and lay there long enough to be read), and
-# none is on the screen now, with the manager or without it (a menu or tooltip left behind).
+# (every one it listed had a title as it came, and lay there long enough to be read; the editor's
+# task-list entry, its main window, is listed while the editor is minimised), and none is on the
+# screen now, with the manager or without it (a menu or tooltip left behind).
 unopened() {
   local listed shown
-  listed=$(awk '$2 == "listed" && ($4 == "gone" || ($5 == "class=vontarisquick.exe" && ($4 ~ /^1x|x1\+/ || $NF == "title=")))' \
+  listed=$(awk '$2 == "listed" && ($4 == "gone" || ($5 == "class=vontarisquick.exe" && $NF == "title="))' \
     "$work/windows.log" | head -n 3)
   [ -z "$listed" ] || fail "the manager listed a window of the editor's that the author did not open $1: $listed"
   shown=$(awk '$2 == "shown" && /class=vontarisquick\.exe/ { up[$3] = $0 } $2 == "hidden" { delete up[$3] }
@@ -883,10 +884,11 @@ fi
 # A tooltip over a palette's tool button shows and goes without the keyboard: it stays with the stage
 # editor, which the manager shows active all the while.
 if [ "$part" = tooltip ]; then
-  # Beside the stage editor and above the other program, where the stage editor covers no part of
-  # them.
-  drag_inside "$own" "$stage" 680 20
-  drag_inside "$common" "$stage" 680 130
+  # Beside the stage editor, where it covers no part of them, apart from each other and from the other
+  # program, moved lower down (openbox stops a window dragged near another's edge).
+  xdotool windowmove "$other" 430 420
+  drag_inside "$own" "$stage" 680 0
+  drag_inside "$common" "$stage" 680 160
   for palette in "$own" "$common"; do
     for button in 0 1 2; do
       click_caption "$stage"

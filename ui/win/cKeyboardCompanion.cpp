@@ -62,7 +62,6 @@ void cKeyboardCompanion::Close() {
 }
 
 bool cKeyboardCompanion::Start() {
-  if (m_bStarted) return Runs();
   m_bStarted = true;
   char path[MAX_PATH];
   WSADATA version;
@@ -93,11 +92,12 @@ bool cKeyboardCompanion::Start() {
 }
 
 void cKeyboardCompanion::TellHolder(HWND window) {
-  if (!Runs()) return;
-  // The display's own window of the editor's window, which the manager knows it by.
+  if (window == m_hTold) return;
+  m_hTold = window;
+  // The display's own window of the editor's window, which the manager knows it by: an X display's.
   uintptr_t shown = window ? reinterpret_cast<uintptr_t>(GetPropA(window, "__wine_x11_whole_window")) : 0;
-  if (shown == m_nTold) return;
-  m_nTold = shown;
+  if (!m_bStarted && shown) Start();
+  if (!Runs()) return;
   char line[32];
   int length = std::snprintf(line, sizeof line, "holder %llx\n", static_cast<unsigned long long>(shown));
   if (send(m_nOurs, line, length, 0) == length) return;

@@ -17,13 +17,14 @@ public:
   cKeyboardCompanion& operator=(const cKeyboardCompanion&) = delete;
   // The stream closes with the editor, and the companion ends with it.
   ~cKeyboardCompanion();
-  // Starts the companion beside the editor's program, once; whether it runs.
-  bool Start();
   bool Runs() const { return m_nOurs != kNoSocket; }
   // The window that has the keyboard by the editor's rules (none for nullptr), told where it changed.
+  // The companion starts as the first window of the editor's shows on an X display.
   void TellHolder(HWND window);
 
 private:
+  // Starts the companion beside the editor's program; whether it runs.
+  bool Start();
   void Close();
 
   // The two ends of the stream to the companion, sockets of the system's (its SOCKET handles).
@@ -31,5 +32,5 @@ private:
   uintptr_t m_nOurs = kNoSocket;
   uintptr_t m_nTheirs = kNoSocket;
   bool m_bStarted = false;
-  uintptr_t m_nTold = 0;
+  HWND m_hTold = nullptr;
 };

@@ -389,7 +389,7 @@ LRESULT CALLBACK WatchSent(int code, WPARAM wParam, LPARAM lParam) {
         if (LOWORD(sent.wParam) == WA_INACTIVE) break;
         t_Holder.Activated(reinterpret_cast<uintptr_t>(sent.hwnd));
         // The companion hears of it once the change is done, also inside a box's or dialog's loop.
-        if (t_Companion.Runs()) CheckOnceDone();
+        if (SystemKeepsOwnedAbove()) CheckOnceDone();
         break;
       case WM_ACTIVATEAPP:
         if (sent.wParam) {
@@ -489,7 +489,7 @@ void WatchFocusOfThisThread() {
   if (s_bWatched) return;
   s_bWatched = true;
   // Asked before the hooks watch: the question makes a window of its own.
-  if (SystemKeepsOwnedAbove()) t_Companion.Start();
+  SystemKeepsOwnedAbove();
   SetWindowsHookExA(WH_CALLWNDPROC, WatchSent, nullptr, GetCurrentThreadId());
   SetWindowsHookExA(WH_CBT, WatchActivation, nullptr, GetCurrentThreadId());
   SetWindowsHookExA(WH_MOUSE, WatchPresses, nullptr, GetCurrentThreadId());
@@ -526,7 +526,7 @@ HWND KeyboardHolder() {
 
 void KeepOwnedAbove() {
   // Not while a button is held: the manager may be following the press, as it moves a window.
-  if (!AnyButtonHeld()) t_Companion.TellHolder(KeyboardHolder());
+  if (SystemKeepsOwnedAbove() && !AnyButtonHeld()) t_Companion.TellHolder(KeyboardHolder());
   // A lift's own moves may bring a check about: it waits until the lift is done.
   if (t_bLifting) return CheckOnceDone();
   std::vector<uintptr_t> raised, shown;
