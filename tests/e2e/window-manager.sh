@@ -478,15 +478,21 @@ glide_to() {
   move_to "$1" "$2"
 }
 
+# click_other WHEN: a click on the other program, near its right edge; the manager shows it active.
+click_other() {
+  local x y w h
+  read -r x y w h <<<"$(geometry "$(frame "$other")")"
+  move_to $((x + w - 10)) $((y + h / 2))
+  xdotool click 1
+  shown_active "$other" "$1"
+}
+
 # title_rested WINDOW KEY REST ROUND: the other program clicked takes the keyboard; the pointer moves
 # onto the window's title bar, rests there REST seconds as a hand does, and clicks: the window lies
 # above the other program, the manager shows it active, and KEY opens its menu.
 title_rested() {
-  local x y w h when="after a click on its title bar where the pointer rested $3 s, another program having had the keyboard (round $4)"
-  read -r x y w h <<<"$(geometry "$(frame "$other")")"
-  move_to $((x + w - 10)) $((y + h / 2))
-  xdotool click 1
-  shown_active "$other" "after a click on the other program (round $4)"
+  local when="after a click on its title bar where the pointer rested $3 s, another program having had the keyboard (round $4)"
+  click_other "after a click on the other program (round $4)"
   caption "$1"
   glide_to "$caption_x" "$caption_y"
   sleep "$3"
@@ -572,10 +578,7 @@ click_away() {
 back_to_waiting() {
   local name
   name=$(xdotool getwindowname "$1")
-  read -r x y w h <<<"$(geometry "$(frame "$other")")"
-  move_to $((x + w - 10)) $((y + h / 2))
-  xdotool click 1
-  shown_active "$other" "after a click on it while $name waited"
+  click_other "after a click on it while $name waited"
   caption "$stage"
   glide_to "$caption_x" "$caption_y"
   xdotool click 1
@@ -666,10 +669,7 @@ finish() {
 # other_above WHEN: a click on the other program brings it above the editor and its block palettes,
 # once the display has settled.
 other_above() {
-  read -r x y w h <<<"$(geometry "$(frame "$other")")"
-  move_to $((x + w - 10)) $((y + h / 2))
-  xdotool click 1
-  shown_active "$other" "$1"
+  click_other "$1"
   settled "$1"
   for window in "$stage" "$common" "$own"; do above "$other" "$window" "$1"; done
 }
@@ -735,9 +735,7 @@ shown other 'vx-other'
 read -r x y w h <<<"$(geometry "$(frame "$other")")"
 read -r sx _ sw _ <<<"$(geometry "$(frame "$stage")")"
 [ $((x + w)) -gt $((sx + sw + 20)) ] || fail "the other program lies whole over the editor"
-move_to $((x + w - 10)) $((y + h / 2))
-xdotool click 1
-shown_active "$other" "after a click on the other program"
+click_other "after a click on the other program"
 above "$other" "$stage" "after a click on the other program"
 settled "after a click on the other program"
 click_caption "$stage"
@@ -1001,10 +999,7 @@ if [ "$part" = order-ontop ]; then
   # Another program shows an always-on-top window for a moment and ends; the other program is
   # clicked, then the editor's title bar: the keys go where the author clicks.
   (cd "$work" && exec wine "$build/tests/OnTopWindow.exe" >"$work/ontop.log" 2>&1) || fail "the always-on-top program failed"
-  read -r x y w h <<<"$(geometry "$(frame "$other")")"
-  move_to $((x + w - 10)) $((y + h / 2))
-  xdotool click 1
-  shown_active "$other" "after a click on the other program"
+  click_other "after a click on the other program"
   above "$other" "$stage" "after a click on the other program"
   click_caption "$stage"
   keys_reach "$stage" alt+p "after another program's window came and went"

@@ -6,13 +6,14 @@
 //
 // What it reads off the display: every press and key of the author's (the input extension's raw
 // events, which come whatever window has the pointer or the keyboard), the window under the pointer or
-// with the display's focus as they come, the manager's active window and its list of windows, and the
-// windows at the top of the stacking coming and going. What it does: it marks each window of the
-// editor's as one the manager is not to give the keyboard to as it maps (the standard user time of
-// 0), since only the author's choice may take the keyboard from another program; and it asks the
-// manager to show the editor's window that has the keyboard active (the standard request) where the
-// author works in the editor. With VX_KEYBOARD_TRACE set (the window-manager check sets it), it says
-// on its standard error what it read and did.
+// with the display's focus as they come, the manager's active window, its list of windows and their
+// stacking, and the windows at the top of the stacking coming and going. What it does: it marks each
+// window of the editor's as one the manager is not to give the keyboard to as it maps (the standard
+// user time of 0), since only the author's choice may take the keyboard from another program; it asks
+// the manager to show the editor's window that has the keyboard active (the standard request) where
+// the author works in the editor; and it puts a window of the editor's that the manager stacked below
+// the window of the editor's it belongs above (its owner) back above it. With VX_KEYBOARD_TRACE set
+// (the window-manager check sets it), it says on its standard error what it read and did.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XInput2.h>
@@ -33,7 +34,7 @@ Display* g_pDisplay = nullptr;
 Window g_nRoot = 0;
 int g_nInputOpcode = 0;
 
-Atom g_aActive, g_aClientList, g_aPid, g_aState, g_aUserTime, g_aUserTimeWindow;
+Atom g_aActive, g_aClientList, g_aStacking, g_aPid, g_aTransientFor, g_aState, g_aUserTime, g_aUserTimeWindow;
 
 // The editor's process, named by the first window it reports; -1 until then.
 long g_nEditorPid = -1;
@@ -42,6 +43,8 @@ cKeyboardKeeper g_Keeper;
 // (menus, tooltips): their coming and going changes nothing the manager decides.
 std::vector<Window> g_vListed;
 std::vector<Window> g_vUnmanaged;
+// The windows of the editor's put above their owners since they last lay so (StackingChanged).
+std::vector<Window> g_vLifted;
 
 int IgnoreErrors(Display*, XErrorEvent*) { return 0; }
 
@@ -165,13 +168,14 @@ void HoldBackEditorWindows() {
   }
 }
 
-std::vector<Window> ListedNow() {
+// The windows a list of the manager's on the root window names (its windows, or their stacking).
+std::vector<Window> WindowsNamedBy(Atom property) {
   Atom actual;
   int format = 0;
   unsigned long count = 0, after = 0;
   unsigned char* data = nullptr;
   std::vector<Window> list;
-  if (XGetWindowProperty(g_pDisplay, g_nRoot, g_aClientList, 0, 65536, False, XA_WINDOW, &actual, &format, &count,
+  if (XGetWindowProperty(g_pDisplay, g_nRoot, property, 0, 65536, False, XA_WINDOW, &actual, &format, &count,
                          &after, &data) == Success &&
       data && format == 32) {
     const unsigned long* items = reinterpret_cast<const unsigned long*>(data);
@@ -193,6 +197,37 @@ void ActiveChanged() {
   eOwner owner = OwnerOf(active);
   Trace("active 0x%lx, of %s", active, NameOf(owner));
   g_Keeper.ActiveIs(active, owner);
+}
+
+// The editor's window that a window of the editor's belongs above (the manager's record of its
+// owner); 0 for none.
+Window OwnerWindowOf(Window window) {
+  unsigned long owner = 0;
+  return Property32(window, g_aTransientFor, XA_WINDOW, owner) ? owner : 0;
+}
+
+// Puts each window of the editor's that the manager stacked below its owner right above it again, by
+// the standard request of a program, which names the owner: the window order the editor keeps is not
+// the display's under a manager, and a request to come to the top without a window to lie above
+// would have xfwm4 give the window the keyboard. One request a window as long as it lies so.
+void StackingChanged() {
+  if (g_nEditorPid < 0) return;
+  std::vector<cStackedOwned> stacking;
+  for (Window window : WindowsNamedBy(g_aStacking))
+    if (PidOf(window) == g_nEditorPid) stacking.push_back({window, OwnerWindowOf(window)});
+  std::vector<Window> below;
+  for (const cStackedOwned& owned : BelowTheirOwners(stacking)) {
+    Window window = static_cast<Window>(owned.m_nWindow);
+    below.push_back(window);
+    if (Has(g_vLifted, window)) continue;
+    Trace("lifts 0x%lx above 0x%lx", window, static_cast<Window>(owned.m_nOwner));
+    XWindowChanges changes = {};
+    changes.sibling = static_cast<Window>(owned.m_nOwner);
+    changes.stack_mode = Above;
+    XReconfigureWMWindow(g_pDisplay, window, DefaultScreen(g_pDisplay), CWSibling | CWStackMode, &changes);
+  }
+  XFlush(g_pDisplay);
+  g_vLifted = below;
 }
 
 // The standard request of a window's activation, from an application, at the display's present time.
@@ -268,7 +303,8 @@ void HandleEvent(XEvent& event) {
     XFreeEventData(g_pDisplay, &event.xcookie);
   } else if (event.type == PropertyNotify && event.xproperty.window == g_nRoot) {
     if (event.xproperty.atom == g_aActive) ActiveChanged();
-    if (event.xproperty.atom == g_aClientList) g_vListed = ListedNow();
+    if (event.xproperty.atom == g_aClientList) g_vListed = WindowsNamedBy(g_aClientList);
+    if (event.xproperty.atom == g_aStacking) StackingChanged();
   } else if (event.type == PropertyNotify) {
     if (event.xproperty.atom == g_aPid && PidOf(event.xproperty.window) == g_nEditorPid)
       HoldBack(event.xproperty.window);
@@ -293,6 +329,7 @@ void EditorSays(const std::string& line) {
   if (g_nEditorPid < 0 && window && (g_nEditorPid = PidOf(window)) >= 0) {
     HoldBackEditorWindows();
     ActiveChanged();
+    StackingChanged();
   }
   Trace("holder 0x%lx", window);
   g_Keeper.HolderIs(window);
@@ -331,13 +368,15 @@ int main() {
   g_nRoot = DefaultRootWindow(g_pDisplay);
   g_aActive = Named("_NET_ACTIVE_WINDOW");
   g_aClientList = Named("_NET_CLIENT_LIST");
+  g_aStacking = Named("_NET_CLIENT_LIST_STACKING");
+  g_aTransientFor = Named("WM_TRANSIENT_FOR");
   g_aPid = Named("_NET_WM_PID");
   g_aState = Named("WM_STATE");
   g_aUserTime = Named("_NET_WM_USER_TIME");
   g_aUserTimeWindow = Named("_NET_WM_USER_TIME_WINDOW");
   if (!SelectRawInput()) return 0;
   XSelectInput(g_pDisplay, g_nRoot, PropertyChangeMask | SubstructureNotifyMask);
-  g_vListed = ListedNow();
+  g_vListed = WindowsNamedBy(g_aClientList);
   std::string said;
   for (;;) {
     TakeInEvents();

@@ -1,5 +1,8 @@
 #include "tools/keyboard/KeyboardKeeper.h"
 
+#include <cstddef>
+#include <unordered_map>
+
 void cKeyboardKeeper::Input(eOwner owner) {
   m_bChanged = false;
   if (owner == eOwner::kNobody) return;
@@ -31,4 +34,15 @@ void cKeyboardKeeper::HolderIs(uint64_t window) {
 
 uint64_t cKeyboardKeeper::ToActivate() const {
   return m_bPending && m_bInEditor && m_nHolder != m_nActive ? m_nHolder : 0;
+}
+
+std::vector<cStackedOwned> BelowTheirOwners(const std::vector<cStackedOwned>& stacking) {
+  std::unordered_map<uint64_t, std::size_t> height;
+  for (std::size_t at = 0; at < stacking.size(); ++at) height[stacking[at].m_nWindow] = at;
+  std::vector<cStackedOwned> below;
+  for (std::size_t at = stacking.size(); at-- > 0;) {
+    auto owner = height.find(stacking[at].m_nOwner);
+    if (owner != height.end() && owner->second > at) below.push_back(stacking[at]);
+  }
+  return below;
 }

@@ -17,6 +17,7 @@
 // editor's has one; openbox to the window it focused before).
 
 #include <cstdint>
+#include <vector>
 
 // Whose window an input or an activation went to: the editor's, another program's, or no one's (the
 // desktop, none at all).
@@ -45,3 +46,15 @@ private:
   bool m_bChanged = false;  // a window came or went since the author's last input
   bool m_bPending = false;  // the holder is to be shown active
 };
+
+// A window of the editor's in the manager's stacking, with the window of the editor's it belongs
+// above (its owner; 0 for none).
+struct cStackedOwned {
+  uint64_t m_nWindow = 0;
+  uint64_t m_nOwner = 0;
+};
+
+// The windows that lie below their owner in a stacking given from the bottom up, the highest first:
+// each, put right above its owner in that order, lies above it again in the order they had among
+// themselves (xfwm4 raised the stage editor alone above its palettes at a click on its title bar).
+std::vector<cStackedOwned> BelowTheirOwners(const std::vector<cStackedOwned>& stacking);

@@ -42,8 +42,11 @@ bool ConnectedPair(SOCKET& ours, SOCKET& theirs) {
       theirs = accept(listener, reinterpret_cast<sockaddr*>(&peer), &peerLength);
   }
   closesocket(listener);
-  // Another program that connected first would be read as the editor's own end.
-  if (theirs != INVALID_SOCKET && peer.sin_port == local.sin_port) return true;
+  // Another program that connected first would be read as the editor's own end. The editor's end
+  // never waits: a companion that stops reading is told nothing more until it reads again.
+  u_long nonblocking = 1;
+  if (theirs != INVALID_SOCKET && peer.sin_port == local.sin_port && ioctlsocket(ours, FIONBIO, &nonblocking) == 0)
+    return true;
   if (theirs != INVALID_SOCKET) closesocket(theirs);
   if (ours != INVALID_SOCKET) closesocket(ours);
   return false;
@@ -100,7 +103,13 @@ void cKeyboardCompanion::TellHolder(HWND window) {
   if (!Runs()) return;
   char line[32];
   int length = std::snprintf(line, sizeof line, "holder %llx\n", static_cast<unsigned long long>(shown));
-  if (send(m_nOurs, line, length, 0) == length) return;
-  // The companion has ended: the editor asks the manager itself from here on.
+  int sent = send(m_nOurs, line, length, 0);
+  if (sent == length) return;
+  if (sent == SOCKET_ERROR && WSAGetLastError() == WSAEWOULDBLOCK) {
+    m_hTold = nullptr;  // told again at the next pass
+    return;
+  }
+  // The companion has ended (or a line went only in part): the editor asks the manager itself from
+  // here on.
   Close();
 }

@@ -3,7 +3,8 @@
 // display's own beside the editor, which sees the author's input to every program and the manager's
 // active window, and keeps the keyboard with the program the author works in. The editor tells it
 // which of its windows has the keyboard; it asks the manager to show that window active where the
-// author works in the editor, and never where they chose another program. Where it cannot start (on
+// author works in the editor, and never where they chose another program. It brings each window of
+// the editor's that the manager stacked below its owner up above it again. Where it cannot start (on
 // Windows, or without the program), the editor asks the manager itself.
 
 #include <windows.h>

@@ -339,23 +339,15 @@ bool CanTakeKeyboard(HWND window) {
 // A window manager's offer of the keyboard, judged before the display's driver acts on it. Declined,
 // the window's activation is refused and the holder keeps (or takes) the keyboard; the driver then
 // gives the manager's focus to the window that has it, so that the manager shows that one active.
-// Set as a window takes the keyboard from the manager's offer, and as the window of the moment goes:
-// the family of the window that has the keyboard comes up again once the change is done. The manager
-// raised the window above the windows of its family it does not know to be theirs (xfwm4 took the
-// stage editor above its palettes at a click on its title bar).
-thread_local bool t_bRaiseFamily = false;
-
 void JudgeOffer(HWND window) {
   POINT pointer = PointerAt();
   HWND taker = reinterpret_cast<HWND>(t_Holder.Offer(reinterpret_cast<uintptr_t>(window), pointer.x, pointer.y,
                                                      OverFrame(window, pointer), OverOwnPart(window, pointer)));
-  if (taker == window) {
-    t_bRaiseFamily = true;
-    CheckOnceDone();
-  } else if (taker != GetActiveWindow() && CanTakeKeyboard(taker)) {
-    SetForegroundWindow(taker);
-  }
+  if (taker != window && taker != GetActiveWindow() && CanTakeKeyboard(taker)) SetForegroundWindow(taker);
 }
+
+// Set as the window of the moment goes: its family comes up again once the change is done.
+thread_local bool t_bRaiseFamily = false;
 
 // The window of the moment goes once its offer is answered (AskManager). The manager raised it with
 // its owner's family, above the windows of the family that it does not know to be theirs (Wine tells
@@ -937,8 +929,8 @@ void cWindow::AddToolTip(const cToolButton& button, int32_t index) {
   if (!m_hWndToolTip)
     // A pop-up from the start: a window made without it is given a caption first, and a display with a
     // window manager then hands it to the manager, which gives it the keyboard as it shows.
-    m_hWndToolTip = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
-                                    CW_USEDEFAULT, CW_USEDEFAULT, m_hWnd, nullptr, m_hInstance, nullptr);
+    m_hWndToolTip = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
+                                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_hWnd, nullptr, m_hInstance, nullptr);
   if (index == -1) index = static_cast<int32_t>(SendMessageA(m_hWndToolbar, TB_BUTTONCOUNT, 0, 0)) - 1;
   TOOLINFOA tool = {};
   tool.cbSize = TTTOOLINFOA_V1_SIZE;

@@ -5,6 +5,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "tools/keyboard/KeyboardKeeper.h"
 
@@ -77,5 +78,41 @@ TEST(KeyboardKeeper, AsksForTheEditorOnlyWhereTheAuthorWorksInIt) {
       {"the holder named none", "h1 a1E h0 ?0"},
   };
   for (const cRow& row : rows) EXPECT_EQ(Play(row.m_pStory), "") << row.m_pCase;
+}
+
+// A stacking written from the bottom up as windows "W" or "W>O" (W belongs above its owner O), and the
+// windows to put above their owners written the same way, in the order returned.
+std::string Lifted(const std::string& stacking) {
+  std::vector<cStackedOwned> windows;
+  std::istringstream words(stacking);
+  for (std::string word; words >> word;) {
+    std::size_t mark = word.find('>');
+    uint64_t owner = mark == std::string::npos ? 0 : std::stoull(word.substr(mark + 1));
+    windows.push_back({std::stoull(word.substr(0, mark)), owner});
+  }
+  std::string lifted;
+  for (const cStackedOwned& owned : BelowTheirOwners(windows))
+    lifted += (lifted.empty() ? "" : " ") + std::to_string(owned.m_nWindow) + ">" + std::to_string(owned.m_nOwner);
+  return lifted;
+}
+
+TEST(KeyboardKeeper, PutsWindowsBelowTheirOwnersAboveThemInTheirOrder) {
+  struct cRow {
+    const char* m_pCase;
+    const char* m_pStacking;
+    const char* m_pLifted;
+  };
+  const cRow rows[] = {
+      {"palettes above the stage editor", "1 2>1 3>1", ""},
+      {"the stage editor raised alone: the higher palette first", "2>1 3>1 1", "3>1 2>1"},
+      {"one palette under it", "2>1 1 3>1", "2>1"},
+      {"another program's window between them changes nothing", "2>1 9 1", "2>1"},
+      {"an owner not in the stacking (hidden or gone)", "2>7 1", ""},
+      {"a window with no owner", "2 1", ""},
+      {"a dialog of a palette under the palette, both above the editor", "1 3>2 2>1", "3>2"},
+      {"the editor raised above a palette and its dialog", "2>1 3>2 1", "2>1"},
+      {"nothing stacked", "", ""},
+  };
+  for (const cRow& row : rows) EXPECT_EQ(Lifted(row.m_pStacking), row.m_pLifted) << row.m_pCase;
 }
 }  // namespace
