@@ -23,6 +23,12 @@
 # keyboard: inside a palette after the stage settings closed, on the map after a palette's data sheet
 # closed. With another program's window clicked, a click on a title bar of the editor's where the
 # pointer came to rest gives that window the keyboard, above the other program.
+# The author's choice of the other program stands: clicked as a sheet closes (once the editor's
+# window is back, at the close key, or up to 300 ms after) or switched to by the manager's keys once
+# it closed, it keeps the keyboard. A waiting dialog the author left for the other program and came
+# back to gives the keyboard back as it closes, or to the box that follows it; a tooltip leaves the
+# keyboard where it was. No window of the editor's that the author did not open is ever listed by
+# the manager or left on the screen.
 # The checks run in parts, each from a start of its own: the stacking and the clicks, after a menu
 # (order), the stage opened again (order-stage), after a restore (order-restore), after the database
 # (order-database), after another program's window (order-ontop), after a dialog (order-dialog), or
@@ -32,8 +38,9 @@
 # opens and the editor comes back (reopens-palette, reopens-desktop);
 # the clicks where the pointer rested, inside a palette (resting-clicks) and on the map (map-clicks),
 # and on a title bar after another program took the keyboard (titles-rested);
-# the sheet's close before and after a restore (close-times); and the palettes dragged over the editor
-# again and again (drags).
+# the other program chosen as a sheet closes (click-away), a waiting dialog visited (dialog-visits),
+# a tooltip (tooltip); the sheet's close before and after a restore (close-times); and the palettes
+# dragged over the editor again and again (drags).
 # Usage: window-manager.sh BUILD_DIR MANAGER PART (MANAGER openbox or xfwm4)
 set -u
 build=$(cd "$1" && pwd)
@@ -536,7 +543,7 @@ later_line() {
 # away before the editor read it (Wine hands no key over once the editor has lost the keyboard) is
 # pressed again in another try.
 click_away() {
-  local sheet from stage_back sheet_gone other_active when="after a click on it $1 the sheet's close key (round $2)"
+  local sheet from lines follower clicker line sheet_gone other_active when="after a click on it $1 the sheet's close key (round $2)"
   for try in 1 2 3 4 5; do
     click_caption "$stage"
     menu_keys alt+s e
@@ -545,13 +552,22 @@ click_away() {
     shown_active "$sheet" "as the stage settings opened"
     move_to 960 440
     from=$(($(wc -l <"$work/windows.log") + 1))
+    # The watcher's lines as they come, and a click made by a program started before the key: on a
+    # busy machine a search of the log at each turn, and a program started for the click, came too
+    # late for the moment between the stage editor's coming back and the sheet's going.
+    exec {lines}< <(exec tail -s 0.01 -n +"$from" -f "$work/windows.log")
+    follower=$!
+    exec {clicker}> >(exec xdotool - >/dev/null 2>&1)
     xdotool key Escape
     if [ "$1" = before ]; then
-      for _ in $(seq 2000); do [ -n "$(later_line "$from" "listed $(printf 0x%x "$stage") ")" ] && break; sleep 0.005; done
+      while read -r -t 10 line <&$lines; do [[ $line == *" listed $(printf 0x%x "$stage") "* ]] && break; done
     else
       sleep "$(awk "BEGIN {print $1 / 1000}")"
     fi
-    xdotool click 1
+    echo "click 1" >&$clicker
+    exec {clicker}>&-
+    kill $follower 2>/dev/null
+    exec {lines}<&-
     typed_into_other "at$2once$try" "$when"
     active_for 5 "$other" "$when"
     typed_into_other "at$2later$try" "five seconds $when"
@@ -571,6 +587,39 @@ click_away() {
     echo "the click came only after the sheet went (round $2, try $try): again"
   done
   fail "no try of round $2 clicked the other program $1 the sheet's close key"
+}
+
+# switch_to_other: the manager's window switch, Tab pressed once more with Alt held at each try until
+# the other program is chosen (openbox puts the palettes shown again after the stage editor first).
+switch_to_other() {
+  local tabs
+  for tabs in 1 2 3 4 5; do
+    xdotool keydown alt
+    for _ in $(seq $tabs); do xdotool key Tab; done
+    xdotool keyup alt
+    for _ in $(seq 8); do [ "$(active_window)" ] && [ $(( $(active_window) )) -eq "$other" ] && return 0; sleep 0.25; done
+  done
+}
+
+# switch_away: with the other program last clicked before the stage editor's title bar, the stage
+# settings' close key and, once the stage editor has the keyboard back, the manager's window switch
+# (Alt+Tab) to the other program at once: the manager shows the other program active, and a word typed at once and another
+# five seconds later reach it.
+switch_away() {
+  local when="after a switch to it by the manager's keys as the sheet closed"
+  click_other "before the stage settings opened"
+  click_caption "$stage"
+  menu_keys alt+s e
+  shown sheet 'ステージの設定'
+  settled "as the stage settings opened"
+  xdotool key Escape
+  gone "$sheet"
+  shown_active "$stage" "as the stage settings closed"
+  switch_to_other
+  shown_active "$other" "$when"
+  typed_into_other switched "$when"
+  active_for 5 "$other" "$when"
+  typed_into_other switchedlater "five seconds $when"
 }
 
 # back_to_waiting DIALOG: while the dialog waits, a click on the other program, then one on the stage
@@ -842,7 +891,8 @@ if [ "$part" = click-away ]; then
     round=$((round + 1))
     click_away "$when" "$round"
   done
-  echo "a click on the other program before, as and after a sheet closes keeps the keyboard there"
+  switch_away
+  echo "a click on the other program before, as and after a sheet closes, or a switch to it as it closes, keeps the keyboard there"
   finish
 fi
 # A waiting dialog the author left for the other program and came back to: answered, it gives the

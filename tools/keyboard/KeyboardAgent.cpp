@@ -11,7 +11,8 @@
 // window of the editor's as one the manager is not to give the keyboard to as it maps (the standard
 // user time of 0), since only the author's choice may take the keyboard from another program; it asks
 // the manager to show the editor's window that has the keyboard active (the standard request) where
-// the author works in the editor; and it puts a window of the editor's that the manager stacked below
+// the author works in the editor, and the window of another program's they chose where the manager
+// showed one of the editor's instead; and it puts a window of the editor's that the manager stacked below
 // the window of the editor's it belongs above (its owner) back above it. With VX_KEYBOARD_TRACE set
 // (the window-manager check sets it), it says on its standard error what it read and did.
 #include <X11/Xatom.h>
@@ -141,12 +142,14 @@ Window ClientAbove(Window window) {
 
 // Whose window this is: the program's window in it or above it names its process (a program that
 // names none is another program all the same); no one's for the desktop and the manager's own windows.
-eOwner OwnerOf(Window window) {
+// That program's window into CLIENT where there is one.
+eOwner OwnerOf(Window window, Window* client = nullptr) {
   if (g_nEditorPid < 0 || !window || window == g_nRoot) return eOwner::kNobody;
-  Window client = ClientIn(window, 3);
-  if (!client) client = ClientAbove(window);
-  if (PidOf(client ? client : window) == g_nEditorPid) return eOwner::kEditor;
-  return client ? eOwner::kOther : eOwner::kNobody;
+  Window program = ClientIn(window, 3);
+  if (!program) program = ClientAbove(window);
+  if (client) *client = program;
+  if (PidOf(program ? program : window) == g_nEditorPid) return eOwner::kEditor;
+  return program ? eOwner::kOther : eOwner::kNobody;
 }
 
 // A user time of 0 on a window as it maps asks the manager not to give it the keyboard. Both managers
@@ -230,14 +233,15 @@ void StackingChanged() {
   g_vLifted = below;
 }
 
-// The standard request of a window's activation, from an application, at the display's present time.
-void Activate(Window window) {
+// The standard request of a window's activation at the display's present time, from an application
+// (1) or on the author's behalf (2).
+void Activate(Window window, long source) {
   XEvent event = {};
   event.xclient.type = ClientMessage;
   event.xclient.window = window;
   event.xclient.message_type = g_aActive;
   event.xclient.format = 32;
-  event.xclient.data.l[0] = 1;
+  event.xclient.data.l[0] = source;
   event.xclient.data.l[1] = CurrentTime;
   XSendEvent(g_pDisplay, g_nRoot, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
   XFlush(g_pDisplay);
@@ -256,10 +260,11 @@ void RawInput(const XIRawEvent& raw) {
     XGetInputFocus(g_pDisplay, &window, &revert);
     if (window == PointerRoot) window = 0;
   }
-  eOwner owner = OwnerOf(window);
+  Window client = 0;
+  eOwner owner = OwnerOf(window, &client);
   Trace("%s at %lu in 0x%lx, of %s", raw.evtype == XI_RawButtonPress ? "press" : "key", raw.time, window,
         NameOf(owner));
-  g_Keeper.Input(owner);
+  g_Keeper.Input(owner, client);
 }
 
 void StructureChanged(const XEvent& event) {
@@ -336,11 +341,18 @@ void EditorSays(const std::string& line) {
 }
 
 void ActIfDue() {
+  if (Window chosen = g_Keeper.ToGiveBack()) {
+    g_Keeper.GaveBack();
+    if (!ShownByManager(chosen)) return;
+    Trace("asks the manager to show 0x%lx, which the author chose, active again", chosen);
+    Activate(chosen, 2);
+    return;
+  }
   Window holder = g_Keeper.ToActivate();
   if (!holder || !ShownByManager(holder)) return;
   g_Keeper.Asked();
   Trace("asks the manager to show 0x%lx active", holder);
-  Activate(holder);
+  Activate(holder, 1);
 }
 
 // Raw events come to every client that asks for them only from version 2.1 on: before, none came while

@@ -3,20 +3,33 @@
 #include <cstddef>
 #include <unordered_map>
 
-void cKeyboardKeeper::Input(eOwner owner) {
+void cKeyboardKeeper::Input(eOwner owner, uint64_t window) {
   m_bChanged = false;
   if (owner == eOwner::kNobody) return;
   m_bInEditor = owner == eOwner::kEditor;
-  if (!m_bInEditor) m_bPending = false;
+  m_nGiveBack = 0;
+  if (m_bInEditor) return;
+  m_bPending = false;
+  m_nChosen = window;
+}
+
+void cKeyboardKeeper::Asked() {
+  m_bPending = false;
+  m_bAsked = true;
 }
 
 void cKeyboardKeeper::ActiveIs(uint64_t window, eOwner owner) {
   m_nActive = window;
+  // The first window of the editor's the manager shows after a request answers it.
+  const bool answer = m_bAsked && owner == eOwner::kEditor;
+  if (owner == eOwner::kEditor) m_bAsked = false;
   if (window == m_nHolder) m_bPending = false;
+  if (window == m_nGiveBack) m_nGiveBack = 0;
   if (owner == eOwner::kEditor) {
-    // The manager's keys brought the author back; after a window came or went, it is the manager's
-    // own doing, which takes nothing from the program the author chose.
-    if (!m_bChanged) m_bInEditor = true;
+    // The manager's keys brought the author back; after a window came or went, or as the answer to a
+    // request made before the author's choice, it is no choice of theirs, which is given back.
+    if (!m_bChanged && !answer) m_bInEditor = true;
+    else if (!m_bInEditor) m_nGiveBack = m_nChosen;
   } else if (m_bChanged) {
     // The manager fell back on a window of its own choosing as a window went.
     if (m_bInEditor) m_bPending = true;

@@ -14,7 +14,9 @@
 // manager is asked to show the editor's holder active where it shows another window: as the editor's
 // holder changes, and as the manager falls back on another program's window, or on none, after a
 // window went (xfwm4 hands the keyboard to the highest window with a task-list entry, and none of the
-// editor's has one; openbox to the window it focused before).
+// editor's has one; openbox to the window it focused before). Where the manager shows a window of the
+// editor's active after the author chose another program, as a window came or went or as a request
+// made before their choice reached the manager late, the keyboard goes back to the window they chose.
 
 #include <cstdint>
 #include <vector>
@@ -25,8 +27,9 @@ enum class eOwner { kNobody, kEditor, kOther };
 
 class cKeyboardKeeper {
 public:
-  // A press or key of the author's in a window of that owner.
-  void Input(eOwner owner);
+  // A press or key of the author's in a window of that owner: for another program's, its window the
+  // manager knows (0 where there is none).
+  void Input(eOwner owner, uint64_t window = 0);
   // A window the manager manages came or went.
   void WindowsChanged() { m_bChanged = true; }
   // The manager now shows that window active, of that owner (0 and kNobody for none).
@@ -37,7 +40,12 @@ public:
   // request waits until the manager shows that window on the screen.
   uint64_t ToActivate() const;
   // The manager was asked to show the holder active.
-  void Asked() { m_bPending = false; }
+  void Asked();
+  // The window of another program's the manager is to be asked to show active again, or 0: the one
+  // the author chose, where the manager showed a window of the editor's active without their choice.
+  uint64_t ToGiveBack() const { return m_bInEditor ? 0 : m_nGiveBack; }
+  // The manager was asked to show it active.
+  void GaveBack() { m_nGiveBack = 0; }
 
 private:
   uint64_t m_nHolder = 0;
@@ -45,6 +53,9 @@ private:
   bool m_bInEditor = true;
   bool m_bChanged = false;  // a window came or went since the author's last input
   bool m_bPending = false;  // the holder is to be shown active
+  bool m_bAsked = false;    // the manager was asked and has not yet shown the holder active
+  uint64_t m_nChosen = 0;   // the other program's window the author chose last
+  uint64_t m_nGiveBack = 0;
 };
 
 // A window of the editor's in the manager's stacking, with the window of the editor's it belongs

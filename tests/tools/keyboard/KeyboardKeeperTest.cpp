@@ -20,12 +20,15 @@ eOwner OwnerNamed(char name) {
 
 // Plays a story, one word an event, and checks every answer in it. Windows are digits: 1 to 4 the
 // editor's, 8 and 9 another program's, 0 none.
-//   iE, iO, iN  a press or key of the author's in the editor, another program, no one's window
+//   iE, iO, iN  a press or key of the author's in the editor, another program, no one's window;
+//               iO9 in another program's window 9
 //   c           a window of the manager's came or went
 //   a9O         the manager shows 9 active, a window of another program's (E the editor's, N none)
 //   h2          the editor's window that has the keyboard is 2
 //   ?2          the manager is to be asked to show 2 active now; ?0 for nothing to ask
 //   k           the manager was asked
+//   !9          the manager is to be asked to show 9 active again now; !0 for nothing to give back
+//   g           the manager was asked to show it active again
 // Returns the first answer that differs, empty when all hold.
 std::string Play(const std::string& story) {
   cKeyboardKeeper keeper;
@@ -33,11 +36,16 @@ std::string Play(const std::string& story) {
   for (std::string word; words >> word;) {
     uint64_t window = word.size() > 1 ? static_cast<uint64_t>(word[1] - '0') : 0;
     switch (word[0]) {
-      case 'i': keeper.Input(OwnerNamed(word[1])); break;
+      case 'i': keeper.Input(OwnerNamed(word[1]), word.size() > 2 ? static_cast<uint64_t>(word[2] - '0') : 0); break;
       case 'c': keeper.WindowsChanged(); break;
       case 'a': keeper.ActiveIs(window, OwnerNamed(word[2])); break;
       case 'h': keeper.HolderIs(window); break;
       case 'k': keeper.Asked(); break;
+      case 'g': keeper.GaveBack(); break;
+      case '!':
+        if (keeper.ToGiveBack() != window)
+          return "gives back " + std::to_string(keeper.ToGiveBack()) + " at \"" + word + "\"";
+        break;
       case '?':
         if (keeper.ToActivate() != window)
           return "asks for " + std::to_string(keeper.ToActivate()) + " at \"" + word + "\"";
@@ -76,6 +84,26 @@ TEST(KeyboardKeeper, AsksForTheEditorOnlyWhereTheAuthorWorksInIt) {
       {"a fall-back asked for once", "h1 a1E iE c a9O ?1 k ?0"},
       {"no holder named: nothing to ask for", "a1E iE c a9O ?0"},
       {"the holder named none", "h1 a1E h0 ?0"},
+  };
+  for (const cRow& row : rows) EXPECT_EQ(Play(row.m_pStory), "") << row.m_pCase;
+}
+
+TEST(KeyboardKeeper, GivesTheKeyboardBackToTheProgramTheAuthorChose) {
+  struct cRow {
+    const char* m_pCase;
+    const char* m_pStory;
+  };
+  const cRow rows[] = {
+      {"a request made before the author's click reaches the manager after it", "h1 a1E c a9O ?1 k iO9 a1E !9 g a9O !0 ?0"},
+      {"... as the manager shows none first", "h1 a1E c a9O ?1 k iO9 a0N a1E !9"},
+      {"the manager shows a window of the editor's as a window went, after the author's click",
+       "h1 a1E iO9 a9O c a2E !9 ?0"},
+      {"the manager shows the program chosen again by itself: nothing to give back", "h1 a1E iO9 a9O c a2E a9O !0"},
+      {"the author's switch back to the editor by the manager's keys", "h1 a1E iO9 a9O iO9 a1E !0 h2 ?2"},
+      {"the answer came before the author's click", "h1 a1E c a9O ?1 k a1E iO9 a9O !0"},
+      {"the author's press in the editor after the click: nothing given back", "h1 a1E c a9O k iO9 a1E iE !0"},
+      {"a request for a holder since replaced, answered late", "h1 a1E c a9O k h2 iO9 a1E !9"},
+      {"no window of another program's known for the author's choice", "h1 a1E c a9O k iO a1E !0"},
   };
   for (const cRow& row : rows) EXPECT_EQ(Play(row.m_pStory), "") << row.m_pCase;
 }
