@@ -20,16 +20,18 @@ void cKeyboardKeeper::Asked() {
 
 void cKeyboardKeeper::ActiveIs(uint64_t window, eOwner owner) {
   m_nActive = window;
-  // The first window of the editor's the manager shows after a request answers it.
+  // The first window of the editor's the manager shows after a request answers it; another program's
+  // shown while the author works in the editor ends a request the manager left unanswered.
   const bool answer = m_bAsked && owner == eOwner::kEditor;
-  if (owner == eOwner::kEditor) m_bAsked = false;
+  if (owner == eOwner::kEditor || (owner == eOwner::kOther && m_bInEditor)) m_bAsked = false;
   if (window == m_nHolder) m_bPending = false;
   if (window == m_nGiveBack) m_nGiveBack = 0;
   if (owner == eOwner::kEditor) {
-    // The manager's keys brought the author back; after a window came or went, or as the answer to a
-    // request made before the author's choice, it is no choice of theirs, which is given back.
-    if (!m_bChanged && !answer) m_bInEditor = true;
-    else if (!m_bInEditor) m_nGiveBack = m_nChosen;
+    // The manager's keys brought the author back; after a window came or went it is the manager's own
+    // doing (a restore by its keys among them), which takes nothing from the program the author chose.
+    // The answer to a request made before their choice is given back.
+    if (answer && !m_bInEditor) m_nGiveBack = m_nChosen;
+    else if (!m_bChanged) m_bInEditor = true;
   } else if (m_bChanged) {
     // The manager fell back on a window of its own choosing as a window went.
     if (m_bInEditor) m_bPending = true;

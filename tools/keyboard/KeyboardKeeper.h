@@ -15,8 +15,8 @@
 // holder changes, and as the manager falls back on another program's window, or on none, after a
 // window went (xfwm4 hands the keyboard to the highest window with a task-list entry, and none of the
 // editor's has one; openbox to the window it focused before). Where the manager shows a window of the
-// editor's active after the author chose another program, as a window came or went or as a request
-// made before their choice reached the manager late, the keyboard goes back to the window they chose.
+// editor's active after the author chose another program in answer to a request made before their
+// choice, which reached the manager late, the keyboard goes back to the window they chose.
 
 #include <cstdint>
 #include <vector>

@@ -96,8 +96,12 @@ TEST(KeyboardKeeper, GivesTheKeyboardBackToTheProgramTheAuthorChose) {
   const cRow rows[] = {
       {"a request made before the author's click reaches the manager after it", "h1 a1E c a9O ?1 k iO9 a1E !9 g a9O !0 ?0"},
       {"... as the manager shows none first", "h1 a1E c a9O ?1 k iO9 a0N a1E !9"},
-      {"the manager shows a window of the editor's as a window went, after the author's click",
-       "h1 a1E iO9 a9O c a2E !9 ?0"},
+      {"the manager shows a window of the editor's as windows came, after the author's click (a restore by "
+       "its keys): nothing given back, nothing asked",
+       "h1 a1E iO9 a9O c a2E !0 ?0 h3 ?0"},
+      {"a request the manager never answered is over once it shows another program while the author works "
+       "in the editor",
+       "h1 a1E c a9O ?1 k c a9O iO9 c a1E !0"},
       {"the manager shows the program chosen again by itself: nothing to give back", "h1 a1E iO9 a9O c a2E a9O !0"},
       {"the author's switch back to the editor by the manager's keys", "h1 a1E iO9 a9O iO9 a1E !0 h2 ?2"},
       {"the answer came before the author's click", "h1 a1E c a9O ?1 k a1E iO9 a9O !0"},
