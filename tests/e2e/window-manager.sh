@@ -691,12 +691,14 @@ quickest_close() {
 }
 
 # unopened WHEN: no window of the editor's that the author did not open was ever listed by the manager
-# (every one it listed had a title as it came, and lay there long enough to be read; the editor's
-# task-list entry, its main window, is listed while the editor is minimised), and none is on the
-# screen now, with the manager or without it (a menu or tooltip left behind).
+# (every one it listed had a title as it came, and lay there long enough to be read, unless it was
+# listed with its title before: a window of the author's as it closes; the editor's task-list entry,
+# its main window, is listed while the editor is minimised), and none is on the screen now, with the
+# manager or without it (a menu or tooltip left behind).
 unopened() {
   local listed shown
-  listed=$(awk '$2 == "listed" && ($4 == "gone" || ($5 == "class=vontarisquick.exe" && $NF == "title="))' \
+  listed=$(awk '$2 == "listed" && $NF != "title=" && $4 != "gone" { titled[$3] = 1 }
+    $2 == "listed" && (($4 == "gone" && !titled[$3]) || ($5 == "class=vontarisquick.exe" && $NF == "title="))' \
     "$work/windows.log" | head -n 3)
   [ -z "$listed" ] || fail "the manager listed a window of the editor's that the author did not open $1: $listed"
   shown=$(awk '$2 == "shown" && /class=vontarisquick\.exe/ { up[$3] = $0 } $2 == "hidden" { delete up[$3] }
