@@ -4,10 +4,12 @@
 // a line "holder <X window in hexadecimal>" as its window that has the keyboard changes; the program
 // ends as the stream ends, and without a display or its input extension at once.
 //
-// What it reads off the display: every press and key of the author's (the input extension's raw
-// events, which come whatever window has the pointer or the keyboard), the window under the pointer or
-// with the display's focus as they come, the manager's active window, its list of windows and their
-// stacking, and the windows at the top of the stacking coming and going. What it does: it marks each
+// What it reads off the display: every press and key of the author's and their letting go (the input
+// extension's raw events, which come whatever window has the pointer or the keyboard), the window
+// under the pointer as a button is pressed, the manager's hold of the keyboard for keys of its own
+// (the focus events of a grab, on every window at the top of the stacking), the manager's active
+// window, its list of windows and their stacking, and the windows at the top of the stacking coming
+// and going, with the program's windows the manager puts in its frames. What it does: it marks each
 // window of the editor's as one the manager is not to give the keyboard to as it maps (the standard
 // user time of 0), since only the author's choice may take the keyboard from another program; it asks
 // the manager to show the editor's window that has the keyboard active (the standard request) where
@@ -26,6 +28,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "tools/keyboard/KeyboardKeeper.h"
@@ -46,6 +50,15 @@ std::vector<Window> g_vListed;
 std::vector<Window> g_vUnmanaged;
 // The windows of the editor's put above their owners since they last lay so (StackingChanged).
 std::vector<Window> g_vLifted;
+// The program's window in each frame of the manager's, by the frame; the programs' windows the manager
+// put in a frame since it last showed another window active; the window it shows active.
+std::unordered_map<Window, Window> g_mFramed;
+std::vector<Window> g_vCame;
+Window g_nShownActive = 0;
+// Another program holds the keyboard (the focus events' last word).
+bool g_bHeld = false;
+// The keys that are modifiers (Shift, Control, Alt, the logo keys; not the locks).
+std::vector<int> g_vModifierKeys;
 
 int IgnoreErrors(Display*, XErrorEvent*) { return 0; }
 
@@ -188,18 +201,41 @@ std::vector<Window> WindowsNamedBy(Atom property) {
   return list;
 }
 
-bool ShownByManager(Window window) {
+bool Viewable(Window window) {
   XWindowAttributes attributes;
-  return Has(g_vListed, window) && XGetWindowAttributes(g_pDisplay, window, &attributes) &&
-         attributes.map_state == IsViewable;
+  return XGetWindowAttributes(g_pDisplay, window, &attributes) && attributes.map_state == IsViewable;
+}
+
+bool ShownByManager(Window window) { return Has(g_vListed, window) && Viewable(window); }
+
+void Went(Window window) {
+  if (window == g_nShownActive) Trace("0x%lx, shown active, went", window);
+  g_Keeper.WindowWent(window);
 }
 
 void ActiveChanged() {
   unsigned long active = 0;
   if (!Property32(g_nRoot, g_aActive, XA_WINDOW, active)) active = 0;
+  bool came = false;
+  if (active != g_nShownActive) {
+    // The manager may tell of its own focus on a window only after it hid it.
+    if (g_nShownActive && !Viewable(g_nShownActive)) Went(g_nShownActive);
+    g_nShownActive = active;
+    came = active && Has(g_vCame, active);
+    if (active) g_vCame.clear();
+  }
   eOwner owner = OwnerOf(active);
-  Trace("active 0x%lx, of %s", active, NameOf(owner));
-  g_Keeper.ActiveIs(active, owner);
+  Trace("active 0x%lx, of %s%s", active, NameOf(owner), came ? ", come just now" : "");
+  g_Keeper.ActiveIs(active, owner, came);
+}
+
+// The manager's list changed: the windows it no longer lists went.
+void ListChanged() {
+  std::vector<Window> listed = WindowsNamedBy(g_aClientList);
+  std::unordered_set<Window> still(listed.begin(), listed.end());
+  for (Window window : g_vListed)
+    if (!still.count(window)) Went(window);
+  g_vListed = std::move(listed);
 }
 
 // The editor's window that a window of the editor's belongs above (the manager's record of its
@@ -247,34 +283,102 @@ void Activate(Window window, long source) {
   XFlush(g_pDisplay);
 }
 
-// A press lands in the window under the pointer, a key in the window with the display's focus.
-void RawInput(const XIRawEvent& raw) {
-  Window window = 0;
-  if (raw.evtype == XI_RawButtonPress) {
-    Window root = 0;
-    int x, y, windowX, windowY;
-    unsigned int mask;
-    XQueryPointer(g_pDisplay, g_nRoot, &root, &window, &x, &y, &windowX, &windowY, &mask);
-  } else {
-    int revert = 0;
-    XGetInputFocus(g_pDisplay, &window, &revert);
-    if (window == PointerRoot) window = 0;
-  }
-  Window client = 0;
-  eOwner owner = OwnerOf(window, &client);
-  Trace("%s at %lu in 0x%lx, of %s", raw.evtype == XI_RawButtonPress ? "press" : "key", raw.time, window,
-        NameOf(owner));
-  g_Keeper.Input(owner, client);
+void ReadModifierKeys() {
+  g_vModifierKeys.clear();
+  XModifierKeymap* map = XGetModifierMapping(g_pDisplay);
+  if (!map) return;
+  for (int row = 0; row < 8; ++row)
+    for (int key = 0; key < map->max_keypermod; ++key)
+      if (int code = map->modifiermap[row * map->max_keypermod + key]; code && row != LockMapIndex)
+        g_vModifierKeys.push_back(code);
+  XFreeModifiermap(map);
 }
 
-void StructureChanged(const XEvent& event) {
+// A press lands in the window under the pointer; a key wherever the display's focus is, which tells
+// nothing of the author's choice. The wheel's turns are no press.
+void RawInput(const XIRawEvent& raw) {
+  switch (raw.evtype) {
+    case XI_RawKeyPress:
+      Trace("key at %lu", raw.time);
+      g_Keeper.KeyPressed();
+      return;
+    case XI_RawKeyRelease: {
+      bool modifier = std::find(g_vModifierKeys.begin(), g_vModifierKeys.end(), raw.detail) != g_vModifierKeys.end();
+      if (modifier) Trace("modifier let go at %lu", raw.time);
+      g_Keeper.Released(modifier);
+      return;
+    }
+    case XI_RawButtonRelease:
+      g_Keeper.Released(false);
+      return;
+    default:
+      break;
+  }
+  if (raw.detail >= 4 && raw.detail <= 7) {
+    g_Keeper.KeyPressed();
+    return;
+  }
+  Window root = 0, window = 0;
+  int x, y, windowX, windowY;
+  unsigned int mask;
+  XQueryPointer(g_pDisplay, g_nRoot, &root, &window, &x, &y, &windowX, &windowY, &mask);
+  Window client = 0;
+  eOwner owner = OwnerOf(window, &client);
+  Trace("press at %lu in 0x%lx, of %s", raw.time, window, NameOf(owner));
+  g_Keeper.Pressed(owner, client);
+}
+
+// A grab of the keyboard shows in the focus events of the window with the focus and of the grab's
+// window, both within a window at the top of the stacking or the root itself.
+void FocusEvent(const XFocusChangeEvent& focus) {
+  bool held = focus.mode == NotifyGrab || focus.mode == NotifyWhileGrabbed;
+  if (held == g_bHeld) return;
+  g_bHeld = held;
+  Trace(held ? "another program holds the keyboard" : "the keyboard is free again");
+  g_Keeper.KeyboardHeld(held);
+}
+
+// Each window at the top of the stacking (the manager's frames, the programs' windows before the
+// manager takes them): its properties and its focus events; a program's window in a frame also its
+// own going, which the root's listeners no longer hear of.
+void Watch(Window window, bool framed) {
+  XSelectInput(g_pDisplay, window, PropertyChangeMask | FocusChangeMask | (framed ? StructureNotifyMask : 0));
+}
+
+// The window at the top of the stacking that holds a window.
+Window TopOf(Window window) {
+  for (Window parent; (parent = ParentOf(window)) && parent != g_nRoot;) window = parent;
+  return window;
+}
+
+void Reparented(const XReparentEvent& event) {
+  if (event.parent == g_nRoot) {
+    Went(event.window);
+    return;
+  }
+  Window frame = TopOf(event.parent);
+  if (frame == g_nRoot) return;
+  Watch(event.window, true);
+  g_mFramed[frame] = event.window;
+  g_vCame.push_back(event.window);
+}
+
+// A window that went, and the program's window its frame held.
+void Unmapped(Window window, bool destroyed) {
+  Went(window);
+  auto framed = g_mFramed.find(window);
+  if (framed == g_mFramed.end()) return;
+  Went(framed->second);
+  if (destroyed) g_mFramed.erase(framed);
+}
+
+void StructureChanged(XEvent& event) {
   switch (event.type) {
     case CreateNotify:
       // A window of the editor's is held back once it names the editor's process, which it may do
       // only after it came.
-      if (g_nEditorPid < 0) return;
-      XSelectInput(g_pDisplay, event.xcreatewindow.window, PropertyChangeMask);
-      if (PidOf(event.xcreatewindow.window) == g_nEditorPid) HoldBack(event.xcreatewindow.window);
+      Watch(event.xcreatewindow.window, false);
+      if (g_nEditorPid >= 0 && PidOf(event.xcreatewindow.window) == g_nEditorPid) HoldBack(event.xcreatewindow.window);
       return;
     case MapNotify:
       if (event.xmap.override_redirect) {
@@ -284,6 +388,7 @@ void StructureChanged(const XEvent& event) {
       break;
     case UnmapNotify:
       if (Has(g_vUnmanaged, event.xunmap.window)) return;
+      Unmapped(event.xunmap.window, false);
       break;
     case DestroyNotify: {
       auto unmanaged = std::find(g_vUnmanaged.begin(), g_vUnmanaged.end(), event.xdestroywindow.window);
@@ -291,10 +396,18 @@ void StructureChanged(const XEvent& event) {
         g_vUnmanaged.erase(unmanaged);
         return;
       }
+      Unmapped(event.xdestroywindow.window, true);
       break;
     }
     case ReparentNotify:
+      Reparented(event.xreparent);
       break;
+    case MappingNotify:
+      if (event.xmapping.request == MappingModifier) {
+        XRefreshKeyboardMapping(&event.xmapping);
+        ReadModifierKeys();
+      }
+      return;
     default:
       return;
   }
@@ -306,9 +419,11 @@ void HandleEvent(XEvent& event) {
     if (!XGetEventData(g_pDisplay, &event.xcookie)) return;
     RawInput(*static_cast<const XIRawEvent*>(event.xcookie.data));
     XFreeEventData(g_pDisplay, &event.xcookie);
+  } else if (event.type == FocusIn || event.type == FocusOut) {
+    FocusEvent(event.xfocus);
   } else if (event.type == PropertyNotify && event.xproperty.window == g_nRoot) {
     if (event.xproperty.atom == g_aActive) ActiveChanged();
-    if (event.xproperty.atom == g_aClientList) g_vListed = WindowsNamedBy(g_aClientList);
+    if (event.xproperty.atom == g_aClientList) ListChanged();
     if (event.xproperty.atom == g_aStacking) StackingChanged();
   } else if (event.type == PropertyNotify) {
     if (event.xproperty.atom == g_aPid && PidOf(event.xproperty.window) == g_nEditorPid)
@@ -364,7 +479,9 @@ bool SelectRawInput() {
     return false;
   unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
   XISetMask(bits, XI_RawButtonPress);
+  XISetMask(bits, XI_RawButtonRelease);
   XISetMask(bits, XI_RawKeyPress);
+  XISetMask(bits, XI_RawKeyRelease);
   XIEventMask mask = {XIAllMasterDevices, sizeof bits, bits};
   return XISelectEvents(g_pDisplay, g_nRoot, &mask, 1) == Success;
 }
@@ -387,8 +504,11 @@ int main() {
   g_aUserTime = Named("_NET_WM_USER_TIME");
   g_aUserTimeWindow = Named("_NET_WM_USER_TIME_WINDOW");
   if (!SelectRawInput()) return 0;
-  XSelectInput(g_pDisplay, g_nRoot, PropertyChangeMask | SubstructureNotifyMask);
+  ReadModifierKeys();
+  XSelectInput(g_pDisplay, g_nRoot, PropertyChangeMask | SubstructureNotifyMask | FocusChangeMask);
+  for (Window top : ChildrenOf(g_nRoot)) Watch(top, false);
   g_vListed = WindowsNamedBy(g_aClientList);
+  for (Window listed : g_vListed) Watch(listed, true);
   std::string said;
   for (;;) {
     TakeInEvents();

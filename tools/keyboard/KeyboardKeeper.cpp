@@ -3,41 +3,102 @@
 #include <cstddef>
 #include <unordered_map>
 
-void cKeyboardKeeper::Input(eOwner owner, uint64_t window) {
+void cKeyboardKeeper::Input() {
   m_bChanged = false;
-  if (owner == eOwner::kNobody) return;
-  m_bInEditor = owner == eOwner::kEditor;
+  m_bSwitched = false;
+  m_bLetGoModifier = false;
+}
+
+void cKeyboardKeeper::Pressed(eOwner owner, uint64_t window) {
+  Input();
+  if (owner == eOwner::kEditor) BackInEditor();
+  else if (owner == eOwner::kOther) Chose(window);
+}
+
+void cKeyboardKeeper::BackInEditor() {
+  m_bInEditor = true;
   m_nGiveBack = 0;
-  if (m_bInEditor) return;
+}
+
+void cKeyboardKeeper::Chose(uint64_t window) {
+  if (m_bInEditor || window != m_nChosen) m_bChosenFromEditor = m_bInEditor;
+  m_bInEditor = false;
   m_bPending = false;
   m_nChosen = window;
+  // A request still on its way may reach the manager after the author's choice: the window they chose
+  // is asked for right behind it.
+  m_nGiveBack = m_bAsked ? window : 0;
+}
+
+void cKeyboardKeeper::KeyboardHeld(bool held) {
+  if (held == m_bHeld) return;
+  m_bHeld = held;
+  // Only a window switch holds the keyboard until a modifier is let go: a binding of a single key
+  // (Alt+F4) lets it go with that key, a drag with the button.
+  if (held || !m_bLetGoModifier) return;
+  m_bSwitched = true;
+  SwitchedTo(m_nActive, m_eActive);
+}
+
+void cKeyboardKeeper::SwitchedTo(uint64_t window, eOwner owner) {
+  // The manager took every request made before its hold while it held the keyboard.
+  m_bAsked = false;
+  m_bPending = false;
+  if (owner == eOwner::kEditor) BackInEditor();
+  else if (owner == eOwner::kOther) Chose(window);
+}
+
+void cKeyboardKeeper::WindowWent(uint64_t window) {
+  if (!window) return;
+  if (window == m_nActive) m_bActiveWent = true;
+  if (window == m_nAsked) m_bAsked = false;
+  if (window == m_nGiveBack) m_nGiveBack = 0;
+  if (window != m_nChosen) return;
+  m_nChosen = 0;
+  // As on Windows, where the window below one that closes is activated: the window the author chose
+  // from the editor gone, they are back in the editor (test play's game ends).
+  if (!m_bInEditor && m_bChosenFromEditor) BackInEditor();
 }
 
 void cKeyboardKeeper::Asked() {
   m_bPending = false;
   m_bAsked = true;
+  m_nAsked = m_nHolder;
 }
 
-void cKeyboardKeeper::ActiveIs(uint64_t window, eOwner owner) {
+void cKeyboardKeeper::ActiveIs(uint64_t window, eOwner owner, bool came) {
+  // The manager saying again what it shows says nothing new.
+  if (window == m_nActive && !m_bActiveWent) return;
+  const bool fellBack = m_bActiveWent;
+  if (window) m_bActiveWent = false;
   m_nActive = window;
-  // The first window of the editor's the manager shows after a request answers it; another program's
-  // shown while the author works in the editor ends a request the manager left unanswered.
-  const bool answer = m_bAsked && owner == eOwner::kEditor;
-  if (owner == eOwner::kEditor || (owner == eOwner::kOther && m_bInEditor)) m_bAsked = false;
+  m_eActive = owner;
   if (window == m_nHolder) m_bPending = false;
-  if (window == m_nGiveBack) m_nGiveBack = 0;
+  if (window && window == m_nGiveBack) m_nGiveBack = 0;
+  // The first window the manager shows after its switch is the one the author switched to (xfwm4
+  // shows none in between).
+  const bool switched = m_bSwitched;
+  if (window) m_bSwitched = false;
   if (owner == eOwner::kEditor) {
-    // The manager's keys brought the author back; after a window came or went it is the manager's own
-    // doing (a restore by its keys among them), which takes nothing from the program the author chose.
-    // The answer to a request made before their choice is given back.
-    if (answer && !m_bInEditor) m_nGiveBack = m_nChosen;
-    else if (!m_bChanged) m_bInEditor = true;
-  } else if (m_bChanged) {
-    // The manager fell back on a window of its own choosing as a window went.
+    // The first window of the editor's the manager shows after a request answers it: where the author
+    // chose another program since, the answer came late, and their window is asked for again. With no
+    // window come or gone since their last input, the manager's list brought them back.
+    if (m_bAsked && !m_bInEditor && !switched) m_nGiveBack = m_nChosen;
+    else if (switched || !m_bChanged) BackInEditor();
+    m_bAsked = false;
+    return;
+  }
+  if (switched) {
+    SwitchedTo(window, owner);
+  } else if (owner == eOwner::kOther && (came || !fellBack)) {
+    // A window that came and was made active as it mapped (a program started for the author), or the
+    // manager's own move to a window that was there while the one it showed stays.
+    Chose(window);
+  } else if (fellBack) {
+    // The manager fell back on a window of its own choosing, or on none, as the window it showed went:
+    // a request it left unanswered is over, and the holder is asked for again.
+    m_bAsked = false;
     if (m_bInEditor) m_bPending = true;
-  } else if (owner == eOwner::kOther) {
-    m_bInEditor = false;
-    m_bPending = false;
   }
 }
 
@@ -48,7 +109,7 @@ void cKeyboardKeeper::HolderIs(uint64_t window) {
 }
 
 uint64_t cKeyboardKeeper::ToActivate() const {
-  return m_bPending && m_bInEditor && m_nHolder != m_nActive ? m_nHolder : 0;
+  return m_bPending && m_bInEditor && !m_bHeld && m_nHolder != m_nActive ? m_nHolder : 0;
 }
 
 std::vector<cStackedOwned> BelowTheirOwners(const std::vector<cStackedOwned>& stacking) {

@@ -18,15 +18,24 @@ eOwner OwnerNamed(char name) {
   }
 }
 
+uint64_t Digit(const std::string& word, std::size_t at) {
+  return word.size() > at && word[at] >= '0' && word[at] <= '9' ? static_cast<uint64_t>(word[at] - '0') : 0;
+}
+
 // Plays a story, one word an event, and checks every answer in it. Windows are digits: 1 to 4 the
 // editor's, 8 and 9 another program's, 0 none.
-//   iE, iO, iN  a press or key of the author's in the editor, another program, no one's window;
-//               iO9 in another program's window 9
+//   pE, pO, pN  a press of the author's in the editor, another program, no one's window; pO9 in
+//               another program's window 9
+//   t           a key typed, wherever it lands
+//   rM, rK      a modifier let go; another key or a button let go
+//   H, F        the manager holds the keyboard for keys of its own; frees it
 //   c           a window of the manager's came or went
-//   a9O         the manager shows 9 active, a window of another program's (E the editor's, N none)
+//   w9          window 9 went from the screen
+//   a9O         the manager shows 9 active, a window of another program's (E the editor's, N none);
+//               a9O+ as it came
 //   h2          the editor's window that has the keyboard is 2
 //   ?2          the manager is to be asked to show 2 active now; ?0 for nothing to ask
-//   k           the manager was asked
+//   q           the manager was asked
 //   !9          the manager is to be asked to show 9 active again now; !0 for nothing to give back
 //   g           the manager was asked to show it active again
 // Returns the first answer that differs, empty when all hold.
@@ -34,20 +43,24 @@ std::string Play(const std::string& story) {
   cKeyboardKeeper keeper;
   std::istringstream words(story);
   for (std::string word; words >> word;) {
-    uint64_t window = word.size() > 1 ? static_cast<uint64_t>(word[1] - '0') : 0;
     switch (word[0]) {
-      case 'i': keeper.Input(OwnerNamed(word[1]), word.size() > 2 ? static_cast<uint64_t>(word[2] - '0') : 0); break;
+      case 'p': keeper.Pressed(OwnerNamed(word[1]), Digit(word, 2)); break;
+      case 't': keeper.KeyPressed(); break;
+      case 'r': keeper.Released(word[1] == 'M'); break;
+      case 'H': keeper.KeyboardHeld(true); break;
+      case 'F': keeper.KeyboardHeld(false); break;
       case 'c': keeper.WindowsChanged(); break;
-      case 'a': keeper.ActiveIs(window, OwnerNamed(word[2])); break;
-      case 'h': keeper.HolderIs(window); break;
-      case 'k': keeper.Asked(); break;
+      case 'w': keeper.WindowWent(Digit(word, 1)); break;
+      case 'a': keeper.ActiveIs(Digit(word, 1), OwnerNamed(word[2]), word.size() > 3 && word[3] == '+'); break;
+      case 'h': keeper.HolderIs(Digit(word, 1)); break;
+      case 'q': keeper.Asked(); break;
       case 'g': keeper.GaveBack(); break;
       case '!':
-        if (keeper.ToGiveBack() != window)
+        if (keeper.ToGiveBack() != Digit(word, 1))
           return "gives back " + std::to_string(keeper.ToGiveBack()) + " at \"" + word + "\"";
         break;
       case '?':
-        if (keeper.ToActivate() != window)
+        if (keeper.ToActivate() != Digit(word, 1))
           return "asks for " + std::to_string(keeper.ToActivate()) + " at \"" + word + "\"";
         break;
       default: return "no such event: " + word;
@@ -56,60 +69,104 @@ std::string Play(const std::string& story) {
   return "";
 }
 
+struct cStory {
+  const char* m_pCase;
+  const char* m_pStory;
+};
+
 TEST(KeyboardKeeper, AsksForTheEditorOnlyWhereTheAuthorWorksInIt) {
-  struct cRow {
-    const char* m_pCase;
-    const char* m_pStory;
-  };
-  const cRow rows[] = {
-      {"the holder changes from the window the manager shows: asked for once", "h1 a1E ?0 h2 ?2 k ?0"},
+  const cStory stories[] = {
+      {"the holder changes from the window the manager shows: asked for once", "h1 a1E ?0 h2 ?2 q ?0"},
       {"the holder is the window the manager shows already", "a2E h2 ?0"},
       {"the manager comes to show the holder before it is asked", "a1E h2 ?2 a2E ?0"},
-      {"the author's click on another program: a new holder is not asked for", "h1 a1E iO a9O h2 ?0"},
-      {"the author's click on another program after the holder changed: the ask is dropped", "h1 a1E h2 ?2 iO ?0"},
-      {"the manager falls back on another program's window as a window went", "h1 a1E iE c a9O ?1"},
-      {"... or on none", "h1 a1E iE c a0N ?1"},
-      {"... before the editor names its new holder", "h1 a1E iE c a9O h2 ?2"},
-      {"the manager's keys switch to another program: no window came or went", "h1 a1E iE a9O ?0 h2 ?0"},
-      {"a window went after the author chose another program: never asked", "h1 a1E iO c a9O ?0 h2 ?0"},
-      {"the manager gives a window of the editor's the keyboard after the author chose another program",
-       "h1 a1E iO a9O c a2E h3 ?0"},
-      {"the manager's keys switch back to the editor", "h1 a1E iO a9O a1E h2 ?2"},
-      {"the author's press in the editor brings them back", "h1 a1E iO a9O iE h2 ?2"},
-      {"a press on the desktop changes nothing: the author stays elsewhere", "h1 a1E iO a9O iN h2 ?0"},
-      {"... or in the editor", "h1 a1E iE iN h2 ?2"},
+      {"the author's press in another program: a new holder is not asked for", "h1 a1E pO9 a9O h2 ?0"},
+      {"the author's press in another program after the holder changed: the ask is dropped", "h1 a1E h2 ?2 pO9 ?0"},
+      {"the manager falls back on another program's window as the window it showed went",
+       "h2 a2E c w2 a9O h1 ?1"},
+      {"... or on none", "h2 a2E w2 a0N h1 ?1"},
+      {"... on none first", "h2 a2E w2 a0N a9O h1 ?1"},
+      {"... and keys typed as it shows the other program take nothing from the editor", "h2 a2E w2 a9O t t h1 ?1"},
+      {"asked for after a fall-back, the manager shows the holder: no second ask", "h2 a2E w2 a9O h1 ?1 a1E ?0"},
+      {"a fall-back asked for once", "h2 a2E w2 a9O h1 ?1 q ?0"},
+      {"the manager says again which window it shows: nothing new", "h2 a2E w2 a9O h1 ?1 q a9O ?0 a1E !0 h3 ?3"},
+      {"the manager's own move to another program's window while the one it showed stays: the author's",
+       "h1 a1E c a9O ?0 h2 ?0"},
+      {"a window going after the author chose another program: never asked", "h1 a1E pO9 a9O c w1 h2 ?0"},
+      {"the author's press in the editor brings them back", "h1 a1E pO9 a9O pE h2 ?2"},
+      {"a press on the desktop changes nothing: the author stays elsewhere", "h1 a1E pO9 a9O pN h2 ?0"},
+      {"... or in the editor", "h1 a1E pE pN h2 ?2"},
       {"the manager shows another window of the editor's: the author's click there is not undone",
-       "h1 a1E iE a2E ?0"},
-      {"asked for after a fall-back, the manager shows the holder: no second ask", "h1 a1E iE c a9O ?1 a1E ?0"},
-      {"a fall-back asked for once", "h1 a1E iE c a9O ?1 k ?0"},
-      {"no holder named: nothing to ask for", "a1E iE c a9O ?0"},
+       "h1 a1E pE a2E ?0"},
+      {"no holder named: nothing to ask for", "a1E w1 a9O ?0"},
       {"the holder named none", "h1 a1E h0 ?0"},
   };
-  for (const cRow& row : rows) EXPECT_EQ(Play(row.m_pStory), "") << row.m_pCase;
+  for (const cStory& story : stories) EXPECT_EQ(Play(story.m_pStory), "") << story.m_pCase;
+}
+
+TEST(KeyboardKeeper, TakesTheManagersWindowSwitchForTheAuthorsChoice) {
+  const cStory stories[] = {
+      {"Alt+Tab as the sheet shown active closes, the manager showing none during its hold",
+       "h2 a2E t t H w2 a0N h1 ?0 rM F ?0 a9O ?0 h3 ?0"},
+      {"... falling back on the other program during its hold", "h2 a2E t t H w2 a9O h1 ?0 rM F ?0 h3 ?0"},
+      {"... on the stage editor shown again", "h2 a2E t t H w2 a1E h1 rM F ?0 a9O ?0 h3 ?0"},
+      {"... Alt held long, Tab let go long before", "h2 a2E t t H rK w2 a9O h1 ?0 rM F ?0"},
+      {"the companion's request answered during the hold: the switch stands, nothing given back",
+       "h2 a2E w2 a9O h1 ?1 q t t H a1E rM F a9O ?0 !0 h3 ?0"},
+      {"a request the manager took during its hold without showing the window is over at the switch's end",
+       "h2 a2E w2 a9O h1 ?1 q t t H rM F !0 t t H rM F a1E !0 h3 ?3"},
+      {"Alt+Tab as a sheet opens, the stage editor hidden during the hold", "h1 a1E pE t t H h2 ?0 w1 a9O ?0 rM F ?0 h3 ?0"},
+      {"Alt+Tab back to the editor as windows came and went", "h1 a1E pO9 a9O t t H c w2 rM F a1E h2 ?2"},
+      {"... the manager showing none first", "h1 a1E pO9 a9O t t H c w2 rM F a0N a1E h2 ?2"},
+      {"Alt+F4 on the dialog shown active, a binding of a single key: the fall-back is asked away from",
+       "h2 a2E t t H rK F w2 a9O h1 ?1"},
+      {"... the dialog gone while F4 is held, Alt let go first", "h2 a2E t t H w2 a9O h1 rM rK F ?1"},
+      {"a drag by a title bar, the manager holding the keyboard until the button is let go", "h2 a2E pE H rM rK F w2 a9O h1 ?1"},
+      {"nothing is asked while the manager holds the keyboard", "h1 a1E H h2 ?0 rK F ?2"},
+      {"a press after the switch: the switch is over, the manager's fall-back asked away from",
+       "h1 a1E t H rM F a1E pE w1 a9O ?1"},
+  };
+  for (const cStory& story : stories) EXPECT_EQ(Play(story.m_pStory), "") << story.m_pCase;
+}
+
+TEST(KeyboardKeeper, KeepsTheKeyboardWithAWindowOfAnotherProgramThatCameOrUntilItGoes) {
+  const cStory stories[] = {
+      {"a window of another program made active as it came (a program started for the author)",
+       "h1 a1E pE c a9O+ ?0 h2 ?0"},
+      {"... as a window of the editor's went at the same time", "h1 a1E c w1 a9O+ h2 ?0"},
+      {"... the manager showing none in between", "h1 a1E pE c a0N ?0 a9O+ ?0"},
+      {"the window the author took from the editor goes: the manager's fall-back is asked away from",
+       "h1 a1E a9O+ ?0 c w9 a8O ?1"},
+      {"... the manager falls back on the editor", "h1 a1E a9O+ w9 a1E h2 ?2"},
+      {"the window the author took from another program goes: nothing asked", "h1 a1E pO8 a8O a9O+ w9 a8O ?0"},
+      {"the window the author clicked from the editor goes", "h1 a1E pO8 a8O c w8 a0N ?1"},
+      {"a window that came but was not made active, shown later as the one shown went: a fall-back",
+       "h2 a2E c a8O w8 a2E h1 ?1"},
+  };
+  for (const cStory& story : stories) EXPECT_EQ(Play(story.m_pStory), "") << story.m_pCase;
 }
 
 TEST(KeyboardKeeper, GivesTheKeyboardBackToTheProgramTheAuthorChose) {
-  struct cRow {
-    const char* m_pCase;
-    const char* m_pStory;
+  const cStory stories[] = {
+      {"a request made before the author's press in another program: their window asked for right behind it, "
+       "and again as the manager shows the editor's",
+       "h2 a2E w2 a9O h1 ?1 q pO9 !9 g a1E !9 g a9O !0 ?0"},
+      {"... the manager showing none first", "h2 a2E w2 a9O h1 ?1 q pO9 g a0N a1E !9"},
+      {"... keys typed into the editor's window the late answer made active take nothing from it",
+       "h2 a2E w2 a9O h1 ?1 q pO9 g a1E t t !9"},
+      {"... the manager having said again that it shows the other program", "h2 a2E w2 a9O h1 ?1 q a9O pO9 g a1E !9"},
+      {"... for a holder since replaced", "h2 a2E w2 a9O h1 ?1 q h3 pO9 g a1E !9"},
+      {"the answer came before the author's press", "h2 a2E w2 a9O h1 ?1 q a1E pO9 !0 a9O !0"},
+      {"the author's press in the editor after the one in the other program: nothing given back",
+       "h2 a2E w2 a9O h1 ?1 q pO9 g pE a1E !0"},
+      {"no window of another program's known for the author's choice", "h2 a2E w2 a9O h1 ?1 q pO !0 a1E !0"},
+      {"the manager shows a window of the editor's as windows came, after the author's press: nothing given "
+       "back, nothing asked",
+       "h1 a1E pO9 a9O c a2E !0 ?0 h3 ?0"},
+      {"a request for a window that went is over", "h2 a2E w2 a9O h1 ?1 q w1 pO9 !0 c a3E !0"},
+      {"a request left unanswered is over as the manager falls back again", "h2 a2E w2 a9O h1 ?1 q w9 a8O ?1 pO8 !0"},
+      {"the author's switch back to the editor by the manager's keys", "h1 a1E pO9 a9O t t H rM F a1E !0 h2 ?2"},
   };
-  const cRow rows[] = {
-      {"a request made before the author's click reaches the manager after it", "h1 a1E c a9O ?1 k iO9 a1E !9 g a9O !0 ?0"},
-      {"... as the manager shows none first", "h1 a1E c a9O ?1 k iO9 a0N a1E !9"},
-      {"the manager shows a window of the editor's as windows came, after the author's click (a restore by "
-       "its keys): nothing given back, nothing asked",
-       "h1 a1E iO9 a9O c a2E !0 ?0 h3 ?0"},
-      {"a request the manager never answered is over once it shows another program while the author works "
-       "in the editor",
-       "h1 a1E c a9O ?1 k c a9O iO9 c a1E !0"},
-      {"the manager shows the program chosen again by itself: nothing to give back", "h1 a1E iO9 a9O c a2E a9O !0"},
-      {"the author's switch back to the editor by the manager's keys", "h1 a1E iO9 a9O iO9 a1E !0 h2 ?2"},
-      {"the answer came before the author's click", "h1 a1E c a9O ?1 k a1E iO9 a9O !0"},
-      {"the author's press in the editor after the click: nothing given back", "h1 a1E c a9O k iO9 a1E iE !0"},
-      {"a request for a holder since replaced, answered late", "h1 a1E c a9O k h2 iO9 a1E !9"},
-      {"no window of another program's known for the author's choice", "h1 a1E c a9O k iO a1E !0"},
-  };
-  for (const cRow& row : rows) EXPECT_EQ(Play(row.m_pStory), "") << row.m_pCase;
+  for (const cStory& story : stories) EXPECT_EQ(Play(story.m_pStory), "") << story.m_pCase;
 }
 
 // A stacking written from the bottom up as windows "W" or "W>O" (W belongs above its owner O), and the
