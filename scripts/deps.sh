@@ -4,7 +4,7 @@
 set -eu
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 pkgs="g++ g++-mingw-w64-i686 wine wine32:i386 fonts-wine xvfb cmake ninja-build locales fonts-ipafont
- libboost-dev dpkg-dev clang libclang-rt-14-dev libbenchmark-dev googletest imagemagick xdotool x11-apps x11-utils libx11-dev libxi-dev openbox xfwm4 dbus-daemon xterm
+ libboost-dev dpkg-dev clang libclang-rt-14-dev libbenchmark-dev googletest imagemagick xdotool x11-apps x11-utils libx11-dev libxi-dev openbox xfwm4 dbus-daemon xterm iproute2
  sound-theme-freedesktop planetblupi-music-midi midicsv alsa-utils"
 wine64_pkgs="g++-mingw-w64-x86-64-posix wine64"
 

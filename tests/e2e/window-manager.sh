@@ -25,10 +25,12 @@
 # pointer came to rest gives that window the keyboard, above the other program.
 # The author's choice of the other program stands: clicked as a sheet closes (once the editor's
 # window is back, at the close key, or up to 300 ms after) or switched to by the manager's keys once
-# it closed, it keeps the keyboard. A waiting dialog the author left for the other program and came
-# back to gives the keyboard back as it closes, or to the box that follows it; a tooltip leaves the
-# keyboard where it was. No window of the editor's that the author did not open is ever listed by
-# the manager or left on the screen.
+# it closed, or as it closes or opens (Alt held 0.3 s and 0.8 s), it keeps the keyboard; each word
+# judged is typed once the manager has moved the display's focus there. A test play's game comes up
+# above the editor with the keyboard, and as it ends, the keys come back to the stage editor. A
+# waiting dialog the author left for the other program and came back to gives the keyboard back as it
+# closes, or to the box that follows it; a tooltip leaves the keyboard where it was. No window of the
+# editor's that the author did not open is ever listed by the manager or left on the screen.
 # The checks run in parts, each from a start of its own: the stacking and the clicks, after a menu
 # (order), the stage opened again (order-stage), after a restore (order-restore), after the database
 # (order-database), after another program's window (order-ontop), after a dialog (order-dialog), or
@@ -38,7 +40,8 @@
 # opens and the editor comes back (reopens-palette, reopens-desktop);
 # the clicks where the pointer rested, inside a palette (resting-clicks) and on the map (map-clicks),
 # and on a title bar after another program took the keyboard (titles-rested);
-# the other program chosen as a sheet closes (click-away), a waiting dialog visited (dialog-visits),
+# the other program chosen as a sheet closes (click-away), switched to as a sheet closes or opens
+# (switch-closes, switch-opens), a test play's game (test-play), a waiting dialog visited (dialog-visits),
 # a tooltip (tooltip); the sheet's close before and after a restore (close-times); and the palettes
 # dragged over the editor again and again (drags).
 # Usage: window-manager.sh BUILD_DIR MANAGER PART (MANAGER openbox or xfwm4)
@@ -59,7 +62,9 @@ source "$here/../../tools/wine/virtual-display.sh" "$build" "$work" 1024x768 "$m
 "$build/tests/window-watch" >"$work/windows.log" 2>&1 &
 window_watch=$!
 # The editor's companion on the display says in the editor's log what it read and did.
-(cd "$work/run" && VX_KEYBOARD_TRACE=1 exec wine "$build/tests/VontarisQuick.exe" >"$work/wine.log" 2>&1) &
+# A test play's game, where one is played, shows a window of that title (tools/fakegame).
+(cd "$work/run" && VX_KEYBOARD_TRACE=1 VX_FAKEGAME_WINDOW=vx-game exec wine "$build/tests/VontarisQuick.exe" \
+  >"$work/wine.log" 2>&1) &
 # Every change of the root's children (the manager's frames, unmanaged windows): restacks among them.
 stdbuf -oL xev -root -event substructure >"$work/root-events.log" 2>&1 &
 watcher=$!
@@ -521,12 +526,38 @@ active_for() {
   done
 }
 
-# typed_into_other WORD WHEN: the word, typed with Return, reached the other program.
-typed_into_other() {
-  xdotool type "$1"
+# focus_with WINDOW WHEN: waits until the manager shows the window active and the display's focus lies
+# in it (half a minute at most): the manager moves the focus a moment after its click or switch.
+focus_with() {
+  shown_active "$1" "$2"
+  for _ in $(seq 120); do
+    [ "$(frame "$(xdotool getwindowfocus -f 2>/dev/null)")" = "$(frame "$1")" ] && return 0
+    sleep 0.25
+  done
+  fail "the display's focus is in $(xdotool getwindowfocus getwindowname 2>/dev/null), not in $(xdotool getwindowname "$1") $2"
+}
+
+# typed_into WINDOW FILE WORD WHEN: once the window has the display's focus, the word typed with
+# Return reached the program, which keeps each line typed into it in the file: every key of it.
+typed_into() {
+  focus_with "$1" "$4"
+  xdotool type "$3"
   xdotool key Return
-  for _ in $(seq 40); do grep -qx "$1" "$work/typed.txt" 2>/dev/null && return 0; sleep 0.25; done
-  fail "$1, typed $2, did not reach the other program: the keys went to $(xdotool getwindowfocus getwindowname 2>/dev/null)"
+  for _ in $(seq 40); do grep -qx "$3" "$2" 2>/dev/null && return 0; sleep 0.25; done
+  fail "$3, typed $4, did not reach $(xdotool getwindowname "$1"): the keys went to $(xdotool getwindowfocus getwindowname 2>/dev/null)"
+}
+
+# typed_into_other WORD WHEN: the word, typed once the other program has the display's focus, reached it.
+typed_into_other() {
+  typed_into "$other" "$work/typed.txt" "$1" "$2"
+}
+
+# keys_stay_with_other WORD WHEN: a word typed once the other program has the display's focus and
+# another five seconds later reach it, which the manager shows active all the while.
+keys_stay_with_other() {
+  typed_into_other "${1}once" "$2"
+  active_for 5 "$other" "$2"
+  typed_into_other "${1}later" "five seconds $2"
 }
 
 # later_line FROM PATTERN: the line number (in the watcher's log, from line FROM on) of the first line
@@ -568,9 +599,7 @@ click_away() {
     exec {clicker}>&-
     kill $follower 2>/dev/null
     exec {lines}<&-
-    typed_into_other "at$2once$try" "$when"
-    active_for 5 "$other" "$when"
-    typed_into_other "at$2later$try" "five seconds $when"
+    keys_stay_with_other "at$2try$try" "$when"
     if xwininfo -id "$sheet" 2>/dev/null | grep -q IsViewable; then
       echo "the close key was dropped as the other program took the keyboard (round $2, try $try): again"
       click_caption "$sheet"
@@ -616,10 +645,60 @@ switch_away() {
   gone "$sheet"
   shown_active "$stage" "as the stage settings closed"
   switch_to_other
-  shown_active "$other" "$when"
-  typed_into_other switched "$when"
-  active_for 5 "$other" "$when"
-  typed_into_other switchedlater "five seconds $when"
+  keys_stay_with_other switched "$when"
+}
+
+# sheet_for_switch ROUND: the other program clicked, then the stage editor's title bar (the manager's
+# window switch goes to the other program first), the stage settings' menu open.
+sheet_for_switch() {
+  click_other "before the stage settings opened (round $1)"
+  click_caption "$stage"
+  menu_keys alt+s
+}
+
+# switch_over_close HOLD ROUND: the stage settings open; their close key, then at once the manager's
+# window switch, Alt held HOLD s after Tab: the keys stay with the other program.
+switch_over_close() {
+  local sheet
+  sheet_for_switch "$2"
+  menu_keys e
+  shown sheet 'ステージの設定'
+  settled "as the stage settings opened"
+  shown_active "$sheet" "as the stage settings opened"
+  xdotool key Escape keydown alt key Tab sleep "$1" keyup alt
+  keys_stay_with_other "close$2" "after a switch to it by the manager's keys, Alt held $1 s, as the sheet closed (round $2)"
+  gone "$sheet"
+}
+
+# switch_over_open HOLD ROUND: the stage settings' menu key, then at once the manager's window switch,
+# Alt held HOLD s after Tab as the sheet opens: the keys stay with the other program; the sheet, once
+# on the screen, is closed again from its title bar.
+switch_over_open() {
+  local sheet
+  sheet_for_switch "$2"
+  xdotool key e keydown alt key Tab sleep "$1" keyup alt
+  keys_stay_with_other "open$2" "after a switch to it by the manager's keys, Alt held $1 s, as the sheet opened (round $2)"
+  shown sheet 'ステージの設定'
+  click_caption "$sheet"
+  xdotool key Escape
+  gone "$sheet"
+  settled "after the stage settings closed"
+}
+
+# test_play KEY ROUND: the test play's key in the stage editor starts the game, whose window comes up
+# above the editor's with the keyboard: a word typed reaches the game. Escape ends the game, and the
+# keys come back to the stage editor.
+test_play() {
+  local game when="as the game of a test play by $1 opened (round $2)"
+  click_caption "$stage"
+  xdotool key "$1"
+  shown game vx-game
+  for window in "$stage" "$common" "$own"; do above "$game" "$window" "$when"; done
+  typed_into "$game" "$work/run/GameKeys.txt" "play$2" "$when"
+  active_for 2 "$game" "$when"
+  xdotool key Escape
+  gone "$game"
+  keys_reach "$stage" alt+p "after the game of a test play by $1 ended (round $2)"
 }
 
 # back_to_waiting DIALOG: while the dialog waits, a click on the other program, then one on the stage
@@ -929,6 +1008,36 @@ if [ "$part" = dialog-visits ]; then
     keys_reach "$stage" alt+p "after the save question the author came back to (round $round)"
   done
   echo "a waiting dialog the author came back to gives the keyboard back as it closes, or to the box after it"
+  finish
+fi
+# The manager's window switch (Alt+Tab) to the other program as a sheet closes or opens, Alt held a
+# short and a long while: the keys stay with the other program.
+if [ "$part" = switch-closes ] || [ "$part" = switch-opens ]; then
+  round=0
+  for hold in 0.3 0.8 0.3 0.8; do
+    round=$((round + 1))
+    if [ "$part" = switch-closes ]; then switch_over_close $hold $round; else switch_over_open $hold $round; fi
+  done
+  echo "a switch to the other program by the manager's keys as a sheet ${part#switch-} keeps the keyboard there"
+  finish
+fi
+# A test play's game comes up in front with the keyboard, by F5 on a stage with a player and by F7;
+# as it ends, the keys come back to the stage editor.
+if [ "$part" = test-play ]; then
+  cp "$build/tools/fakegame/FakeGame.exe" "$work/run/Game.exe"
+  cp "$work/run/data/stg4/Default.stg4_771" "$work/run/data/stg4/play.stg4_771"
+  (cd "$work/run" && wine "$build/tests/PlayerStage.exe" 'data\stg4\play.stg4_771' >"$work/player-stage.log" 2>&1) ||
+    fail "no player was put into the stage: $(cat "$work/player-stage.log")"
+  click_caption "$stage"
+  xdotool key ctrl+o
+  file_name '読み込むファイルの選択' play.stg4_771
+  gone "$stage"
+  stage_again
+  settled "after the stage with a player opened"
+  test_play F5 1
+  test_play F7 2
+  test_play F5 3
+  echo "a test play's game comes up in front with the keyboard, which comes back to the stage editor as it ends"
   finish
 fi
 # A tooltip over a palette's tool button shows and goes without the keyboard: it stays with the stage

@@ -35,6 +35,15 @@ while [ ! -s "$vd_work/display" ] && [ $((SECONDS - vd_waited)) -lt 120 ] && kil
   exit 1
 }
 export DISPLAY=:$(cat "$vd_work/display")
+# The display is this script's own: the server started here listens on both its sockets (another
+# server's display number is refused, ours takes the next), and it answers.
+vd_sockets=$(ss -xlpn 2>/dev/null | grep -E " @?/tmp/\.X11-unix/X${DISPLAY#:} ")
+[ "$(grep -c "pid=$vd_xvfb," <<<"$vd_sockets")" -eq 2 ] || {
+  echo "FAILED: the display $DISPLAY is not this script's own (its server is process $vd_xvfb): ${vd_sockets:-no server listens on it}"
+  exit 1
+}
+for _ in $(seq 600); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+xdpyinfo >/dev/null 2>&1 || { cat "$vd_work/display.log"; echo "FAILED: the display $DISPLAY does not answer"; exit 1; }
 source "$vd_tools/window-manager.sh"
 if [ -n "${4:-}" ]; then
   if [ "$4" = xfwm4 ]; then
