@@ -299,6 +299,8 @@ void ReadModifierKeys() {
 void RawInput(const XIRawEvent& raw) {
   switch (raw.evtype) {
     case XI_RawKeyPress:
+      // A key held repeats: no new key.
+      if (raw.flags & XIKeyRepeat) return;
       Trace("key at %lu", raw.time);
       g_Keeper.KeyPressed();
       return;

@@ -30,12 +30,23 @@ void cKeyboardKeeper::Chose(uint64_t window) {
   m_nGiveBack = m_bAsked ? window : 0;
 }
 
+void cKeyboardKeeper::KeyPressed() {
+  Input();
+  // A key the manager takes while it holds the keyboard: its window switch's Tab, its menu's keys.
+  if (m_bHeld) m_bKeyWhileHeld = true;
+}
+
 void cKeyboardKeeper::KeyboardHeld(bool held) {
   if (held == m_bHeld) return;
   m_bHeld = held;
-  // Only a window switch holds the keyboard until a modifier is let go: a binding of a single key
-  // (Alt+F4) lets it go with that key, a drag with the button.
-  if (held || !m_bLetGoModifier) return;
+  if (held) {
+    m_bKeyWhileHeld = false;
+    return;
+  }
+  // The manager's window switch holds the keyboard until a modifier is let go, its menu takes keys
+  // while it holds it; a binding of a single key (Alt+F4) lets it go with that key, a drag with the
+  // button.
+  if (!m_bLetGoModifier && !m_bKeyWhileHeld) return;
   m_bSwitched = true;
   SwitchedTo(m_nActive, m_eActive);
 }
@@ -80,10 +91,12 @@ void cKeyboardKeeper::ActiveIs(uint64_t window, eOwner owner, bool came) {
   const bool switched = m_bSwitched;
   if (window) m_bSwitched = false;
   if (owner == eOwner::kEditor) {
-    // The first window of the editor's the manager shows after a request answers it: where the author
-    // chose another program since, the answer came late, and their window is asked for again. With no
-    // window come or gone since their last input, the manager's list brought them back.
-    if (m_bAsked && !m_bInEditor && !switched) m_nGiveBack = m_nChosen;
+    // A window of the editor's the manager shows after the author chose another program, not by their
+    // switch: a request made before their choice that it carried out after it, or its own doing as
+    // windows came or went (or the editor's answer to an offer it made before their click); their
+    // window is asked for again. With nothing come or gone since their last input, the manager's list
+    // brought them back.
+    if (!m_bInEditor && !switched && (m_bAsked || m_bChanged)) m_nGiveBack = m_nChosen;
     else if (switched || !m_bChanged) BackInEditor();
     m_bAsked = false;
     return;

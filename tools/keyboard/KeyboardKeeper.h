@@ -8,18 +8,19 @@
 // so), as only the author's choice may take it from another program.
 //
 // The author works in the editor from its start. They choose another program by a press in it, by
-// the manager's window switch (the manager held the keyboard until they let go of a modifier key,
-// however long they held it and whatever windows came or went meanwhile), or by taking a window of
-// another program that the manager made active as it mapped (a program the editor started for them,
-// as test play's game); and they come back by a press in the editor, a switch to it, or as the
-// window they chose from the editor goes. A key tells nothing: it lands where the display's focus is,
-// which the manager or a late request may have moved. While the author works in the editor, the
-// manager is asked to show the editor's holder active where it shows another window: as the editor's
-// holder changes, and as the manager falls back on a window that was already there, or on none, as
-// the window it showed active went (xfwm4 hands the keyboard to the highest window with a task-list
-// entry, and none of the editor's has one; openbox to the window it focused before). Where the
-// manager carries out a request made before the author chose another program, the keyboard goes back
-// to the window they chose.
+// the manager's keys (its window switch holds the keyboard until they let go of a modifier key,
+// however long they hold it and whatever windows come or go meanwhile; its menu takes keys while it
+// holds it), or by taking a window of another program that the manager made active as it mapped (a
+// program the editor started for them, as test play's game); and they come back by a press in the
+// editor, the manager's keys, or as the window they took from the editor goes. A key tells nothing: it
+// lands where the display's focus is, which the manager or a late request may have moved. While the
+// author works in the editor, the manager is asked to show the editor's holder active where it shows
+// another window: as the editor's holder changes, and as the manager falls back on a window that was
+// already there, or on none, as the window it showed active went (xfwm4 hands the keyboard to the
+// highest window with a task-list entry, and none of the editor's has one; openbox to the window it
+// focused before). Where the manager shows a window of the editor's active after the author chose
+// another program, not by their keys (a request made before their choice carried out late, or its own
+// doing), the keyboard goes back to the window they chose.
 
 #include <cstdint>
 #include <vector>
@@ -34,7 +35,7 @@ public:
   // window the manager knows (0 where there is none).
   void Pressed(eOwner owner, uint64_t window = 0);
   // A key pressed, wherever it lands.
-  void KeyPressed() { Input(); }
+  void KeyPressed();
   // A key or button let go: a modifier key (Shift, Control, Alt, the logo keys) or another.
   void Released(bool modifier) { m_bLetGoModifier = modifier; }
   // Another program (the manager) holds the keyboard for keys of its own, or no longer does.
@@ -77,6 +78,7 @@ private:
   bool m_bActiveWent = false;      // the window shown active went, and no other was shown since
   bool m_bHeld = false;            // the manager holds the keyboard
   bool m_bLetGoModifier = false;   // the author's last input: a modifier let go
+  bool m_bKeyWhileHeld = false;    // a key pressed while the manager holds the keyboard
   bool m_bSwitched = false;        // the manager's window switch ended, with no input since
   bool m_bPending = false;         // the holder is to be shown active
   bool m_bAsked = false;           // the manager was asked and has not yet shown the holder active

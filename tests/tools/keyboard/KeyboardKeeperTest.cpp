@@ -120,8 +120,12 @@ TEST(KeyboardKeeper, TakesTheManagersWindowSwitchForTheAuthorsChoice) {
       {"Alt+F4 on the dialog shown active, a binding of a single key: the fall-back is asked away from",
        "h2 a2E t t H rK F w2 a9O h1 ?1"},
       {"... the dialog gone while F4 is held, Alt let go first", "h2 a2E t t H w2 a9O h1 rM rK F ?1"},
+      {"... after a key taken by the manager's menu", "h2 a2E t H t rK F t t H rK F w2 a9O h1 ?1"},
       {"a drag by a title bar, the manager holding the keyboard until the button is let go", "h2 a2E pE H rM rK F w2 a9O h1 ?1"},
       {"nothing is asked while the manager holds the keyboard", "h1 a1E H h2 ?0 rK F ?2"},
+      {"the manager's window menu by its keys minimises the editor: the window it falls back on is the author's",
+       "h1 a1E pE t t H rK F rM H t rK F w1 a9O ?0 h2 ?0"},
+      {"... and its window switch restores it", "h1 a1E pE t t H rK F rM H t rK F w1 a9O t t H rK rM F c a1E h2 ?2"},
       {"a press after the switch: the switch is over, the manager's fall-back asked away from",
        "h1 a1E t H rM F a1E pE w1 a9O ?1"},
   };
@@ -159,10 +163,11 @@ TEST(KeyboardKeeper, GivesTheKeyboardBackToTheProgramTheAuthorChose) {
       {"the author's press in the editor after the one in the other program: nothing given back",
        "h2 a2E w2 a9O h1 ?1 q pO9 g pE a1E !0"},
       {"no window of another program's known for the author's choice", "h2 a2E w2 a9O h1 ?1 q pO !0 a1E !0"},
-      {"the manager shows a window of the editor's as windows came, after the author's press: nothing given "
-       "back, nothing asked",
-       "h1 a1E pO9 a9O c a2E !0 ?0 h3 ?0"},
-      {"a request for a window that went is over", "h2 a2E w2 a9O h1 ?1 q w1 pO9 !0 c a3E !0"},
+      {"the manager shows a window of the editor's on its own as windows came, after the author's press: their "
+       "window is asked for again",
+       "h1 a1E pO9 a9O c a2E !9 ?0 h3 ?0"},
+      {"... with nothing come or gone since their press (the manager's list): they are back", "h1 a1E pO9 a9O a2E !0 h3 ?3"},
+      {"a request for a window that went is over", "h2 a2E w2 a9O h1 ?1 q w1 pO9 !0 a3E !0"},
       {"a request left unanswered is over as the manager falls back again", "h2 a2E w2 a9O h1 ?1 q w9 a8O ?1 pO8 !0"},
       {"the author's switch back to the editor by the manager's keys", "h1 a1E pO9 a9O t t H rM F a1E !0 h2 ?2"},
   };
