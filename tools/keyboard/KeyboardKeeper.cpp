@@ -41,13 +41,17 @@ void cKeyboardKeeper::KeyboardHeld(bool held) {
   m_bHeld = held;
   if (held) {
     m_bKeyWhileHeld = false;
+    m_eHeldFrom = m_eActive;
     return;
   }
   // The manager's window switch holds the keyboard until a modifier is let go, its menu takes keys
   // while it holds it; a binding of a single key (Alt+F4) lets it go with that key, a drag with the
   // button.
   if (!m_bLetGoModifier && !m_bKeyWhileHeld) return;
-  m_bSwitched = true;
+  // Where the manager shows another program's window than as its hold began, the switch has shown the
+  // one it went to; else it shows it next (a window of the editor's that takes the display's focus
+  // after it, answering the manager's offer made as a sheet closed, is not the author's choice).
+  m_bSwitched = m_eActive == m_eHeldFrom || m_eActive == eOwner::kNobody;
   SwitchedTo(m_nActive, m_eActive);
 }
 

@@ -79,6 +79,7 @@ private:
   bool m_bHeld = false;            // the manager holds the keyboard
   bool m_bLetGoModifier = false;   // the author's last input: a modifier let go
   bool m_bKeyWhileHeld = false;    // a key pressed while the manager holds the keyboard
+  eOwner m_eHeldFrom = eOwner::kNobody;  // whose window the manager showed as its hold began
   bool m_bSwitched = false;        // the manager's window switch ended, with no input since
   bool m_bPending = false;         // the holder is to be shown active
   bool m_bAsked = false;           // the manager was asked and has not yet shown the holder active

@@ -108,6 +108,8 @@ TEST(KeyboardKeeper, TakesTheManagersWindowSwitchForTheAuthorsChoice) {
       {"Alt+Tab as the sheet shown active closes, the manager showing none during its hold",
        "h2 a2E t t H w2 a0N h1 ?0 rM F ?0 a9O ?0 h3 ?0"},
       {"... falling back on the other program during its hold", "h2 a2E t t H w2 a9O h1 ?0 rM F ?0 h3 ?0"},
+      {"... and the stage editor taking the display's focus after the switch (the editor's answer to an offer)",
+       "h2 a2E t t H c w2 a9O h1 rM F a1E !9"},
       {"... on the stage editor shown again", "h2 a2E t t H w2 a1E h1 rM F ?0 a9O ?0 h3 ?0"},
       {"... Alt held long, Tab let go long before", "h2 a2E t t H rK w2 a9O h1 ?0 rM F ?0"},
       {"the companion's request answered during the hold: the switch stands, nothing given back",
