@@ -7,6 +7,7 @@ void cKeyboardKeeper::Input() {
   m_bChanged = false;
   m_bSwitched = false;
   m_bLetGoModifier = false;
+  m_bInputSinceHeld = true;
 }
 
 void cKeyboardKeeper::Pressed(eOwner owner, uint64_t window) {
@@ -41,13 +42,16 @@ void cKeyboardKeeper::KeyboardHeld(bool held) {
   m_bHeld = held;
   if (held) {
     m_bKeyWhileHeld = false;
+    m_bHeldByItself = !m_bInputSinceHeld;
     m_eHeldFrom = m_eActive;
     return;
   }
+  m_bInputSinceHeld = false;
   // The manager's window switch holds the keyboard until a modifier is let go, its menu takes keys
-  // while it holds it; a binding of a single key (Alt+F4) lets it go with that key, a drag with the
-  // button.
-  if (!m_bLetGoModifier && !m_bKeyWhileHeld) return;
+  // while it holds it, and either takes it again by itself where the keys that began it were let go
+  // at once (Alt before Tab); a binding of a single key (Alt+F4) lets it go with that key, a drag
+  // with the button.
+  if (!m_bLetGoModifier && !m_bKeyWhileHeld && !m_bHeldByItself) return;
   // Where the manager shows another program's window than as its hold began, the switch has shown the
   // one it went to; else it shows it next (a window of the editor's that takes the display's focus
   // after it, answering the manager's offer made as a sheet closed, is not the author's choice).

@@ -79,6 +79,8 @@ private:
   bool m_bHeld = false;            // the manager holds the keyboard
   bool m_bLetGoModifier = false;   // the author's last input: a modifier let go
   bool m_bKeyWhileHeld = false;    // a key pressed while the manager holds the keyboard
+  bool m_bInputSinceHeld = false;  // a press or key since the manager last let the keyboard go
+  bool m_bHeldByItself = false;    // the manager took the keyboard with no press or key before
   eOwner m_eHeldFrom = eOwner::kNobody;  // whose window the manager showed as its hold began
   bool m_bSwitched = false;        // the manager's window switch ended, with no input since
   bool m_bPending = false;         // the holder is to be shown active

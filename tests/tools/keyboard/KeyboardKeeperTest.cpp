@@ -124,10 +124,12 @@ TEST(KeyboardKeeper, TakesTheManagersWindowSwitchForTheAuthorsChoice) {
       {"... the dialog gone while F4 is held, Alt let go first", "h2 a2E t t H w2 a9O h1 rM rK F ?1"},
       {"... after a key taken by the manager's menu", "h2 a2E t H t rK F t t H rK F w2 a9O h1 ?1"},
       {"a drag by a title bar, the manager holding the keyboard until the button is let go", "h2 a2E pE H rM rK F w2 a9O h1 ?1"},
-      {"nothing is asked while the manager holds the keyboard", "h1 a1E H h2 ?0 rK F ?2"},
+      {"nothing is asked while the manager holds the keyboard", "h1 a1E pE H h2 ?0 rK F ?2"},
       {"the manager's window menu by its keys minimises the editor: the window it falls back on is the author's",
        "h1 a1E pE t t H rK F rM H t rK F w1 a9O ?0 h2 ?0"},
       {"... and its window switch restores it", "h1 a1E pE t t H rK F rM H t rK F w1 a9O t t H rK rM F c a1E h2 ?2"},
+      {"... Alt let go before Tab at once: the manager let go of the keys, then held the keyboard by itself",
+       "h1 a1E pE t t H rK F rM H t rK F w1 a9O t t H rM rK F H F c a0N a1E h2 ?2"},
       {"a press after the switch: the switch is over, the manager's fall-back asked away from",
        "h1 a1E t H rM F a1E pE w1 a9O ?1"},
   };
