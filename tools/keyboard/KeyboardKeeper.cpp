@@ -7,7 +7,6 @@ void cKeyboardKeeper::Input() {
   m_bChanged = false;
   m_bSwitched = false;
   m_bLetGoModifier = false;
-  m_bInputSinceHeld = true;
 }
 
 void cKeyboardKeeper::Pressed(eOwner owner, uint64_t window) {
@@ -31,32 +30,33 @@ void cKeyboardKeeper::Chose(uint64_t window) {
   m_nGiveBack = m_bAsked ? window : 0;
 }
 
-void cKeyboardKeeper::KeyPressed() {
-  Input();
-  // A key the manager takes while it holds the keyboard: its window switch's Tab, its menu's keys.
-  if (m_bHeld) m_bKeyWhileHeld = true;
+void cKeyboardKeeper::Released(bool modifier) {
+  m_bLetGoModifier = modifier;
+  if (modifier && m_bHeld) m_bModifierWhileHeld = true;
 }
 
 void cKeyboardKeeper::KeyboardHeld(bool held) {
   if (held == m_bHeld) return;
   m_bHeld = held;
   if (held) {
-    m_bKeyWhileHeld = false;
-    m_bHeldByItself = !m_bInputSinceHeld;
+    m_bModifierWhileHeld = m_bWentWhileHeld = false;
     m_eHeldFrom = m_eActive;
     return;
   }
-  m_bInputSinceHeld = false;
-  // The manager's window switch holds the keyboard until a modifier is let go, its menu takes keys
-  // while it holds it, and either takes it again by itself where the keys that began it were let go
-  // at once (Alt before Tab); a binding of a single key (Alt+F4) lets it go with that key, a drag
-  // with the button.
-  if (!m_bLetGoModifier && !m_bKeyWhileHeld && !m_bHeldByItself) return;
+  if (!HeldForItsKeys()) return;
   // Where the manager shows another program's window than as its hold began, the switch has shown the
   // one it went to; else it shows it next (a window of the editor's that takes the display's focus
   // after it, answering the manager's offer made as a sheet closed, is not the author's choice).
   m_bSwitched = m_eActive == m_eHeldFrom || m_eActive == eOwner::kNobody;
   SwitchedTo(m_nActive, m_eActive);
+}
+
+bool cKeyboardKeeper::HeldForItsKeys() const {
+  // The manager's window switch holds the keyboard until a modifier is let go (Tab let go before).
+  // Keys let go at once, Alt before the other, may be its switch or a binding of a single key
+  // (Alt+F4, which lets the keyboard go with that key), whose window goes only after the hold: the
+  // switch is over as it goes. A drag lets it go with the button.
+  return m_bLetGoModifier || (m_bModifierWhileHeld && !m_bWentWhileHeld);
 }
 
 void cKeyboardKeeper::SwitchedTo(uint64_t window, eOwner owner) {
@@ -69,7 +69,12 @@ void cKeyboardKeeper::SwitchedTo(uint64_t window, eOwner owner) {
 
 void cKeyboardKeeper::WindowWent(uint64_t window) {
   if (!window) return;
-  if (window == m_nActive) m_bActiveWent = true;
+  if (window == m_nActive) {
+    m_bActiveWent = true;
+    // The manager falls back now, whatever its keys did before.
+    if (m_bHeld) m_bWentWhileHeld = true;
+    else m_bSwitched = false;
+  }
   if (window == m_nAsked) m_bAsked = false;
   if (window == m_nGiveBack) m_nGiveBack = 0;
   if (window != m_nChosen) return;

@@ -8,11 +8,11 @@
 // so), as only the author's choice may take it from another program.
 //
 // The author works in the editor from its start. They choose another program by a press in it, by
-// the manager's keys (its window switch holds the keyboard until they let go of a modifier key,
-// however long they hold it and whatever windows come or go meanwhile; its menu takes keys while it
-// holds it), or by taking a window of another program that the manager made active as it mapped (a
-// program the editor started for them, as test play's game); and they come back by a press in the
-// editor, the manager's keys, or as the window they took from the editor goes. A key tells nothing: it
+// the manager's window switch (it holds the keyboard until they let go of a modifier key, however
+// long they hold it and whatever windows come or go meanwhile), or by taking a window of another
+// program that the manager made active as it mapped (a program the editor started for them, as test
+// play's game); and they come back by a press in the editor, the manager's switch, or as the window
+// they took from the editor goes. A key tells nothing: it
 // lands where the display's focus is, which the manager or a late request may have moved. While the
 // author works in the editor, the manager is asked to show the editor's holder active where it shows
 // another window: as the editor's holder changes, and as the manager falls back on a window that was
@@ -35,9 +35,9 @@ public:
   // window the manager knows (0 where there is none).
   void Pressed(eOwner owner, uint64_t window = 0);
   // A key pressed, wherever it lands.
-  void KeyPressed();
+  void KeyPressed() { Input(); }
   // A key or button let go: a modifier key (Shift, Control, Alt, the logo keys) or another.
-  void Released(bool modifier) { m_bLetGoModifier = modifier; }
+  void Released(bool modifier);
   // Another program (the manager) holds the keyboard for keys of its own, or no longer does.
   void KeyboardHeld(bool held);
   // A window the manager manages came or went.
@@ -69,6 +69,8 @@ private:
   void SwitchedTo(uint64_t window, eOwner owner);
   // The author is back in the editor.
   void BackInEditor();
+  // Whether the hold of the keyboard that ended was the manager's keys at work.
+  bool HeldForItsKeys() const;
 
   uint64_t m_nHolder = 0;
   uint64_t m_nActive = 0;
@@ -78,9 +80,8 @@ private:
   bool m_bActiveWent = false;      // the window shown active went, and no other was shown since
   bool m_bHeld = false;            // the manager holds the keyboard
   bool m_bLetGoModifier = false;   // the author's last input: a modifier let go
-  bool m_bKeyWhileHeld = false;    // a key pressed while the manager holds the keyboard
-  bool m_bInputSinceHeld = false;  // a press or key since the manager last let the keyboard go
-  bool m_bHeldByItself = false;    // the manager took the keyboard with no press or key before
+  bool m_bModifierWhileHeld = false;  // a modifier let go while the manager held the keyboard
+  bool m_bWentWhileHeld = false;      // the window shown active went while it held it
   eOwner m_eHeldFrom = eOwner::kNobody;  // whose window the manager showed as its hold began
   bool m_bSwitched = false;        // the manager's window switch ended, with no input since
   bool m_bPending = false;         // the holder is to be shown active
