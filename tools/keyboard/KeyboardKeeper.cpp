@@ -70,10 +70,11 @@ void cKeyboardKeeper::SwitchedTo(uint64_t window, eOwner owner) {
 void cKeyboardKeeper::WindowWent(uint64_t window) {
   if (!window) return;
   if (window == m_nActive) {
-    m_bActiveWent = true;
-    // The manager falls back now, whatever its keys did before.
+    // The manager falls back now, whatever its keys did before; a window told gone again (its unmap,
+    // its end, its leaving the list) went as first told.
     if (m_bHeld) m_bWentWhileHeld = true;
-    else m_bSwitched = false;
+    else if (!m_bActiveWent) m_bSwitched = false;
+    m_bActiveWent = true;
   }
   if (window == m_nAsked) m_bAsked = false;
   if (window == m_nGiveBack) m_nGiveBack = 0;

@@ -111,6 +111,7 @@ TEST(KeyboardKeeper, TakesTheManagersWindowSwitchForTheAuthorsChoice) {
       {"... and the stage editor taking the display's focus after the switch (the editor's answer to an offer)",
        "h2 a2E t t H c w2 a9O h1 rM F a1E !9"},
       {"... on the stage editor shown again", "h2 a2E t t H w2 a1E h1 rM F ?0 a9O ?0 h3 ?0"},
+      {"... the sheet's going told again after the hold", "h2 a2E t t H w2 w2 rM F w2 a9O h1 ?0 h3 ?0"},
       {"... Alt held long, Tab let go long before", "h2 a2E t t H rK w2 a9O h1 ?0 rM F ?0"},
       {"the companion's request answered during the hold: the switch stands, nothing given back",
        "h2 a2E w2 a9O h1 ?1 q t t H a1E rM F a9O ?0 !0 h3 ?0"},
