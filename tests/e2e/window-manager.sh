@@ -53,6 +53,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 work=$build/testwork/e2e_window_manager_${manager}_$part
 rm -rf "$work"
 mkdir -p "$work/run"
+: >"$work/tips"
 cp -r "$build/project/bmp" "$build/project/e_bmp" "$work/run/"
 cp -r "$build/project/default" "$work/run/data"
 
@@ -260,9 +261,11 @@ file_name() {
   fail "the file dialog $1 took no name"
 }
 
-# menus: how many menus of the editor are on the screen (unnamed windows of its own, mapped).
+# menus: how many menus of the editor are on the screen (unnamed windows of its own, mapped), the
+# tooltips that tip_shows saw not counted: one shown as a menu key is typed hides as the menu opens.
 menus() {
-  xwininfo -root -children | grep -c '(has no name): ("vontarisquick.exe" "vontarisquick.exe")  [0-9][0-9][0-9]*x[0-9]'
+  xwininfo -root -children | grep '(has no name): ("vontarisquick.exe" "vontarisquick.exe")  [0-9][0-9][0-9]*x[0-9]' |
+    grep -c -v -w -F -f "$work/tips"
 }
 
 # menus_wait OP COUNT: waits up to 30 s until the editor's menus on the screen are -gt or -le COUNT;
@@ -730,11 +733,12 @@ paint() {
 # tip_shows X Y: the pointer glides onto X,Y and rests there until a tooltip of the editor's shows, an
 # untitled window of its own, the manager's or not (half a minute at most).
 tip_shows() {
-  local from
+  local from tip
   from=$(($(wc -l <"$work/windows.log") + 1))
   glide_to "$1" "$2"
   for _ in $(seq 120); do
-    [ -n "$(later_line "$from" " \(shown\|listed\) .*class=vontarisquick\.exe title=$")" ] && return 0
+    tip=$(tail -n +"$from" "$work/windows.log" | grep -m 1 " \(shown\|listed\) .*class=vontarisquick\.exe title=$")
+    [ -n "$tip" ] && { cut -d' ' -f3 <<<"$tip" >>"$work/tips"; return 0; }
     sleep 0.25
   done
   fail "no tooltip showed over the tool button at $1,$2"
