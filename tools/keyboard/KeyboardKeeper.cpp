@@ -44,6 +44,7 @@ void cKeyboardKeeper::KeyboardHeld(bool held) {
     return;
   }
   if (!HeldForItsKeys()) return;
+  m_bBindingMayClose = !m_bLetGoModifier;
   // Where the manager shows another program's window than as its hold began, the switch has shown the
   // one it went to; else it shows it next (a window of the editor's that takes the display's focus
   // after it, answering the manager's offer made as a sheet closed, is not the author's choice).
@@ -70,10 +71,10 @@ void cKeyboardKeeper::SwitchedTo(uint64_t window, eOwner owner) {
 void cKeyboardKeeper::WindowWent(uint64_t window) {
   if (!window) return;
   if (window == m_nActive) {
-    // The manager falls back now, whatever its keys did before; a window told gone again (its unmap,
-    // its end, its leaving the list) went as first told.
+    // The manager falls back now, where its keys were a binding's that closes the window after the
+    // hold; a window told gone again (its unmap, its end, its leaving the list) went as first told.
     if (m_bHeld) m_bWentWhileHeld = true;
-    else if (!m_bActiveWent) m_bSwitched = false;
+    else if (!m_bActiveWent && m_bBindingMayClose) m_bSwitched = false;
     m_bActiveWent = true;
   }
   if (window == m_nAsked) m_bAsked = false;

@@ -83,6 +83,9 @@ private:
   bool m_bModifierWhileHeld = false;  // a modifier let go while the manager held the keyboard
   bool m_bWentWhileHeld = false;      // the window shown active went while it held it
   eOwner m_eHeldFrom = eOwner::kNobody;  // whose window the manager showed as its hold began
+  // The manager's keys let go, another key after the modifier: a binding of a single key (Alt+F4),
+  // whose window may go after the hold, where its switch lets go of the keyboard only as Alt is let go.
+  bool m_bBindingMayClose = false;
   bool m_bSwitched = false;        // the manager's window switch ended, with no input since
   bool m_bPending = false;         // the holder is to be shown active
   bool m_bAsked = false;           // the manager was asked and has not yet shown the holder active

@@ -118,6 +118,7 @@ TEST(KeyboardKeeper, TakesTheManagersWindowSwitchForTheAuthorsChoice) {
       {"a request the manager took during its hold without showing the window is over at the switch's end",
        "h2 a2E w2 a9O h1 ?1 q t t H rM F !0 t t H rM F a1E !0 h3 ?3"},
       {"Alt+Tab as a sheet opens, the stage editor hidden during the hold", "h1 a1E pE t t H h2 ?0 w1 a9O ?0 rM F ?0 h3 ?0"},
+      {"... the stage editor hidden only after the hold", "h1 a1E pE t t H rM F w1 w1 a0N a9O h2 ?0 h3 ?0"},
       {"Alt+Tab back to the editor as windows came and went", "h1 a1E pO9 a9O t t H c w2 rM F a1E h2 ?2"},
       {"... the manager showing none first", "h1 a1E pO9 a9O t t H c w2 rM F a0N a1E h2 ?2"},
       {"Alt+F4 on the dialog shown active, a binding of a single key: the fall-back is asked away from",
