@@ -5,6 +5,7 @@
 
 void cKeyboardKeeper::Input() {
   m_bChanged = false;
+  m_bHolderMoved = false;
   m_bSwitched = false;
   m_bLetGoModifier = false;
 }
@@ -107,11 +108,11 @@ void cKeyboardKeeper::ActiveIs(uint64_t window, eOwner owner, bool came) {
   if (window) m_bSwitched = false;
   if (owner == eOwner::kEditor) {
     // A window of the editor's the manager shows after the author chose another program, not by their
-    // switch: a request made before their choice that it carried out after it, or its own doing as
-    // windows came or went (or the editor's answer to an offer it made before their click); their
-    // window is asked for again. With nothing come or gone since their last input, the manager's list
-    // brought them back.
-    if (!m_bInEditor && !switched && (m_bAsked || m_bChanged)) m_nGiveBack = m_nChosen;
+    // switch: a request made before their choice that it carried out after it, its own doing as
+    // windows came or went (or the editor's answer to an offer it made before their click), or the
+    // editor's own late move of its keyboard; their window is asked for again. With nothing of that
+    // since their last input, the manager's list brought them back.
+    if (!m_bInEditor && !switched && (m_bAsked || m_bChanged || m_bHolderMoved)) m_nGiveBack = m_nChosen;
     else if (switched || !m_bChanged) BackInEditor();
     m_bAsked = false;
     return;
@@ -133,6 +134,7 @@ void cKeyboardKeeper::ActiveIs(uint64_t window, eOwner owner, bool came) {
 void cKeyboardKeeper::HolderIs(uint64_t window) {
   if (window == m_nHolder) return;
   m_nHolder = window;
+  m_bHolderMoved = true;
   m_bPending = m_bInEditor && window && window != m_nActive;
 }
 

@@ -77,6 +77,7 @@ private:
   eOwner m_eActive = eOwner::kNobody;
   bool m_bInEditor = true;
   bool m_bChanged = false;         // a window came or went since the author's last input
+  bool m_bHolderMoved = false;     // the editor named another holder since then
   bool m_bActiveWent = false;      // the window shown active went, and no other was shown since
   bool m_bHeld = false;            // the manager holds the keyboard
   bool m_bLetGoModifier = false;   // the author's last input: a modifier let go

@@ -178,6 +178,9 @@ TEST(KeyboardKeeper, GivesTheKeyboardBackToTheProgramTheAuthorChose) {
        "window is asked for again",
        "h1 a1E pO9 a9O c a2E !9 ?0 h3 ?0"},
       {"... with nothing come or gone since their press (the manager's list): they are back", "h1 a1E pO9 a9O a2E !0 h3 ?3"},
+      {"... the editor having moved its keyboard to that window since their press (its own late activation): "
+       "their window is asked for again",
+       "h1 a1E pO9 a9O h2 a2E !9 ?0 h3 ?0"},
       {"a request for a window that went is over", "h2 a2E w2 a9O h1 ?1 q w1 pO9 !0 a3E !0"},
       {"a request left unanswered is over as the manager falls back again", "h2 a2E w2 a9O h1 ?1 q w9 a8O ?1 pO8 !0"},
       {"the author's switch back to the editor by the manager's keys", "h1 a1E pO9 a9O t t H rM F a1E !0 h2 ?2"},
